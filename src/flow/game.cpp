@@ -1,0 +1,211 @@
+#include "game.h"
+
+#include <sys/utsname.h>
+
+#include <string>
+
+#include "app_control.h"
+#include "canvas.h"
+#include "gbk.h"
+#include "log.h"
+#include "screen_state.h"
+#include "settings.h"
+
+using kv::G;
+
+namespace kv {
+int32_t& ScreenStateValue() {
+    static int32_t state = kScreenIntro;
+    return state;
+}
+}  // namespace kv
+
+Game& TheGame() {
+    static Game* game = new Game();  // lives for the whole run
+    return *game;
+}
+
+const char* SystemName() {
+    static std::string name;
+    if (name.empty()) {
+        struct utsname u {};
+        name = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release : "Unknown System";
+    }
+    return name.c_str();
+}
+
+void Game::Game_Init() {
+    WriteLog(1, "Game::Game_Init", "version = ", kv::Config().version);
+    WriteLog(1, "Game::Game_Init", SystemName(), 0);
+    choice = -1;
+    mode = kStart;
+    GetData();
+    // The string table arrives with its own reader; it registers itself here.
+}
+
+void Game::GetData() { LogBegin("Game::GetData"); }
+
+void Game::Game_Main() {
+    LogBegin("Game::Game_Main");
+    if (kv::ScreenStateValue() == kv::kScreenIntro) {
+        GameCG();
+        kv::ScreenStateValue() = kv::kScreenStart;
+    }
+}
+
+void Game::GameCG() {
+    LogBegin("Game::GameCG");
+    ShowPicture("Res\\black.sbp", 0, 0, 1);
+    for (const char* frame : {"Res\\05.sbp", "Res\\06.sbp", "Res\\07.sbp", "Res\\08.sbp", "Res\\08.sbp"})
+        FlashPicture(frame, 0, 0, 300);
+    FlashPicture("Res\\01.sbp", 0, 0, 0);
+    ShowPicture("Res\\01.sbp", 0, 0, 0);
+    DrawMaskedPicture("Res\\ba.sbp", "Res\\ba1.sbp", 75, 100);
+    DrawMaskedPicture("Res\\ye.sbp", "Res\\ye1.sbp", 450, 100);
+    FlashPicture("Res\\01.sbp", 0, 0, 100);
+    DrawBufferText(G("请按任意键继续"), 250, 480, 40);
+    DrawBufferText(G("基本按键如下："), 0, 50, 20);
+    static const char* const kHelp[] = {
+        "方向键——移动                      Enter（回车）——确认                   ",
+        "Esc——退出、返回或菜单             Space（空格）——战争界面可查看武将信息 ",
+        "Home——地图界面显示城市连接信息，战争界面显示当前战场情况                  ",
+        "Tab ——地图界面设置高攻击概率      End ——调用窗口配置程序                ",
+        "——————————————————————————————————————",
+    };
+    int y = 70;
+    for (const char* line : kHelp) {
+        DrawBufferText(G(line), 0, y, 20);
+        y += 20;
+    }
+    Wait(100);
+}
+
+void Game::ChoiceShow() {
+    LogBegin("Game::ChoiceShow");
+    struct Option {
+        const char* picture;
+        int x, y;
+    };
+    static const Option kOptions[4] = {
+        {"Res\\gmnew.sbp", 25, 220},
+        {"Res\\gmback.sbp", 410, 220},
+        {"Res\\gmwork.sbp", 25, 350},
+        {"Res\\gmend.sbp", 410, 350},
+    };
+    if (choice >= 0 && choice <= 3) {
+        DrawPicture("Res\\gmstart.sbp", 0, 0);
+        DrawPicture(kOptions[choice].picture, kOptions[choice].x, kOptions[choice].y);
+    }
+    RequestRepaint();
+}
+
+void Game::About() {
+    LogBegin("Game::About");
+    ShowPicture("Res\\black.sbp", 0, -50, 0);
+    ShowPicture("Res\\black.sbp", 0, 50, 0);
+    ShowPicture("Res\\maker.sbp", 0, 0, 200);
+}
+
+void Game::Load() {
+    LogBegin("Game::Load");
+    DrawPicture("Res\\save.sbp", 0, 0);
+    loadScreen.Init(-1, -1);
+    loadScreen.Read(-1);
+    loadScreen.Show();
+}
+
+void Game::ChangeSaveToData() { LogBegin("Game::ChangeSaveToData"); }
+
+void Game::ReleaseObjs() { LogBegin("Game::ReleaseObjs"); }
+
+void Game::KeyDown(int32_t key) {
+    LogBegin("Game::KeyDown", key);
+    switch (mode) {
+        case kNewGame:
+        case kLoaded:
+            if (newGame.KeyDown(key) == -1) {
+                mode = kStart;
+                ChoiceShow();
+            }
+            break;
+        case kLoadScreen: LoadScreenKey(key); break;
+        case kAbout:
+            mode = kStart;
+            ChoiceShow();
+            break;
+        case kStart: StartScreenKey(key); break;
+        default: break;
+    }
+}
+
+void Game::LoadScreenKey(int32_t key) {
+    const int32_t r = loadScreen.KeyDown(key);
+    if (r == -1) {
+        mode = kStart;
+        ChoiceShow();
+        return;
+    }
+    if (r == 3) return;
+    mode = kLoaded;
+    const int32_t read = loadScreen.Read(r);
+    if (read == -1 || read == -2) {
+        mode = kLoadScreen;
+        ShowMessage(G(read == -1 ? "无法读取空存档！" : "存档版本错误！"), "", 50, 280, 12, 1, 1000);
+        Load();
+        return;
+    }
+    // A fresh campaign receives the record: open the first period's ruler
+    // choice and pick its first ruler, then let the saved state replace it.
+    newGame.Int();
+    const int32_t ret = kv::Config().keyReturn;
+    newGame.KeyDown(ret);
+    newGame.KeyDown(ret);
+    ChangeSaveToData();
+}
+
+void Game::StartScreenKey(int32_t key) {
+    const auto& cfg = kv::Config();
+    constexpr int32_t kEnd = 35;  // fixed, not configurable
+    if (key == cfg.keyDown) {
+        choice = choice + 1 == 4 ? 0 : choice + 1;
+        ChoiceShow();
+    } else if (key == cfg.keyUp) {
+        // From "nothing highlighted" Up lands on exit, as it does from new game.
+        choice = choice <= 0 ? 3 : choice - 1;
+        ChoiceShow();
+    } else if (key == cfg.keyReturn) {
+        switch (choice) {
+            case 0:
+                mode = kNewGame;
+                kv::ScreenStateValue() = kv::kScreenPeriod;
+                newGame.Int();
+                newGame.History();
+                break;
+            case 1:
+                Load();
+                mode = kLoadScreen;
+                break;
+            case 2:
+                About();
+                mode = kAbout;
+                break;
+            case 3:
+                CloseLog();
+                kv::PostQuit(0);
+                break;
+            default:
+                choice = 0;
+                ChoiceShow();
+                break;
+        }
+    } else if (key == cfg.keyEsc) {
+        ReleaseObjs();
+        CloseLog();
+        kv::PostQuit(0);
+    } else if (key == kEnd) {
+        kv::OpenWindowSettingsDialog();
+    } else if (choice == -1) {
+        choice = 0;
+        ChoiceShow();
+    }
+}

@@ -1,0 +1,16 @@
+// The period screen of a new campaign. It hands the keys on to the ruler
+// choice once a period is confirmed.
+#pragma once
+
+#include <cstdint>
+
+class NewGame {
+public:
+    void Int();
+    void History();
+    int32_t KeyDown(int32_t key);  // 0 handled, -1 leave the new-game screen
+
+    int32_t period = 0;
+    int32_t inWho = 0;
+    int32_t periodCount = 4;
+};

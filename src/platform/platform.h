@@ -1,0 +1,124 @@
+// The one door between the game and the machine: a window (or none), input
+// events, a millisecond clock, message boxes and starting other programs.
+// Game code sees key codes and 800 x 600 pixel buffers, nothing else.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+// Windows virtual-key codes: the settings file stores these.
+namespace vk {
+constexpr int Tab = 9, Return = 13, Esc = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+              Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112;
+}
+
+struct Event {
+    enum class Type { None, KeyDown, LeftDown, LeftUp, RightDown, RightUp, Wheel, Timer, MenuCommand, Quit, Expose };
+    Type type = Type::None;
+    int key = 0;      // KeyDown: virtual-key code
+    int x = 0, y = 0; // mouse: client coordinates
+    int wheel = 0;    // Wheel: 120 away from the player, 65536 - 120 towards
+    int command = 0;  // MenuCommand: identifier
+};
+
+struct WindowSpec {
+    std::string title;  // UTF-8
+    int width = 800;    // client area
+    int height = 600;
+    bool fullscreen = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens the window (headless: remembers the spec). Fullscreen replaces
+    // width/height with the screen's size, reported by ClientSize.
+    virtual bool Open(const WindowSpec& spec) = 0;
+    virtual void ClientSize(int& width, int& height) const = 0;
+    virtual std::string Title() const = 0;
+    virtual bool Fullscreen() const = 0;
+
+    // Shows an 800 x 600 XRGB buffer scaled isotropically, anchored top-left.
+    virtual void Present(const uint32_t* pixels) = 0;
+
+    // Next event, waiting at most timeoutMs (0: only look). False if none.
+    virtual bool NextEvent(Event& event, int timeoutMs) = 0;
+
+    virtual uint32_t Ticks() = 0;  // milliseconds
+    virtual void Sleep(int ms) = 0;
+
+    virtual void MessageBox(const std::string& titleUtf8, const std::string& textUtf8) = 0;
+
+    // Starts a program with an argument vector (never through a shell);
+    // does not wait. False when it could not be started.
+    virtual bool StartProgram(const std::vector<std::string>& argv) = 0;
+
+    virtual bool Headless() const = 0;
+};
+
+std::unique_ptr<Platform> MakeSdlPlatform();
+std::unique_ptr<Platform> MakeHeadlessPlatform();
+
+// Folder of the running program, with a trailing separator removed.
+std::string ProgramFolder();
+
+// Starts argv[0] (searched on PATH when it holds no slash) without a shell.
+bool SpawnDetached(const std::vector<std::string>& argv);
+
+// A read-only view of a whole file; empty when it cannot be read.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+    bool ok() const { return data_ != nullptr; }
+
+private:
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// Glyph rasteriser for the game font (a TrueType face at a pixel size).
+struct Glyph {
+    int width = 0, height = 0;  // of the alpha bitmap
+    int left = 0, top = 0;      // offset of the bitmap in the glyph cell
+    int advance = 0;
+    std::vector<uint8_t> alpha;
+};
+
+class FontFace {
+public:
+    FontFace(const std::string& file, int pixelSize);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    bool ok() const { return font_ != nullptr; }
+    bool HasGlyph(uint32_t codepoint) const;
+    // Renders one code point; cell height is the font's line height.
+    bool Render(uint32_t codepoint, Glyph& out) const;
+    int Ascent() const;
+    int LineHeight() const;
+
+private:
+    void* font_ = nullptr;
+};
+
+// Finds an installed font file for a face name (e.g. "黑体", "隶书") that
+// covers simplified Chinese; empty when there is none at all.
+std::string ResolveFontFile(const std::string& faceUtf8);
+
+// Writes an 800 x 600 XRGB buffer as a PNG file.
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
+
+}  // namespace plat

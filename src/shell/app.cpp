@@ -1,0 +1,134 @@
+#include "app.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app_control.h"
+#include "canvas.h"
+#include "crash.h"
+#include "flow/game.h"
+#include "log.h"
+#include "menu_commands.h"
+#include "mouse.h"
+#include "paths.h"
+#include "random.h"
+#include "settings.h"
+#include "timer_tick.h"
+
+namespace kv {
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    platform_ = options_.headless ? plat::MakeHeadlessPlatform() : plat::MakeSdlPlatform();
+}
+
+App::~App() {
+    if (record_) std::fclose(record_);
+}
+
+bool App::Start() {
+    // The base folder comes first so that even the first log line lands in
+    // this game's own Res/Log.
+    SetBaseFolder(options_.root.empty() ? plat::ProgramFolder() : options_.root);
+    WriteLog(5, "WinMain", kLogBegin, 0);
+    LoadSettings();
+    Settings& cfg = Config();
+
+    plat::WindowSpec spec;
+    spec.title = WindowTitle(cfg);
+    spec.width = cfg.width;
+    spec.height = cfg.height;
+    spec.fullscreen = cfg.screen == 1;
+    if (!platform_->Open(spec)) {
+        std::fprintf(stderr, "kelvarin: the window could not be opened\n");
+        return false;
+    }
+    InitCanvas(platform_.get());
+    SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
+    if (!options_.recordPath.empty()) {
+        record_ = std::fopen(options_.recordPath.c_str(), "w");
+        if (record_) std::fprintf(record_, "seed %u\n", GameRandState());
+    }
+    EnableDebugItem(cfg.debugEnable == 1);
+    if (cfg.screen == 1) {
+        // Full-screen: the window covers the screen; the sides follow it.
+        int w = 0, h = 0;
+        platform_->ClientSize(w, h);
+        cfg.width = w;
+        cfg.height = h;
+    }
+    InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
+    TheGame().Game_Init();
+    TheGame().Game_Main();
+    return true;
+}
+
+void App::Record(const plat::Event& e) {
+    if (!record_) return;
+    using T = plat::Event::Type;
+    switch (e.type) {
+        case T::KeyDown: std::fprintf(record_, "key %d\n", e.key); break;
+        case T::LeftDown: std::fprintf(record_, "ldown %d %d\n", e.x, e.y); break;
+        case T::LeftUp: std::fprintf(record_, "lup %d %d\n", e.x, e.y); break;
+        case T::RightDown: std::fprintf(record_, "rdown %d %d\n", e.x, e.y); break;
+        case T::RightUp: std::fprintf(record_, "rup %d %d\n", e.x, e.y); break;
+        case T::Wheel: std::fprintf(record_, "wheel %s\n", e.wheel < 30000 ? "up" : "down"); break;
+        case T::Timer: std::fprintf(record_, "tick\n"); break;
+        case T::MenuCommand: std::fprintf(record_, "menu %d\n", e.command); break;
+        default: return;
+    }
+    std::fflush(record_);
+}
+
+void App::HandleEvent(const plat::Event& e) {
+    if (destroyed_) return;
+    Record(e);
+    using T = plat::Event::Type;
+    switch (e.type) {
+        case T::KeyDown: TheGame().KeyDown(e.key); break;
+        case T::Timer: CampaignTimerTick(); break;
+        case T::LeftDown:
+        case T::LeftUp:
+        case T::RightDown:
+        case T::RightUp:
+        case T::Wheel: MouseMessage(e); break;
+        case T::MenuCommand: MenuCommand(e.command); break;
+        case T::Expose: ShowWindowSurface(); break;
+        case T::Quit: Destroy(); break;
+        default: break;
+    }
+    // A close request that came during a wait is honoured now.
+    if (TheCanvas().quitPending) {
+        TheCanvas().quitPending = false;
+        Destroy();
+    }
+}
+
+void App::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    CloseLog();
+    PostQuit(0);
+}
+
+bool App::QuitRequested() const { return destroyed_ || QuitPosted(); }
+
+void App::AfterMessage() {
+    ServiceRepaint();
+    platform_->Sleep(5);
+}
+
+int App::Run() {
+    ServiceRepaint();
+    while (!QuitRequested()) {
+        plat::Event e;
+        if (platform_->NextEvent(e, 100)) {
+            HandleEvent(e);
+            AfterMessage();
+        } else {
+            ServiceRepaint();
+        }
+    }
+    return 0;
+}
+
+}  // namespace kv

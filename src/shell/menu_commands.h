@@ -1,0 +1,35 @@
+// The menu bar's commands.
+#pragma once
+
+#include <cstdint>
+
+namespace kv {
+
+enum MenuId : int32_t {
+    kMenuExit = 40008,
+    kMenuWindowSettings = 40009,
+    kMenuKeySettings = 40010,
+    kMenuKeyGuide = 40012,
+    kMenuUpdateLog = 40013,
+    kMenuAbout = 40014,
+    kMenuHighAttack = 40015,
+    kMenuDebug = 40019,
+    kMenuRealTimeSave = 40024,
+    kMenuExportSaves = 40026,
+    kMenuImportSaves = 40028,
+    kMenuOnlineHelp = 40032,
+    kMenuAutoUpdate = 40033,
+    kMenuNormalMode = 40035,
+};
+
+struct ModeFlags {
+    int32_t highAttackMode = 0;
+    int32_t realTimeSave = 0;
+    bool debugItemEnabled = false;
+};
+ModeFlags& Modes();
+
+void EnableDebugItem(bool enabled);
+void MenuCommand(int32_t id);
+
+}  // namespace kv

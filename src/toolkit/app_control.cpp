@@ -1,0 +1,22 @@
+#include "app_control.h"
+
+namespace kv {
+
+namespace {
+bool g_quit = false;
+std::function<void()>& WindowDialog() {
+    static std::function<void()> open;
+    return open;
+}
+}  // namespace
+
+void PostQuit(int) { g_quit = true; }
+bool QuitPosted() { return g_quit; }
+void ClearQuit() { g_quit = false; }
+
+void SetWindowSettingsDialog(std::function<void()> open) { WindowDialog() = std::move(open); }
+void OpenWindowSettingsDialog() {
+    if (WindowDialog()) WindowDialog()();
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+// What game code may ask of the application around it: to quit, or to open
+// one of the settings dialogs. The shell fills these in at start-up.
+#pragma once
+
+#include <functional>
+
+namespace kv {
+
+// Posts the quit message: the main loop ends once the current input is done.
+void PostQuit(int code = 0);
+bool QuitPosted();
+void ClearQuit();
+
+// The window-settings dialog (End on the start screen). Does nothing until
+// the shell provides one.
+void SetWindowSettingsDialog(std::function<void()> open);
+void OpenWindowSettingsDialog();
+
+}  // namespace kv

@@ -1,0 +1,322 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "log.h"
+#include "paths.h"
+#include "settings.h"
+#include "style.h"
+
+namespace kv {
+
+Canvas& TheCanvas() {
+    static Canvas* canvas = new Canvas();  // lives for the whole run
+    return *canvas;
+}
+
+Surface& SurfaceOf(SurfaceId id) {
+    Canvas& c = TheCanvas();
+    switch (id) {
+        case SurfaceId::Window: return c.window;
+        case SurfaceId::Back: return c.back;
+        default: return c.scratch;
+    }
+}
+
+namespace {
+
+void CopyWhole(const Picture& pic, Surface& s) {
+    const int w = std::min(pic.width(), kW);
+    const int h = std::min(pic.height(), kH);
+    for (int y = 0; y < h; ++y) pic.ReadRow(0, y, w, &s.px[y * kW]);
+}
+
+}  // namespace
+
+void InitCanvas(plat::Platform* platform) {
+    Canvas& c = TheCanvas();
+    c.platform = platform;
+    const bool transparent = Config().color == 1;
+    c.window.transparentText = c.back.transparentText = c.scratch.transparentText = transparent;
+    // The resting picture, loaded as it is (never its colour twin).
+    Picture rest(GamePath("Res\\01a.sbp"));
+    if (rest.ok()) {
+        CopyWhole(rest, c.back);
+        CopyWhole(rest, c.scratch);
+    }
+}
+
+void ShowWindowSurface() {
+    Canvas& c = TheCanvas();
+    if (c.platform) c.platform->Present(c.window.px);
+    c.windowDirty = false;
+}
+
+void ServiceRepaint() {
+    Canvas& c = TheCanvas();
+    if (c.repaintPending) {
+        std::memcpy(c.window.px, c.back.px, sizeof c.window.px);
+        c.repaintPending = false;
+        c.windowDirty = true;
+    }
+    if (c.windowDirty) ShowWindowSurface();
+}
+
+}  // namespace kv
+
+using kv::BlitMode;
+using kv::kH;
+using kv::kW;
+using kv::SurfaceId;
+
+std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
+    std::string p = path;
+    if (kv::ColourStyle()) {
+        const auto at = p.find(".sbp");
+        if (at != std::string::npos) p.replace(at, 4, "_c.sbp");
+    }
+    auto pic = std::make_unique<kv::Picture>(kv::GamePath(p));
+    if (!pic->ok()) return nullptr;
+    return pic;
+}
+
+void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy,
+              BlitMode mode) {
+    kv::Surface& dst = kv::SurfaceOf(target);
+    if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
+    // Clip to the source first (nothing outside the picture is copied), then
+    // to the target.
+    const int srcW = picture ? picture->width() : kW;
+    const int srcH = picture ? picture->height() : kH;
+    if (mode != BlitMode::Invert) {
+        if (sx < 0) { x -= sx; w += sx; sx = 0; }
+        if (sy < 0) { y -= sy; h += sy; sy = 0; }
+        w = std::min(w, srcW - sx);
+        h = std::min(h, srcH - sy);
+    }
+    if (x < 0) { sx -= x; w += x; x = 0; }
+    if (y < 0) { sy -= y; h += y; y = 0; }
+    w = std::min(w, kW - x);
+    h = std::min(h, kH - y);
+    if (w <= 0 || h <= 0) return;
+    const kv::Surface& scratch = kv::TheCanvas().scratch;
+    uint32_t row[kW];
+    for (int j = 0; j < h; ++j) {
+        uint32_t* out = &dst.px[(y + j) * kW + x];
+        if (mode == BlitMode::Invert) {
+            for (int i = 0; i < w; ++i) out[i] = ~out[i] & 0x00FFFFFF;
+            continue;
+        }
+        const uint32_t* in;
+        if (picture) {
+            picture->ReadRow(sx, sy + j, w, row);
+            in = row;
+        } else {
+            in = &scratch.px[(sy + j) * kW + sx];
+        }
+        switch (mode) {
+            case BlitMode::Copy: std::memcpy(out, in, static_cast<size_t>(w) * 4); break;
+            case BlitMode::And: for (int i = 0; i < w; ++i) out[i] &= in[i]; break;
+            case BlitMode::Or: for (int i = 0; i < w; ++i) out[i] |= in[i]; break;
+            default: break;
+        }
+    }
+}
+
+void PresentNow() {
+    kv::Canvas& c = kv::TheCanvas();
+    std::memcpy(c.window.px, c.back.px, sizeof c.window.px);
+    kv::ShowWindowSurface();
+}
+
+void RequestRepaint() { kv::TheCanvas().repaintPending = true; }
+
+void Wait(int ms) {
+    kv::Canvas& c = kv::TheCanvas();
+    if (!c.platform) return;
+    // What was drawn on the window surface is seen during the wait.
+    if (c.windowDirty) kv::ShowWindowSurface();
+    if (ms <= 0) return;
+    const uint32_t t0 = c.platform->Ticks();
+    while (c.platform->Ticks() - t0 < static_cast<uint32_t>(ms)) {
+        plat::Event ev;
+        while (c.platform->NextEvent(ev, 0)) {
+            // Input during a wait is lost; a close request is kept.
+            if (ev.type == plat::Event::Type::Quit) c.quitPending = true;
+            if (ev.type == plat::Event::Type::Expose) kv::ShowWindowSurface();
+        }
+        c.platform->Sleep(1);
+    }
+}
+
+namespace {
+
+// The placement rule of the picture operations: top-left at (x, y + 50), at
+// most 800 x 480 of the picture.
+void CopyPicture(SurfaceId target, const std::string& path, int x, int y, BlitMode mode) {
+    auto pic = LoadPicture(path);
+    BlitRect(target, x, y + 50, 800, 480, pic.get(), 0, 0, mode);
+}
+
+int Delay(int delay) { return delay == -1 ? 2000 : delay; }
+
+}  // namespace
+
+void DrawPicture(const std::string& path, int x, int y) {
+    CopyPicture(SurfaceId::Back, path, x, y, BlitMode::Copy);
+}
+
+void DrawMaskedPicture(const std::string& whitePath, const std::string& blackPath, int x, int y) {
+    CopyPicture(SurfaceId::Back, blackPath, x, y, BlitMode::Or);
+    CopyPicture(SurfaceId::Back, whitePath, x, y, BlitMode::And);
+}
+
+void ShowPicture(const std::string& path, int x, int y, int delay) {
+    CopyPicture(SurfaceId::Back, path, x, y, BlitMode::Copy);
+    PresentNow();
+    Wait(Delay(delay));
+}
+
+void FlashPicture(const std::string& path, int x, int y, int delay) {
+    CopyPicture(SurfaceId::Window, path, x, y, BlitMode::Copy);
+    RequestRepaint();
+    Wait(Delay(delay));
+}
+
+namespace {
+
+void WriteText(SurfaceId target, const char* text, int x, int y, double scale, int pair) {
+    const kv::GameFont font = MakeGameFont(scale);
+    SetTextColourPair(pair, target);
+    kv::DrawText(target, text, x, y, font);
+    if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
+    RequestRepaint();
+    kv::SurfaceOf(target).textColour = 0;
+}
+
+int Bytes(const char* s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
+
+}  // namespace
+
+void DrawBufferText(const char* text, int x, int y, int size) {
+    WriteText(SurfaceId::Back, text, x, y, size / 50.0, 0);
+}
+
+void DrawScreenText(const char* text, int x, int y, int size) {
+    WriteText(SurfaceId::Window, text, x, y, size / 50.0, 0);
+}
+
+void DrawScreenTextLit(const char* text, int x, int y, int size) {
+    WriteText(SurfaceId::Window, text, x, y, size / 50.0, 1);
+}
+
+void FillRect(SurfaceId target, int left, int top, int right, int bottom, uint32_t rgb) {
+    kv::Surface& s = kv::SurfaceOf(target);
+    if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
+    for (int y = std::max(0, top); y < std::min(kH, bottom); ++y)
+        for (int x = std::max(0, left); x < std::min(kW, right); ++x) s.px[y * kW + x] = rgb;
+}
+
+void DrawFrameRect(SurfaceId target, int left, int top, int right, int bottom) {
+    const kv::FrameStyle st = MakeFrameStyle();
+    const int lw = std::max(1, st.lineWidth);
+    // The pen is centred on the outline, as a drawn rectangle's is.
+    const int in = lw / 2;
+    FillRect(target, left - in, top - in, right + (lw - in), bottom + (lw - in), st.line);
+    FillRect(target, left + (lw - in), top + (lw - in), right - in, bottom - in, st.fill);
+}
+
+void DrawMessageBox(const char* text, int left, int top, int wCells, int hCells) {
+    if (kv::PanelPictureStyle()) {
+        auto pic = LoadPicture("Res\\messageback.sbp");
+        BlitRect(SurfaceId::Back, left, top, 800, 480, pic.get(), 0, 0, BlitMode::Copy);
+    } else {
+        DrawFrameRect(SurfaceId::Back, left, top, left + 60 * wCells, top + 60 * hCells);
+    }
+    WriteText(SurfaceId::Back, text, left + 5, top + 5, 0.9, 0);
+}
+
+namespace {
+
+// Steps 1-2 of every message: the panel (picture into the back buffer and
+// presented, or a frame on the window surface).
+void MessagePanel(int left, int top, int wCells, int hCells) {
+    if (kv::PanelPictureStyle()) {
+        ShowPicture("Res\\messageback.sbp", left - 20, top - 50, 0);
+    } else {
+        DrawFrameRect(SurfaceId::Window, left, top, left + 60 * wCells, top + 60 * hCells);
+    }
+}
+
+void MessageText(const char* text, int x, int y, bool white) {
+    if (!text || !*text) return;
+    const kv::GameFont font = MakeGameFont(1.0);
+    SetTextColourPair(0, SurfaceId::Window);
+    if (white) kv::SurfaceOf(SurfaceId::Window).textColour = 0xFFFFFF;
+    kv::DrawText(SurfaceId::Window, text, x, y, font);
+    kv::TheCanvas().windowDirty = true;
+}
+
+void EndMessage(int delay) {
+    RequestRepaint();
+    kv::SurfaceOf(SurfaceId::Window).textColour = 0;
+    Wait(delay);
+}
+
+}  // namespace
+
+void ShowMessage(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay) {
+    MessagePanel(left, top, wCells, hCells);
+    const bool white = kv::PanelPictureStyle();
+    MessageText(text1, left + 5, top + 5, white);
+    MessageText(text2, left + 25 * Bytes(text1) + 40, top + 5, white);
+    EndMessage(delay);
+}
+
+void ShowMessage3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells, int hCells,
+                  int delay) {
+    MessagePanel(left, top, wCells, hCells);
+    MessageText(text1, left + 5, top + 5, false);
+    MessageText(text2, left + 25 * Bytes(text1) + 40, top + 5, false);
+    MessageText(text3, left + 25 * Bytes(text1) + 25 * Bytes(text2) + 75, top + 5, false);
+    EndMessage(delay);
+}
+
+void ShowMessageCols2(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay) {
+    MessagePanel(left, top, wCells, hCells);
+    MessageText(text1, left + 5, top + 5, false);
+    MessageText(text2, left + 125, top + 5, false);
+    EndMessage(delay);
+}
+
+void ShowMessageCols3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells,
+                      int hCells, int delay) {
+    MessagePanel(left, top, wCells, hCells);
+    MessageText(text2, left + 5, top + 5, false);
+    MessageText(text1, left + 135, top + 5, false);
+    MessageText(text3, left + 375, top + 5, false);
+    EndMessage(delay);
+}
+
+bool Head::Init(const std::string& sheet, int32_t cell) {
+    WriteLog(1, "Head::Init", "", cell);
+    if (sheet.size() > 49) return false;
+    path = sheet;
+    index = cell;
+    return true;
+}
+
+void Head::Show(int x, int y) {
+    WriteLog(1, "Head::Show", "", index);
+    auto pic = LoadPicture(path);
+    LoadFromBMP(pic.get(), x, y);
+}
+
+void Head::LoadFromBMP(const kv::Picture* sheet, int x, int y) {
+    if (index < 0) return;
+    const int sx = (index % 10) * 120;
+    const int sy = (index / 10) * 120;
+    BlitRect(SurfaceId::Back, x, y, 120, 120, sheet, sx, sy, BlitMode::Copy);
+    RequestRepaint();
+}

@@ -1,0 +1,100 @@
+// The 800 x 600 screen and every drawing operation the screens use.
+//
+// Three surfaces: the window surface (what the window shows; drawing there
+// is seen at once and wiped by the next repaint), the back buffer (lasting;
+// every repaint copies it to the window surface) and the scratch surface
+// (where a just-loaded picture sits; its resting content is Res/01a.sbp).
+// Picture operations put the picture's top-left at (x, y + 50).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "picture.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+constexpr int kW = plat::kScreenW;
+constexpr int kH = plat::kScreenH;
+
+struct Surface {
+    uint32_t px[kW * kH] = {};  // 0x00RRGGBB
+    uint32_t textColour = 0;    // 0x00RRGGBB
+    bool transparentText = false;
+    uint32_t backColour = 0x00FFFFFF;  // opaque text background (white)
+};
+
+enum class SurfaceId { Window, Back, Scratch };
+enum class BlitMode { Copy, And, Or, Invert };
+
+struct Canvas {
+    Surface window;
+    Surface back;
+    Surface scratch;
+    bool repaintPending = false;
+    bool windowDirty = false;  // window surface changed since last shown
+    bool quitPending = false;  // a close request that arrived during a Wait
+    plat::Platform* platform = nullptr;
+};
+
+Canvas& TheCanvas();
+Surface& SurfaceOf(SurfaceId id);
+
+// Start-up: the surfaces get Res/01a.sbp; style 1 draws text transparently.
+void InitCanvas(plat::Platform* platform);
+
+// Shows the window surface now (the platform's present).
+void ShowWindowSurface();
+
+// What the message loop does when it runs: a pending repaint copies the back
+// buffer to the window surface and shows it.
+void ServiceRepaint();
+
+}  // namespace kv
+
+// A loaded picture; null when the file can't be read. In colour style the
+// first ".sbp" of the path becomes "_c.sbp".
+std::unique_ptr<kv::Picture> LoadPicture(const std::string& path);
+
+// Copies w x h from (sx, sy) of the picture to the target at (x, y). A null
+// picture copies from the scratch surface's resting content.
+void BlitRect(kv::SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy,
+              kv::BlitMode mode);
+
+void PresentNow();
+void RequestRepaint();
+void Wait(int ms);
+
+void DrawPicture(const std::string& path, int x, int y);
+void DrawMaskedPicture(const std::string& whitePath, const std::string& blackPath, int x, int y);
+void ShowPicture(const std::string& path, int x, int y, int delay);
+void FlashPicture(const std::string& path, int x, int y, int delay);
+
+void DrawBufferText(const char* text, int x, int y, int size);
+void DrawScreenText(const char* text, int x, int y, int size);
+void DrawScreenTextLit(const char* text, int x, int y, int size);
+
+void DrawMessageBox(const char* text, int left, int top, int wCells, int hCells);
+void ShowMessage(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay);
+void ShowMessage3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells, int hCells,
+                  int delay);
+void ShowMessageCols2(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay);
+void ShowMessageCols3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells,
+                      int hCells, int delay);
+
+// A filled rectangle (GDI-style: pen of the given width and colour around a
+// fill), used by the framed panels.
+void DrawFrameRect(kv::SurfaceId target, int left, int top, int right, int bottom);
+void FillRect(kv::SurfaceId target, int left, int top, int right, int bottom, uint32_t rgb);
+
+// One portrait on screen: a 120 x 120 cell of a portrait sheet.
+class Head {
+public:
+    bool Init(const std::string& path, int32_t index);
+    void Show(int x, int y);
+    void LoadFromBMP(const kv::Picture* sheet, int x, int y);
+    int32_t index = 0;
+    std::string path;
+};

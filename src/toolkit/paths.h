@@ -1,0 +1,20 @@
+// Every file path of the game is formed here. Game code names files as the
+// game always has ("Res\\Hero\\hero1.sdt", "Res//citytowho1.sdt"); this turns
+// them into paths under the base folder with the separator of the system.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+void SetBaseFolder(const std::string& folder);
+const std::string& BaseFolder();
+
+// Base folder + the game-relative path, with '\\' and '/' both accepted and
+// repeated separators collapsed. Letter case is kept exactly.
+std::string GamePath(const std::string& relative);
+
+// Joins two path pieces with one separator.
+std::string JoinPath(const std::string& a, const std::string& b);
+
+}  // namespace kv

@@ -1,0 +1,193 @@
+#include "profile.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return s.substr(b, e - b);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Section header name of a line, or false.
+bool SectionOf(const std::string& line, std::string& name) {
+    const std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[') return false;
+    const auto close = t.find(']');
+    if (close == std::string::npos) return false;
+    name = Trim(t.substr(1, close - 1));
+    return true;
+}
+
+bool KeyOf(const std::string& line, std::string& key, std::string& value) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == ';') return false;
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
+    return true;
+}
+
+// Parsed files are kept while their size and time stay the same, so that
+// reading a setting on every draw stays cheap yet sees every edit.
+struct Cached {
+    long long mtime = -1;
+    long long size = -1;
+    std::vector<std::string> lines;
+};
+
+const std::vector<std::string>& Lines(const std::string& file) {
+    static std::map<std::string, Cached> cache;
+    struct stat st {};
+    Cached& c = cache[file];
+    if (stat(file.c_str(), &st) != 0) {
+        c = Cached{};
+        return c.lines;
+    }
+    const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    if (c.mtime != mtime || c.size != st.st_size) {
+        c.lines = ReadLines(file);
+        c.mtime = mtime;
+        c.size = st.st_size;
+    }
+    return c.lines;
+}
+
+bool Find(const std::string& file, const std::string& section, const std::string& key, std::string& value) {
+    std::string current;
+    bool inSection = false;
+    for (const auto& line : Lines(file)) {
+        std::string name;
+        if (SectionOf(line, name)) {
+            inSection = SameName(name, section);
+            continue;
+        }
+        std::string k, v;
+        if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
+            if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+                v = v.substr(1, v.size() - 2);
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
+                          const std::string& def, size_t maxBytes) {
+    std::string v;
+    if (!Find(file, section, key, v)) v = def;
+    if (v.size() > maxBytes) v.resize(maxBytes);
+    return v;
+}
+
+int32_t ParseProfileInt(const std::string& text, int32_t def) {
+    if (text.empty()) return def;
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i + 1 < text.size() && text[i] == '0') {
+        const char p = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        if (p == 'x') base = 16;
+        else if (p == 'o') base = 8;
+        else if (p == 'b') base = 2;
+        if (base != 10) i += 2;
+    }
+    uint32_t value = 0;
+    for (; i < text.size(); ++i) {
+        const int c = std::tolower(static_cast<unsigned char>(text[i]));
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0 || digit >= base) break;
+        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);  // wraps as the platform does
+    }
+    if (negative) value = 0u - value;
+    return static_cast<int32_t>(value);
+}
+
+int32_t ProfileInt(const std::string& file, const std::string& section, const std::string& key, int32_t def) {
+    std::string v;
+    if (!Find(file, section, key, v)) return def;
+    return ParseProfileInt(v, def);
+}
+
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    std::vector<std::string> lines = ReadLines(file);
+    int sectionLine = -1;
+    int lastInSection = -1;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string name;
+        if (SectionOf(lines[i], name)) {
+            inSection = SameName(name, section);
+            if (inSection && sectionLine < 0) {
+                sectionLine = static_cast<int>(i);
+                lastInSection = static_cast<int>(i);
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        std::string k, v;
+        if (KeyOf(lines[i], k, v)) {
+            if (SameName(k, key)) {
+                lines[i] = k + "=" + value;
+                goto write;
+            }
+        }
+        if (!Trim(lines[i]).empty()) lastInSection = static_cast<int>(i);
+    }
+    if (sectionLine < 0) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.push_back(key + "=" + value);
+    } else {
+        lines.insert(lines.begin() + lastInSection + 1, key + "=" + value);
+    }
+write:
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const auto& l : lines) out << l << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace kv

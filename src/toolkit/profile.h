@@ -1,0 +1,29 @@
+// Settings files in the classic profile format: [Section] and key=value
+// lines, section and key names matched without regard to case, defaults for
+// whatever is missing. Written in place: other lines are kept as they are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// The value as text (trimmed; surrounding quotes removed), at most
+// maxBytes bytes; def when the file, section or key is missing.
+std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
+                          const std::string& def, size_t maxBytes = 255);
+
+// The value read as an integer the way the profile functions read one:
+// leading blanks, an optional sign, then decimal digits (or 0x / 0o / 0b
+// prefixed numbers); reading stops at the first other character, so text
+// gives 0. A missing key or an empty value gives def.
+int32_t ProfileInt(const std::string& file, const std::string& section, const std::string& key, int32_t def);
+
+// Parses a profile integer from text (the rule above; def for empty text).
+int32_t ParseProfileInt(const std::string& text, int32_t def);
+
+// Sets key=value in the section, adding the section or key when missing.
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value);
+
+}  // namespace kv

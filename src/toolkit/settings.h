@@ -1,0 +1,48 @@
+// The process-wide settings, read once at start-up from Res/startup.ini and
+// Res/version.ini. Dialogs write the file; changes apply at the next start
+// (the three battle options also change at once).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+constexpr int kMaxWindowSide = 16384;
+
+struct Settings {
+    int32_t width = 800;
+    int32_t height = 600;
+    int32_t color = 0;  // 0 black-and-white, 1 colour, 2 grey
+    int32_t screen = 0;
+    int32_t menuShow = 0;
+    int32_t menuMove = 0;
+    int32_t menuSpeed = 0;
+    int32_t useMouse = 1;
+    int32_t keyReturn = 13;
+    int32_t keyEsc = 27;
+    int32_t keySpace = 32;
+    int32_t keyHome = 36;
+    int32_t keyUp = 38;
+    int32_t keyDown = 40;
+    int32_t keyLeft = 37;
+    int32_t keyRight = 39;
+    int32_t debugEnable = 0;
+    int32_t version = 130818100;
+    std::string title = "Kelvarin";  // GBK bytes, at most 254
+};
+
+Settings& Config();
+
+std::string StartupIniPath();
+std::string VersionIniPath();
+
+// Reads both files in start-up order. A window side that cannot be used
+// (0, negative, text, beyond kMaxWindowSide) falls back to its default and
+// is logged.
+void LoadSettings();
+
+// "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.
+std::string WindowTitle(const Settings& s);
+
+}  // namespace kv
