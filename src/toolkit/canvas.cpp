@@ -47,6 +47,18 @@ void InitCanvas(plat::Platform* platform) {
     }
 }
 
+void ResetCanvas() {
+    Canvas& c = TheCanvas();
+    for (Surface* s : {&c.window, &c.back, &c.scratch}) {
+        std::memset(s->px, 0, sizeof s->px);
+        s->textColour = 0;
+        s->transparentText = false;
+        s->backColour = 0x00FFFFFF;
+    }
+    c.repaintPending = c.windowDirty = c.quitPending = false;
+    c.platform = nullptr;
+}
+
 void ShowWindowSurface() {
     Canvas& c = TheCanvas();
     if (c.platform) c.platform->Present(c.window.px);

@@ -45,6 +45,9 @@ Surface& SurfaceOf(SurfaceId id);
 // Start-up: the surfaces get Res/01a.sbp; style 1 draws text transparently.
 void InitCanvas(plat::Platform* platform);
 
+// Clears the three surfaces and the flags (a fresh canvas, for tests).
+void ResetCanvas();
+
 // Shows the window surface now (the platform's present).
 void ShowWindowSurface();
 

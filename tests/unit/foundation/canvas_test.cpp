@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+#include "canvas.h"
+#include "gbk.h"
+#include "paths.h"
+#include "settings.h"
+#include "temp_root.h"
+
+namespace {
+
+// A platform whose input queue the test fills: what a Wait must swallow.
+class QueuePlatform final : public plat::Platform {
+public:
+    bool Open(const plat::WindowSpec&) override { return true; }
+    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
+    std::string Title() const override { return ""; }
+    bool Fullscreen() const override { return false; }
+    void Present(const uint32_t*) override { ++presents; }
+    bool NextEvent(plat::Event& e, int) override {
+        if (queue.empty()) return false;
+        e = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    uint32_t Ticks() override { return now; }
+    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
+    void MessageBox(const std::string&, const std::string&) override {}
+    bool StartProgram(const std::vector<std::string>&) override { return false; }
+    bool Headless() const override { return true; }
+
+    std::deque<plat::Event> queue;
+    uint32_t now = 0;
+    int presents = 0;
+};
+
+// Writes a 24-bit bottom-up BMP whose pixel (x, y) is colour(x, y).
+template <typename F>
+std::string Bmp24(int w, int h, F colour, bool topDown = false) {
+    const int row = (w * 3 + 3) & ~3;
+    std::string b(54 + row * h, '\0');
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(2, static_cast<uint32_t>(b.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(w), 4);
+    put(22, static_cast<uint32_t>(topDown ? -h : h), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < h; ++y) {
+        const int fileRow = topDown ? y : h - 1 - y;
+        for (int x = 0; x < w; ++x) put(54 + fileRow * row + x * 3, colour(x, y), 3);
+    }
+    return b;
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::Config() = kv::Settings{};
+        root.Write("Res/01a.sbp", Bmp24(800, 600, [](int, int) { return 0x102030u; }));
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+    }
+    uint32_t Back(int x, int y) { return kv::TheCanvas().back.px[y * kv::kW + x]; }
+    uint32_t Win(int x, int y) { return kv::TheCanvas().window.px[y * kv::kW + x]; }
+
+    kvtest::TempRoot root{false};
+    QueuePlatform platform;
+};
+
+TEST_F(CanvasTest, ColourStyleLoadsTheTwin) {
+    root.Write("Res/gmstart.sbp", Bmp24(4, 4, [](int, int) { return 0x111111u; }));
+    root.Write("Res/gmstart_c.sbp", Bmp24(4, 4, [](int, int) { return 0xAA0000u; }));
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        auto pic = LoadPicture("Res\\gmstart.sbp");
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->Pixel(0, 0), style == 1 ? 0xAA0000u : 0x111111u) << style;
+    }
+}
+
+TEST_F(CanvasTest, PicturesGoFiftyLowerAndAreCutTo800x480) {
+    root.Write("Res/big.sbp", Bmp24(900, 600, [](int x, int y) { return static_cast<uint32_t>(x + 1000 * y); }));
+    DrawPicture("Res\\big.sbp", 0, -50);
+    EXPECT_EQ(Back(5, 0), 5u);
+    EXPECT_EQ(Back(799, 479), 799u + 1000u * 479u);
+    EXPECT_EQ(Back(10, 480), 0x102030u) << "below the 480 rows the back buffer keeps its picture";
+    DrawPicture("Res\\big.sbp", 100, 0);
+    EXPECT_EQ(Back(100, 50), 0u);
+    EXPECT_EQ(Back(100, 49), 100u + 1000u * 49u);
+    // Nothing shows until something asks for a repaint.
+    EXPECT_EQ(Back(101, 60), 1u + 1000u * 10u);
+    EXPECT_EQ(Win(101, 60), 0u);
+    EXPECT_FALSE(kv::TheCanvas().repaintPending);
+}
+
+TEST_F(CanvasTest, MissingPictureCopiesTheRestingPicture) {
+    FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0xFFFFFF);
+    DrawPicture("Res\\nothere.sbp", 0, 0);
+    EXPECT_EQ(Back(0, 50), 0x102030u);
+    EXPECT_EQ(Back(0, 49), 0xFFFFFFu);
+}
+
+TEST_F(CanvasTest, MaskedPairLetsTheBackgroundThrough) {
+    // A 2 x 1 figure: left pixel is figure (red), right pixel background.
+    root.Write("Res/f.sbp", Bmp24(2, 1, [](int x, int) { return x == 0 ? 0xCC0000u : 0xFFFFFFu; }));
+    root.Write("Res/f1.sbp", Bmp24(2, 1, [](int x, int) { return x == 0 ? 0xCC0000u : 0x000000u; }));
+    FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x3355AA);
+    DrawMaskedPicture("Res\\f.sbp", "Res\\f1.sbp", 10, 0);
+    EXPECT_EQ(Back(10, 50), 0xCC0000u);
+    EXPECT_EQ(Back(11, 50), 0x3355AAu);
+}
+
+TEST_F(CanvasTest, BlitModesAndInvert) {
+    root.Write("Res/p.sbp", Bmp24(1, 1, [](int, int) { return 0x0F0F0Fu; }));
+    auto pic = LoadPicture("Res\\p.sbp");
+    FillRect(kv::SurfaceId::Back, 0, 0, 4, 1, 0xF0F0F0);
+    BlitRect(kv::SurfaceId::Back, 0, 0, 1, 1, pic.get(), 0, 0, kv::BlitMode::Or);
+    BlitRect(kv::SurfaceId::Back, 1, 0, 1, 1, pic.get(), 0, 0, kv::BlitMode::And);
+    BlitRect(kv::SurfaceId::Back, 2, 0, 1, 1, pic.get(), 0, 0, kv::BlitMode::Copy);
+    BlitRect(kv::SurfaceId::Back, 3, 0, 1, 1, nullptr, 0, 0, kv::BlitMode::Invert);
+    EXPECT_EQ(Back(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(Back(1, 0), 0x000000u);
+    EXPECT_EQ(Back(2, 0), 0x0F0F0Fu);
+    EXPECT_EQ(Back(3, 0), 0x0F0F0Fu);
+    // Copies that reach outside the picture or the screen are clipped, not read.
+    BlitRect(kv::SurfaceId::Back, 795, 595, 100, 100, pic.get(), -3, 0, kv::BlitMode::Copy);
+    EXPECT_EQ(Back(798, 595), 0x0F0F0Fu);
+}
+
+TEST_F(CanvasTest, ReadsPalettedAndTopDownPictures) {
+    root.Write("Res/td.sbp", Bmp24(3, 2, [](int x, int y) { return static_cast<uint32_t>(10 * y + x); }, true));
+    auto td = LoadPicture("Res\\td.sbp");
+    ASSERT_TRUE(td);
+    EXPECT_EQ(td->Pixel(2, 1), 12u);
+    // 8-bit, 2 x 2, palette of two colours, rows padded to 4 bytes.
+    std::string b(54 + 8 + 8, '\0');
+    const unsigned char header[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0,
+                                    1, 0, 8, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+    std::copy(std::begin(header), std::end(header), b.begin());
+    const unsigned char palette[] = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0};  // red, blue
+    std::copy(std::begin(palette), std::end(palette), b.begin() + 54);
+    b[62] = 1;  // bottom row: blue, red
+    b[66] = 0;  // top row: red, blue
+    b[67] = 1;
+    root.Write("Res/p8.sbp", b);
+    auto p8 = LoadPicture("Res\\p8.sbp");
+    ASSERT_TRUE(p8);
+    EXPECT_EQ(p8->Pixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(p8->Pixel(1, 0), 0x0000FFu);
+    EXPECT_EQ(p8->Pixel(0, 1), 0x0000FFu);
+    // A damaged file is no picture at all.
+    root.Write("Res/bad.sbp", b.substr(0, 40));
+    EXPECT_FALSE(LoadPicture("Res\\bad.sbp"));
+}
+
+TEST_F(CanvasTest, WaitsAndWhatTheyDrop) {
+    root.Write("Res/p.sbp", Bmp24(1, 1, [](int, int) { return 0u; }));
+    platform.now = 0;
+    ShowPicture("Res\\p.sbp", 0, 0, -1);
+    EXPECT_EQ(platform.now, 2000u);
+    FlashPicture("Res\\p.sbp", 0, 0, 0);
+    EXPECT_EQ(platform.now, 2000u);
+    plat::Event key;
+    key.type = plat::Event::Type::KeyDown;
+    key.key = 13;
+    plat::Event quit;
+    quit.type = plat::Event::Type::Quit;
+    platform.queue = {key, quit, key};
+    Wait(10);
+    EXPECT_TRUE(platform.queue.empty()) << "input during a wait is lost";
+    EXPECT_TRUE(kv::TheCanvas().quitPending) << "a close request is kept";
+}
+
+TEST_F(CanvasTest, FramedMessagePanelInBlackAndWhite) {
+    kv::Config().color = 0;
+    ShowMessage("a", kv::G("好"), 100, 450, 10, 1, 1000);
+    EXPECT_EQ(platform.now, 1000u);
+    // The frame runs from (100, 450) to (700, 510); inside is the fill.
+    EXPECT_EQ(Win(100, 480), 0x000000u);
+    EXPECT_EQ(Win(700, 480), 0x000000u);
+    EXPECT_EQ(Win(400, 450), 0x000000u);
+    EXPECT_EQ(Win(400, 505), 0xFFFFFFu);
+    // The second text starts at 100 + 25 + 40: nothing is drawn just before it.
+    bool inkBefore = false, inkAfter = false;
+    for (int y = 455; y < 505; ++y) {
+        for (int x = 131; x < 165; ++x) inkBefore |= Win(x, y) != 0xFFFFFFu;
+        for (int x = 165; x < 215; ++x) inkAfter |= Win(x, y) != 0xFFFFFFu;
+    }
+    EXPECT_FALSE(inkBefore);
+    EXPECT_TRUE(inkAfter);
+    // The repaint that follows wipes it.
+    kv::ServiceRepaint();
+    EXPECT_EQ(Win(100, 480), Back(100, 480));
+}
+
+TEST_F(CanvasTest, PortraitCellOfTheSheet) {
+    root.Write("Res/Head/s.sbp", Bmp24(1200, 360, [](int x, int y) { return static_cast<uint32_t>((y << 12) | x); }));
+    Head head;
+    ASSERT_TRUE(head.Init("Res\\Head\\s.sbp", 23));
+    head.Show(10, 20);
+    EXPECT_EQ(Back(10, 20), (240u << 12) | 360u);
+    EXPECT_EQ(Back(129, 139), (359u << 12) | 479u);
+    EXPECT_TRUE(kv::TheCanvas().repaintPending);
+    EXPECT_FALSE(head.Init(std::string(50, 'x'), 1));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app_control.h"
+#include "canvas.h"
+#include "flow/game.h"
+#include "flow/screen_state.h"
+#include "paths.h"
+#include "settings.h"
+#include "temp_root.h"
+
+namespace {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::Config() = kv::Settings{};
+        kv::ResetCanvas();
+        platform = plat::MakeHeadlessPlatform();
+        kv::InitCanvas(platform.get());
+        kv::ClearQuit();
+        game = Game{};
+        game.Game_Init();
+        kv::ScreenStateValue() = kv::kScreenIntro;
+        game.Game_Main();
+    }
+
+    kvtest::TempRoot root{false};
+    std::unique_ptr<plat::Platform> platform;
+    Game game;
+};
+
+TEST_F(GameTest, IntroThenNothingHighlightedUntilAKey) {
+    EXPECT_EQ(kv::ScreenStateValue(), kv::kScreenStart);
+    EXPECT_EQ(game.choice, -1);
+    game.KeyDown('A');
+    EXPECT_EQ(game.choice, 0);
+}
+
+TEST_F(GameTest, StartScreenOptionsWrap) {
+    game.KeyDown(40);
+    EXPECT_EQ(game.choice, 0);
+    for (int i = 0; i < 4; ++i) game.KeyDown(40);
+    EXPECT_EQ(game.choice, 0) << "Down four times comes back to new game";
+    game.KeyDown(38);
+    EXPECT_EQ(game.choice, 3) << "Up from new game goes to exit";
+}
+
+TEST_F(GameTest, ReturnOpensEachScreenAndEscBacksOut) {
+    game.KeyDown(40);
+    game.KeyDown(13);
+    EXPECT_EQ(game.mode, Game::kNewGame);
+    EXPECT_EQ(kv::ScreenStateValue(), kv::kScreenPeriod);
+    game.KeyDown(27);
+    EXPECT_EQ(game.mode, Game::kStart);
+
+    game.KeyDown(40);  // load
+    game.KeyDown(13);
+    EXPECT_EQ(game.mode, Game::kLoadScreen);
+    game.KeyDown(13);  // an empty slot: a message and the slot list again
+    EXPECT_EQ(game.mode, Game::kLoadScreen);
+    game.KeyDown(27);
+    EXPECT_EQ(game.mode, Game::kStart);
+
+    game.KeyDown(40);  // about
+    game.KeyDown(13);
+    EXPECT_EQ(game.mode, Game::kAbout);
+    game.KeyDown('X');
+    EXPECT_EQ(game.mode, Game::kStart);
+    EXPECT_FALSE(kv::QuitPosted());
+}
+
+TEST_F(GameTest, ExitAndEscQuit) {
+    game.KeyDown(38);
+    EXPECT_EQ(game.choice, 3);
+    game.KeyDown(13);
+    EXPECT_TRUE(kv::QuitPosted());
+    kv::ClearQuit();
+    game.KeyDown(27);
+    EXPECT_TRUE(kv::QuitPosted());
+}
+
+TEST_F(GameTest, ConfiguredKeysDriveTheStartScreen) {
+    kv::Config().keyDown = 'S';
+    kv::Config().keyReturn = 'J';
+    game.KeyDown(40);  // the arrow is no longer Down: it only highlights new game
+    EXPECT_EQ(game.choice, 0);
+    game.KeyDown('S');
+    EXPECT_EQ(game.choice, 1);
+    game.KeyDown(13);
+    EXPECT_EQ(game.mode, Game::kStart);
+    game.KeyDown('J');
+    EXPECT_EQ(game.mode, Game::kLoadScreen);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "crash.h"
+#include "gbk.h"
+#include "log.h"
+#include "paths.h"
+#include "temp_root.h"
+
+namespace {
+
+std::tm At(int y, int mo, int d, int h, int mi, int s) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    return tm;
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::SetLogClock([this] { return now; });
+    }
+    void TearDown() override { kv::SetLogClock(nullptr); }
+    std::string DayLog() { return kv::GbkToUtf8(root.Read("Res/Log/20261231.log")); }
+
+    kvtest::TempRoot root{false};
+    std::tm now = At(2026, 12, 31, 9, 5, 7);
+};
+
+TEST_F(LogTest, LineFormatLevelsAndValue) {
+    WriteLog(1, "City::ChangeData", kLogBegin, 0);
+    WriteLog(1, "NewGame::KeyDown", kLogBegin, 13);
+    WriteLog(2, "Save::Read", "x", -1);
+    WriteLog(4, "Nobody", "never", 0);
+    EXPECT_EQ(DayLog(),
+              "2026-12-31 09:05:07::常规:City::ChangeData开始\n"
+              "2026-12-31 09:05:07::常规:NewGame::KeyDown开始:13\n"
+              "2026-12-31 09:05:07::错误:Save::Readx:-1\n");
+}
+
+TEST_F(LogTest, OverflowCheckReportsOnlyOutOfRange) {
+    EXPECT_TRUE(OverflowCheck("gamemap", 120, 50, 49));
+    EXPECT_EQ(DayLog(), "");
+    EXPECT_FALSE(OverflowCheck("gamemap", 120, 50, 50));
+    EXPECT_FALSE(OverflowCheck("fight", 7, 0, 0));
+    EXPECT_EQ(DayLog(),
+              "2026-12-31 09:05:07::测试:OverflowCheck gamemap:120\n"
+              "2026-12-31 09:05:07::测试:OverflowCheck :50\n"
+              "2026-12-31 09:05:07::测试:OverflowCheck :50\n"
+              "2026-12-31 09:05:07::测试:OverflowCheck fight:7\n"
+              "2026-12-31 09:05:07::测试:OverflowCheck \n"
+              "2026-12-31 09:05:07::测试:OverflowCheck \n");
+}
+
+TEST_F(LogTest, StartOfRunArchivesAndCloseDeletes) {
+    WriteLog(1, "First::Run", kLogBegin, 0);
+    now = At(2026, 12, 31, 10, 0, 1);
+    WriteLog(5, "WinMain", kLogBegin, 0);
+    EXPECT_TRUE(root.Exists("Res/Log/Err/20261231100001.log"));
+    EXPECT_EQ(DayLog(), "2026-12-31 10:00:01::常规:WinMain开始\n");
+    CloseLog();
+    EXPECT_FALSE(root.Exists("Res/Log/20261231.log"));
+}
+
+TEST_F(LogTest, MissingFoldersAreSkippedSilently) {
+    std::filesystem::remove_all(root.path() + "/Res/Log/Err");
+    WriteLog(1, "A::B", kLogBegin, 0);
+    WriteLog(5, "WinMain", kLogBegin, 0);  // cannot archive: the old log stays and grows
+    EXPECT_NE(DayLog().find("A::B"), std::string::npos);
+    std::filesystem::remove_all(root.path() + "/Res/Log");
+    WriteLog(1, "A::B", kLogBegin, 0);  // no folder at all: nothing, no crash
+    SUCCEED();
+}
+
+TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
+    std::vector<std::string> order;
+    kv::SetEmergencySave([&] {
+        order.push_back(root.Exists("Res/Log/20261231.log") ? "save-after-log" : "save");
+    });
+    const std::string record = kv::HandleCrash("signal 11 (Segmentation fault)");
+    kv::SetEmergencySave(nullptr);
+    ASSERT_EQ(order, std::vector<std::string>{"save"});
+    EXPECT_EQ(record, root.path() + "/Res/Log/20261231090507.dmp");
+    const std::string text = root.Read("Res/Log/20261231090507.dmp");
+    EXPECT_NE(text.find("signal 11"), std::string::npos);
+    EXPECT_NE(text.find("backtrace"), std::string::npos);
+    EXPECT_NE(DayLog().find("TopLevelExceptionFilterEnter TopLevelExceptionFilter Function"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "settings.h"
+#include "paths.h"
+#include "profile.h"
+#include "temp_root.h"
+
+namespace {
+
+TEST(Profile, SectionsAndKeysIgnoreCaseAndMissingGivesDefault) {
+    kvtest::TempRoot root(false);
+    root.Write("a.ini", "[startup]\nwidth = 1024\r\nTITLE=\"Three\"\n[Other]\nWidth=5\n");
+    const std::string f = root.path() + "/a.ini";
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 800), 1024);
+    EXPECT_EQ(kv::ProfileInt(f, "STARTUP", "height", 600), 600);
+    EXPECT_EQ(kv::ProfileString(f, "Startup", "Title", "x"), "Three");
+    EXPECT_EQ(kv::ProfileInt(root.path() + "/missing.ini", "Startup", "Width", 800), 800);
+}
+
+TEST(Profile, IntegersReadAsThePlatformReadsThem) {
+    struct Case {
+        const char* text;
+        int32_t expected;
+    };
+    const Case cases[] = {{"42", 42}, {"  7", 7}, {"12abc", 12}, {"abc", 0}, {"-5", -5}, {"0x10", 16}, {"", 99}};
+    for (const auto& c : cases) EXPECT_EQ(kv::ParseProfileInt(c.text, 99), c.expected) << c.text;
+}
+
+TEST(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
+    kvtest::TempRoot root(false);
+    root.Write("a.ini", "; kept\n[Startup]\nWidth=800\nColor=1\n[Key]\nReturn=13\n");
+    const std::string f = root.path() + "/a.ini";
+    ASSERT_TRUE(kv::WriteProfileString(f, "startup", "width", "1024"));
+    ASSERT_TRUE(kv::WriteProfileString(f, "Startup", "Screen", "1"));
+    ASSERT_TRUE(kv::WriteProfileString(f, "Font", "BFont", "x"));
+    EXPECT_EQ(root.Read("a.ini"), "; kept\n[Startup]\nWidth=1024\nColor=1\nScreen=1\n[Key]\nReturn=13\n\n[Font]\nBFont=x\n");
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
+}
+
+TEST(Settings, DefaultsTitleAndUnusableWindowSides) {
+    kvtest::TempRoot root(false);
+    kv::SetBaseFolder(root.path());
+    kv::LoadSettings();
+    EXPECT_EQ(kv::Config().width, 800);
+    EXPECT_EQ(kv::Config().height, 600);
+    EXPECT_EQ(kv::WindowTitle(kv::Config()), "Kelvarin ver1.00");
+
+    root.Write("Res/version.ini", "[Startup]\nVersion=130818207\n");
+    for (const char* bad : {"0", "-20", "wide", "16385"}) {
+        root.Write("Res/startup.ini", std::string("[Startup]\nWidth=") + bad + "\nHeight=768\nColor=2\n");
+        kv::LoadSettings();
+        EXPECT_EQ(kv::Config().width, 800) << bad;
+        EXPECT_EQ(kv::Config().height, 768);
+        EXPECT_EQ(kv::Config().color, 2);
+    }
+    EXPECT_EQ(kv::WindowTitle(kv::Config()), "Kelvarin ver2.07");
+}
+
+TEST(Paths, BothSeparatorsAndExactCase) {
+    kv::SetBaseFolder("/game/");
+    EXPECT_EQ(kv::GamePath("Res\\Hero\\heroName1.sdt"), "/game/Res/Hero/heroName1.sdt");
+    EXPECT_EQ(kv::GamePath("Res//citytowho1.sdt"), "/game/Res/citytowho1.sdt");
+}
+
+}  // namespace
