@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "app_control.h"
 #include "canvas.h"
 #include "platform/platform.h"
 #include "shell/app.h"
@@ -131,6 +132,7 @@ int RunScript(App& app, const Script& script) {
                 return kRunExpectFailed;
             }
         } else if (c == "quit") {
+            PostQuit(0);
             break;
         }
     }

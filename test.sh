@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything that is missing and runs the whole test suite: the
+# normal build's tests (unit, content checks, end-to-end scripts, the real
+# window under Xvfb), then the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+kv_install "${KV_PACKAGES[@]}" "${KV_TEST_PACKAGES[@]}"
+
+kv_build "$KV_BUILD"
+(cd "$KV_BUILD" && ctest --output-on-failure -j "$KV_JOBS" --timeout 600)
+
+# The sanitizer build shares the normal build's pictures.
+ASAN_BUILD="${KV_ASAN_BUILD:-$KV_ROOT/build-asan}"
+KV_BUILD_TYPE=Debug kv_build "$ASAN_BUILD" -DKELVARIN_SANITIZE=ON -DKELVARIN_ASSETS=OFF
+(cd "$ASAN_BUILD" && KELVARIN_TEST_RES="$KV_BUILD/Res" \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j "$KV_JOBS" --timeout 900 -LE window)
+echo "kelvarin: all tests passed"
