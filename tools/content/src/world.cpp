@@ -1,5 +1,6 @@
 // The fixed world: the fifty places with their map cells and size, the roads
 // between them, the fifty treasures, the periods and the shipped settings.
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <queue>
@@ -153,13 +154,19 @@ void LoadLinks(const Source& src, World& world, Diag& diag) {
     world.links.push_back(link);
   }
   if (world.places.size() != kPlaceCount) return;
-  // Every city must be reachable from every other along the roads.
-  std::vector<std::vector<int>> next(kPlaceCount);
+  // Every city must be reachable from every other along the roads. Search
+  // from the city that reaches the most, so a cut-off corner is reported by
+  // its own cities' lines.
+  std::vector<std::vector<int>> next(kPlaceCount), back(kPlaceCount);
   for (const Link& k : world.links) {
     next[k.from].push_back(k.to);
-    if (!k.oneWay) next[k.to].push_back(k.from);
+    back[k.to].push_back(k.from);
+    if (!k.oneWay) {
+      next[k.to].push_back(k.from);
+      back[k.from].push_back(k.to);
+    }
   }
-  for (int start = 0; start < kPlaceCount; ++start) {
+  auto reach = [](const std::vector<std::vector<int>>& graph, int start) {
     std::vector<bool> seenCity(kPlaceCount, false);
     std::queue<int> todo;
     todo.push(start);
@@ -167,17 +174,36 @@ void LoadLinks(const Source& src, World& world, Diag& diag) {
     while (!todo.empty()) {
       int c = todo.front();
       todo.pop();
-      for (int n : next[c])
+      for (int n : graph[c])
         if (!seenCity[n]) {
           seenCity[n] = true;
           todo.push(n);
         }
     }
-    for (int c = 0; c < kPlaceCount; ++c)
-      if (!seenCity[c]) {
-        diag.Error(shown, 0, world.places[c].name + " cannot be reached from " + world.places[start].name);
-        return;  // one report says enough; fix and run again
-      }
+    return seenCity;
+  };
+  int best = 0;
+  long bestCount = -1;
+  for (int start = 0; start < kPlaceCount; ++start) {
+    auto r = reach(next, start);
+    long count = std::count(r.begin(), r.end(), true);
+    if (count > bestCount) {
+      bestCount = count;
+      best = start;
+    }
+  }
+  const std::string placesShown = src.Shown("world/places.txt");
+  const auto forward = reach(next, best);
+  const auto backward = reach(back, best);
+  for (int c = 0; c < kPlaceCount; ++c) {
+    if (!forward[c])
+      diag.Error(placesShown, world.places[c].line,
+                 world.places[c].name + " cannot be reached from " + world.places[best].name +
+                     " along the roads of world/links.txt");
+    else if (!backward[c])
+      diag.Error(placesShown, world.places[c].line,
+                 "no road leads from " + world.places[c].name + " back to " + world.places[best].name +
+                     " (world/links.txt)");
   }
 }
 
