@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "crash.h"
@@ -92,6 +94,20 @@ TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
     EXPECT_NE(text.find("signal 11"), std::string::npos);
     EXPECT_NE(text.find("backtrace"), std::string::npos);
     EXPECT_NE(DayLog().find("TopLevelExceptionFilterEnter TopLevelExceptionFilter Function"), std::string::npos);
+}
+
+TEST_F(LogTest, FatalSignalSavesLogsRecordsAndEndsWithCodeOne) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child must see this root
+    const std::string marker = root.path() + "/Res/Save/save9.ssv";
+    EXPECT_EXIT(
+        {
+            kv::SetEmergencySave([&] { std::fclose(std::fopen(marker.c_str(), "w")); });
+            kv::InstallCrashHandler("");
+            std::raise(SIGSEGV);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(root.Exists("Res/Save/save9.ssv"));
+    EXPECT_TRUE(root.Exists("Res/Log/20261231090507.dmp"));
 }
 
 }  // namespace

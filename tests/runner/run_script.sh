@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one headless script in a private game root and checks its exit code.
+#   run_script.sh GAME RES SCRIPT EXPECTED_CODE [STARTUP_INI]
+# The script may use $ROOT (the root folder) in its lines; STARTUP_INI
+# replaces Res/startup.ini. Output of the game is shown on failure.
+set -uo pipefail
+GAME="$1"; RES="$2"; SCRIPT="$3"; WANT="$4"; INI="${5:-}"
+ROOT="$(mktemp -d)"
+trap 'rm -rf "$ROOT"' EXIT
+mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
+for e in "$RES"/*; do
+  [ -e "$e" ] || continue
+  n="$(basename "$e")"
+  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
+done
+[ -n "$INI" ] && cp "$INI" "$ROOT/Res/startup.ini"
+sed "s|\$ROOT|$ROOT|g" "$SCRIPT" > "$ROOT/script.txt"
+"$GAME" --headless --root "$ROOT" --script "$ROOT/script.txt" > "$ROOT/out.txt" 2>&1
+GOT=$?
+if [ "$GOT" != "$WANT" ]; then
+  echo "exit code $GOT, expected $WANT"; cat "$ROOT/out.txt"; exit 1
+fi
+# Scripts may leave checks for after the run in a file of shell tests.
+if [ -f "${SCRIPT%.txt}.after" ]; then
+  ROOT="$ROOT" bash "${SCRIPT%.txt}.after" || { cat "$ROOT/out.txt"; exit 1; }
+fi
+exit 0
