@@ -85,6 +85,9 @@ std::string ResolveFontFile(const std::string& faceUtf8) {
 FontFace::FontFace(const std::string& file, int pixelSize) {
     if (!EnsureTtf() || file.empty() || pixelSize <= 0) return;
     font_ = TTF_OpenFont(file.c_str(), pixelSize);
+    // The game's font is the heaviest weight; faces without a heavy cut are
+    // emboldened, except at small sizes where strokes would run together.
+    if (font_ && pixelSize >= 24) TTF_SetFontStyle(static_cast<TTF_Font*>(font_), TTF_STYLE_BOLD);
 }
 
 FontFace::~FontFace() {
