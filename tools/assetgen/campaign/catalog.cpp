@@ -1,0 +1,16 @@
+#include "catalog.h"
+
+namespace camp {
+
+std::vector<PictureJob> Catalog() {
+    std::vector<PictureJob> jobs;
+    // The heaviest first, so the threads finish together.
+    AddPortraitPictures(jobs);
+    AddMapPictures(jobs);
+    AddScenePictures(jobs);
+    AddScreenPictures(jobs);
+    AddChromePictures(jobs);
+    return jobs;
+}
+
+}  // namespace camp

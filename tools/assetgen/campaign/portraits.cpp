@@ -1,0 +1,7 @@
+#include "catalog.h"
+
+namespace camp {
+
+void AddPortraitPictures(std::vector<PictureJob>&) {}
+
+}  // namespace camp

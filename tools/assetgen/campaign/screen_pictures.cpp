@@ -1,0 +1,7 @@
+#include "catalog.h"
+
+namespace camp {
+
+void AddScreenPictures(std::vector<PictureJob>&) {}
+
+}  // namespace camp
