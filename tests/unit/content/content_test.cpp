@@ -133,6 +133,8 @@ const Fault kFaults[] = {
     {"city listed twice", "periods/1/rulers.txt", "孙坚", "孙坚     长沙 洛阳", nullptr, nullptr, "already listed"},
     {"duplicate cell", "world/places.txt", "北平", "北平      10  1   119.0  40.2   2600  1800  180000", nullptr,
      nullptr, "already taken"},
+    {"cell the map never names", "world/places.txt", "桂阳", "桂阳      7   8   113.0  25.8   2400  1600  140000",
+     nullptr, nullptr, "past cell 96"},
     {"place out of order", "world/places.txt", "蓟", "燕      8  1   116.4  39.9   3600  3000  260000", nullptr,
      nullptr, "must be 蓟"},
     {"unreachable city", "world/links.txt", "襄平 北平", "# road washed away", "world/places.txt", "襄平", "cannot be reached"},

@@ -19,6 +19,7 @@ constexpr int kPlaceCount = 50;
 constexpr int kIncomeCities = 40;     // 0..39 yield food and gold, 40..49 are passes
 constexpr int kGridColumns = 12;
 constexpr int kGridRows = 9;
+constexpr int kLastNamedCell = 96;    // the map's side panel names cells 0..96
 constexpr int kHeroSlots = 300;
 constexpr int kTreasureCount = 50;
 constexpr int kMaxRulers = 20;

@@ -80,6 +80,14 @@ void LoadPlaces(const Source& src, World& world, Diag& diag) {
     } else {
       p.column = *col;
       p.row = *row;
+      // The side panel names only cells up to 96, and a city on the outer
+      // ring would start the map with the arrow on a screen edge.
+      if (p.row * kGridColumns + p.column > kLastNamedCell)
+        diag.Error(shown, l.no, "cell (" + l.fields[1] + ", " + l.fields[2] + ") is past cell " +
+                                    std::to_string(kLastNamedCell) + ", whose names the map never shows");
+      else if (p.column == 0 || p.row == 0 || p.column == kGridColumns - 1 || p.row == kGridRows - 1)
+        diag.Error(shown, l.no, "cell (" + l.fields[1] + ", " + l.fields[2] +
+                                    ") lies on the map's outer ring: use columns 1..10 and rows 1..7");
       auto [it, fresh] = cells.emplace(std::make_pair(*col, *row), l.no);
       if (!fresh)
         diag.Error(shown, l.no, "cell (" + l.fields[1] + ", " + l.fields[2] + ") is already taken by the place on line " +
