@@ -11,7 +11,7 @@
 
 #include "platform.h"
 
-extern char** environ;
+
 
 namespace plat {
 

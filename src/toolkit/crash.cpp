@@ -86,7 +86,7 @@ std::string HandleCrash(const char* cause) {
     // 3. The program folder.
     if (BaseFolder().empty()) WriteLog(2, "TopLevelExceptionFilter", "GetModuleFileName failed (%d)", errno);
     // 4. The crash record.
-    const std::string record = CrashRecordPath(tm);
+    std::string record = CrashRecordPath(tm);
     WriteRecord(record, cause);
     // 5. The crash-report program, with an argument vector, not waited for.
     if (!ReportProgram().empty()) {

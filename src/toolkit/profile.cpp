@@ -153,37 +153,35 @@ int32_t ProfileInt(const std::string& file, const std::string& section, const st
 bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
     std::vector<std::string> lines = ReadLines(file);
-    int sectionLine = -1;
-    int lastInSection = -1;
+    std::string entry = key;
+    entry += '=';
+    entry += value;
+    // Find the section, the key inside it, and the section's last line.
+    int sectionLine = -1, keyLine = -1, lastInSection = -1;
     bool inSection = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string name;
+    for (size_t i = 0; i < lines.size() && keyLine < 0; ++i) {
+        std::string name, k, v;
         if (SectionOf(lines[i], name)) {
-            inSection = SameName(name, section);
-            if (inSection && sectionLine < 0) {
-                sectionLine = static_cast<int>(i);
-                lastInSection = static_cast<int>(i);
-            }
+            inSection = SameName(name, section) && sectionLine < 0;
+            if (inSection) sectionLine = lastInSection = static_cast<int>(i);
             continue;
         }
         if (!inSection) continue;
-        std::string k, v;
-        if (KeyOf(lines[i], k, v)) {
-            if (SameName(k, key)) {
-                lines[i] = k + "=" + value;
-                goto write;
-            }
+        if (KeyOf(lines[i], k, v) && SameName(k, key)) {
+            keyLine = static_cast<int>(i);
+            entry = k + "=" + value;  // keep the key's own spelling
         }
         if (!Trim(lines[i]).empty()) lastInSection = static_cast<int>(i);
     }
-    if (sectionLine < 0) {
+    if (keyLine >= 0) {
+        lines[keyLine] = entry;
+    } else if (sectionLine >= 0) {
+        lines.insert(lines.begin() + lastInSection + 1, entry);
+    } else {
         if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
         lines.push_back("[" + section + "]");
-        lines.push_back(key + "=" + value);
-    } else {
-        lines.insert(lines.begin() + lastInSection + 1, key + "=" + value);
+        lines.push_back(entry);
     }
-write:
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     for (const auto& l : lines) out << l << "\n";
