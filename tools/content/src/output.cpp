@@ -231,6 +231,9 @@ bool WriteOutput(const Output& output, const fs::path& resDir, Diag& diag) {
     const fs::path path = resDir / rel;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
+    // The settings file belongs to the player once it exists: the dialogs
+    // and the battle write it, and a rebuild must not undo their choices.
+    if (rel == "startup.ini" && fs::exists(path, ec)) continue;
     {
       std::ifstream old(path, std::ios::binary);
       if (old) {
