@@ -114,6 +114,9 @@ struct Fault {
   const char* message;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
 const Fault kFaults[] = {
     {"wrong city name", "periods/2/generals.txt", "李儒",
      "李儒    150   董卓    洛城  6     30    90        90      1         5     2000     20         -", nullptr, nullptr,
