@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "canvas.h"
+#include "gbk.h"
+#include "paths.h"
+#include "settings.h"
+#include "style.h"
+#include "temp_root.h"
+
+namespace {
+
+class StyleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::Config() = kv::Settings{};
+    }
+    kvtest::TempRoot root{false};
+};
+
+TEST_F(StyleTest, DefaultsWithoutFontSection) {
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        SetTextColourPair(0, kv::SurfaceId::Back);
+        EXPECT_EQ(kv::SurfaceOf(kv::SurfaceId::Back).textColour, 0x323232u) << style;
+        EXPECT_EQ(MakeGameFont(0.4).height, 20);
+        EXPECT_EQ(MakeGameFont(1).faceGbk, kv::G(style == 1 ? "隶书" : "黑体"));
+    }
+    const kv::FrameStyle c = (kv::Config().color = 1, MakeFrameStyle());
+    EXPECT_EQ(c.line, 0xB46A29u);
+    EXPECT_EQ(c.fill, 0xC69751u);
+    EXPECT_EQ(c.lineWidth, 5);
+}
+
+TEST_F(StyleTest, ReadsTheStyleKeysOnEveryCall) {
+    root.Write("Res/startup.ini", "[Font]\nCFontR0=300\nCFontG0=1\nCFontB0=2\nBFont=ABCDEFGHIJKL\nBFontSize=40\n");
+    kv::Config().color = 1;
+    SetTextColourPair(0, kv::SurfaceId::Window);
+    EXPECT_EQ(kv::SurfaceOf(kv::SurfaceId::Window).textColour, 0x2C0102u) << "300 wraps to 44";
+    kv::Config().color = 2;  // grey uses the B keys
+    EXPECT_EQ(MakeGameFont(1).faceGbk, "ABCDEFGHI");
+    EXPECT_EQ(MakeGameFont(0.5).height, 20);
+    root.Write("Res/startup.ini", "[Font]\nBFontSize=60\n");
+    EXPECT_EQ(MakeGameFont(0.5).height, 30) << "an edited file takes effect at the next drawing";
+}
+
+}  // namespace
