@@ -479,3 +479,77 @@ void Tree(cairo_t* cr, double x, double y, double size, uint32_t seed, Rgb c, do
 }
 
 }  // namespace camp
+
+namespace camp {
+
+double Ridge(double x, uint32_t seed, double scale) {
+    art::Noise n(seed);
+    double v = 0, amp = 1, total = 0;
+    double freq = 1.0 / scale;
+    for (int o = 0; o < 5; ++o) {
+        const double phase = n.Unit() * 6.283;
+        const double phase2 = n.Unit() * 6.283;
+        v += amp * (0.6 * std::sin(x * freq + phase) + 0.4 * std::sin(x * freq * 1.7 + phase2));
+        total += amp;
+        amp *= 0.5;
+        freq *= 2.1;
+    }
+    return 0.5 + 0.5 * v / total;
+}
+
+void Landscape(cairo_t* cr, const LandscapeStyle& s) {
+    for (int layer = 0; layer < s.layers; ++layer) {
+        const double t = s.layers > 1 ? static_cast<double>(layer) / (s.layers - 1) : 1.0;
+        const Rgb c = Mix(s.farColour, s.nearColour, t);
+        const double top = s.y + s.h * (s.horizon + t * (1.0 - s.horizon) * 0.55);
+        const double rise = s.h * s.rise * (0.7 + 0.5 * t);
+        const uint32_t seed = Hash(s.seed, static_cast<uint32_t>(layer));
+        const double scale = 40 + 50 * (1 - t) + 30 * art::Noise(seed).Unit();
+        std::vector<Vec2> ridge;
+        for (double x = s.x - 4; x <= s.x + s.w + 4; x += 3) {
+            // Sharpen the peaks: ridges are steeper than the noise.
+            const double r = Ridge(x, seed, scale);
+            ridge.push_back({x, top + rise * (1.0 - std::pow(r, 1.6))});
+        }
+        cairo_save(cr);
+        cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+        cairo_clip(cr);
+        PathPoly(cr, ridge, false);
+        cairo_line_to(cr, s.x + s.w + 4, s.y + s.h);
+        cairo_line_to(cr, s.x - 4, s.y + s.h);
+        cairo_close_path(cr);
+        const double foot = std::min(s.y + s.h, top + rise + s.h * 0.28);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, foot);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, s.alpha);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, s.alpha * (1.0 - s.mist * 0.5));
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, s.alpha * (1.0 - s.mist));
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // Ink along the ridge, heavier on the near ranges.
+        PathPoly(cr, ridge, false);
+        SetRgb(cr, Shade(c, 0.6), s.alpha * (0.25 + 0.45 * t));
+        cairo_set_line_width(cr, 0.8 + 1.2 * t);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+void Birds(cairo_t* cr, double x, double y, double size, int count, uint32_t seed, Rgb c, double alpha) {
+    art::Noise n(seed);
+    cairo_save(cr);
+    SetRgb(cr, c, alpha);
+    cairo_set_line_width(cr, std::max(0.8, size * 0.12));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double bx = x + (n.Unit() - 0.3) * size * 8, by = y + (n.Unit() - 0.5) * size * 3;
+        const double s = size * (0.6 + 0.6 * n.Unit());
+        cairo_move_to(cr, bx - s, by - s * 0.2);
+        cairo_curve_to(cr, bx - s * 0.5, by - s * 0.6, bx - s * 0.2, by - s * 0.3, bx, by);
+        cairo_curve_to(cr, bx + s * 0.2, by - s * 0.3, bx + s * 0.5, by - s * 0.6, bx + s, by - s * 0.2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace camp

@@ -112,3 +112,26 @@ void Tree(cairo_t* cr, double x, double y, double size, uint32_t seed, Rgb c, do
 uint32_t Hash(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 
 }  // namespace camp
+
+namespace camp {
+
+// A layered ink landscape: misty ranges from far to near, over whatever is
+// already drawn (the sky). `depth` layers; `dark` 0..1 deepens the ink.
+struct LandscapeStyle {
+    double x = 0, y = 0, w = 800, h = 480;  // area
+    int layers = 4;
+    double horizon = 0.45;   // top of the farthest range, as a share of h
+    double rise = 0.22;      // height of the ridges, as a share of h
+    Rgb farColour = Hex(0xA9B3B0);
+    Rgb nearColour = Hex(0x39433F);
+    double mist = 0.75;      // how much each range fades into mist at its foot
+    double alpha = 1.0;
+    uint32_t seed = 1;
+};
+void Landscape(cairo_t* cr, const LandscapeStyle& s);
+// A ridge height in 0..1 at x for a layer (smooth, deterministic).
+double Ridge(double x, uint32_t seed, double scale);
+// A flight of birds as small brush ticks.
+void Birds(cairo_t* cr, double x, double y, double size, int count, uint32_t seed, Rgb c, double alpha);
+
+}  // namespace camp
