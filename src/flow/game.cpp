@@ -10,6 +10,7 @@
 #include "log.h"
 #include "screen_state.h"
 #include "settings.h"
+#include "string_table.h"
 
 using kv::G;
 
@@ -40,7 +41,7 @@ void Game::Game_Init() {
     choice = -1;
     mode = kStart;
     GetData();
-    // The string table arrives with its own reader; it registers itself here.
+    LoadConstStrings();
 }
 
 void Game::GetData() { LogBegin("Game::GetData"); }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "who.h"
+
 class NewGame {
 public:
     void Int();
@@ -13,4 +15,5 @@ public:
     int32_t period = 0;
     int32_t inWho = 0;
     int32_t periodCount = 4;
+    Who who;
 };

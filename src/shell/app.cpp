@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app_control.h"
+#include "automation/campaign_dump.h"
 #include "canvas.h"
 #include "crash.h"
 #include "flow/game.h"
@@ -57,6 +58,7 @@ bool App::Start() {
         cfg.height = h;
     }
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
+    RegisterCampaignDump();
     TheGame().Game_Init();
     TheGame().Game_Main();
     return true;

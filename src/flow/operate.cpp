@@ -1,0 +1,119 @@
+#include "operate.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "canvas.h"
+#include "log.h"
+#include "settings.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+constexpr int kTextSize = 50;
+constexpr int32_t kMostDigits = 5;  // longer amounts have no digit steps
+constexpr int kDigitPitch = 26;
+constexpr uint32_t kPanelLine = 0xB46A29;  // red 180, green 106, blue 41
+constexpr uint32_t kPanelFill = 0xC69751;  // red 198, green 151, blue 81
+
+int32_t DigitsOf(int32_t n) {
+    int32_t d = 1;
+    for (int64_t v = n; v >= 10; v /= 10) ++d;
+    return d;
+}
+}  // namespace
+
+void Operate::Init(int32_t m, int32_t most) {
+    LogBegin("Operate::Init", most);
+    mode = m;
+    max = most;
+    value = 0;
+    // The chooser's maximum names its first line; anything but 0 is the second.
+    pos = mode == kChooser ? (most != 0 ? 1 : 0) : 0;
+    digits = DigitsOf(most > 0 ? most : 0) - 1;
+}
+
+int32_t Operate::KeyDown(int32_t key) {
+    LogBegin("Operate::KeyDown", key);
+    return mode == kChooser ? ChooserKey(key) : AmountKey(key);
+}
+
+int32_t Operate::ChooserKey(int32_t key) {
+    const auto& cfg = kv::Config();
+    if (key == cfg.keyUp || key == cfg.keyDown) {
+        pos = pos == 0 ? 1 : 0;
+        Show();
+        return 0;
+    }
+    if (key == cfg.keyReturn) return 10 + pos;
+    if (key == cfg.keyEsc) return -1;
+    return 0;
+}
+
+int32_t Operate::AmountKey(int32_t key) {
+    const auto& cfg = kv::Config();
+    int64_t step = 0;
+    if (digits + 1 <= kMostDigits) {
+        step = 1;
+        for (int32_t i = 0; i < digits - pos; ++i) step *= 10;
+    }
+    if (key == cfg.keyUp) {
+        if (step > 0 && value + step <= max) value += static_cast<int32_t>(step);
+    } else if (key == cfg.keyDown) {
+        if (step > 0 && value - step >= 0) value -= static_cast<int32_t>(step);
+    } else if (key == cfg.keyRight) {
+        if (pos < digits) ++pos;
+    } else if (key == cfg.keyLeft) {
+        if (pos > 0) --pos;
+    } else if (key == cfg.keyReturn) {
+        return 10 + value;
+    } else if (key == cfg.keyEsc) {
+        return -1;
+    } else {
+        return 0;
+    }
+    Show();
+    return 0;
+}
+
+void Operate::Show() {
+    LogBegin("Operate::Show", mode);
+    if (mode == kChooser) ShowChooser();
+    else ShowAmount();
+    RequestRepaint();
+}
+
+void Operate::ShowChooser() {
+    DrawFrameRect(kv::SurfaceId::Back, 400, 100, 530, 230);
+    // The field is copied before the next look-up reuses its buffer.
+    char first[2 * kFieldWidthMax + 1];
+    std::snprintf(first, sizeof first, "%s", LookupStringField("MENU_TSTR", 0, 2));
+    DrawBufferText(first, 405, 105, kTextSize);
+    DrawBufferText(LookupStringField("MENU_TSTR", 1, 2), 405, 165, kTextSize);
+    BlitRect(kv::SurfaceId::Back, 405, pos == 0 ? 105 : 165, 120, 60, nullptr, 0, 0, kv::BlitMode::Invert);
+}
+
+void Operate::ShowAmount() {
+    constexpr int kPen = 5;
+    const bool colour = kv::ColourStyle();
+    const uint32_t line = colour ? kPanelLine : 0x000000;
+    const uint32_t fill = colour ? kPanelFill : 0xFFFFFF;
+    FillRect(kv::SurfaceId::Back, 200 - kPen / 2, 200 - kPen / 2, 600 + kPen - kPen / 2, 400 + kPen - kPen / 2, line);
+    FillRect(kv::SurfaceId::Back, 200 + kPen - kPen / 2, 200 + kPen - kPen / 2, 600 - kPen / 2, 400 - kPen / 2, fill);
+    static const char* const kTitles[3] = {"ATRR_STR62", "ATRR_STR61", "ATRR_STR60"};
+    if (mode >= 1 && mode <= 3) DrawBufferText(LookupString(kTitles[mode - 1]), 250, 220, kTextSize);
+    DrawBufferText(LookupString("ATRR_STR63"), 210, 280, kTextSize);
+    DrawBufferText(LookupString("ATRR_STR64"), 210, 340, kTextSize);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(max));
+    DrawBufferText(text, 450, 340, kTextSize);
+    // The amount shows every digit of the maximum (five at most), one cell each.
+    const int32_t width = digits + 1 < kMostDigits ? digits + 1 : kMostDigits;
+    std::snprintf(text, sizeof text, "%0*d", static_cast<int>(width), static_cast<int>(value));
+    for (int i = 0; text[i]; ++i) {
+        const char digit[2] = {text[i], '\0'};
+        DrawBufferText(digit, 450 + kDigitPitch * i, 280, kTextSize);
+    }
+    BlitRect(kv::SurfaceId::Back, 450 + kDigitPitch * pos, 280, kDigitPitch, 60, nullptr, 0, 0,
+             kv::BlitMode::Invert);
+}

@@ -1,0 +1,67 @@
+#include "name_tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "log.h"
+#include "text_tables.h"
+
+namespace {
+
+char g_heroNames[kHeroNameSlots][kHeroNameSize];
+char g_goodsNames[kGoodsNameSlots][kGoodsNameSize];
+char g_skillNames[kSkillNameSlots][kSkillNameSize];
+char g_cityNames[kCityNameSlots][kCityNameSize];
+char g_list[kNameListRecords][kNameListSize];
+
+}  // namespace
+
+int32_t kv::LoadNameSlots(const std::string& path, char* slots, int32_t size, int32_t count) {
+    LineReader in(path);
+    std::string line;
+    int32_t n = 0;
+    while (n < count && in.Next(line, static_cast<size_t>(size - 1)) == LineReader::Result::Line) {
+        char* slot = slots + static_cast<ptrdiff_t>(n) * size;
+        std::memset(slot, 0, static_cast<size_t>(size));
+        std::memcpy(slot, line.data(), line.size());
+        ++n;
+    }
+    return n;
+}
+
+void InitSSS(int32_t period) {
+    LogBegin("InitSSS", period);
+    char path[64];
+    std::snprintf(path, sizeof path, "%s%d%s", "Res\\Hero\\heroname", period + 1, ".sss");
+    kv::LoadNameSlots(path, &g_heroNames[0][0], kHeroNameSize, kHeroNameSlots);
+    kv::LoadNameSlots("Res\\goods.sss", &g_goodsNames[0][0], kGoodsNameSize, kGoodsNameSlots);
+    kv::LoadNameSlots("Res\\skill.sss", &g_skillNames[0][0], kSkillNameSize, kSkillNameSlots);
+    kv::LoadNameSlots("Res\\citynamebylist.sss", &g_cityNames[0][0], kCityNameSize, kCityNameSlots);
+}
+
+const char* HeroName(int32_t id) {
+    return OverflowCheck("name_tables", __LINE__, kHeroNameSlots, id) ? g_heroNames[id] : "";
+}
+
+const char* GoodsName(int32_t index) {
+    return OverflowCheck("name_tables", __LINE__, kGoodsNameSlots, index) ? g_goodsNames[index] : "";
+}
+
+const char* SkillName(int32_t index) {
+    return OverflowCheck("name_tables", __LINE__, kSkillNameSlots, index) ? g_skillNames[index] : "";
+}
+
+const char* CityListName(int32_t index) {
+    return OverflowCheck("name_tables", __LINE__, kCityNameSlots, index) ? g_cityNames[index] : "";
+}
+
+int32_t ReadNameList(const std::string& path) {
+    LogBegin("ReadNameList");
+    return kv::LoadNameSlots(path, &g_list[0][0], kNameListSize, kNameListRecords);
+}
+
+void ClearNameList() { std::memset(g_list, 0, sizeof g_list); }
+
+const char* NameListItem(int32_t index) {
+    return OverflowCheck("name_tables", __LINE__, kNameListRecords, index) ? g_list[index] : "";
+}

@@ -1,0 +1,105 @@
+#include "text_tables.h"
+
+#include <vector>
+
+#include "log.h"
+#include "paths.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+LineReader::LineReader(const std::string& gamePath) : file_(std::make_unique<plat::MappedFile>(GamePath(gamePath))) {}
+LineReader::~LineReader() = default;
+
+bool LineReader::ok() const { return file_->ok(); }
+
+LineReader::Result LineReader::Next(std::string& out, size_t limit) {
+    out.clear();
+    if (stopped_ || !file_->ok() || at_ >= file_->size()) return Result::End;
+    const char* d = reinterpret_cast<const char*>(file_->data());
+    const size_t size = file_->size();
+    size_t end = at_;
+    while (end < size && d[end] != '\n') ++end;
+    size_t len = end - at_;
+    if (len > 0 && d[at_ + len - 1] == '\r') --len;
+    if (len > limit) {
+        stopped_ = true;
+        return Result::TooLong;
+    }
+    out.assign(d + at_, len);
+    at_ = end < size ? end + 1 : end;
+    return Result::Line;
+}
+
+IntReader::IntReader(const std::string& gamePath) : file_(std::make_unique<plat::MappedFile>(GamePath(gamePath))) {}
+IntReader::~IntReader() = default;
+
+bool IntReader::ok() const { return file_->ok(); }
+
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+}  // namespace
+
+bool IntReader::Next(int32_t& value) {
+    if (failed_ || !file_->ok()) return false;
+    const char* d = reinterpret_cast<const char*>(file_->data());
+    const size_t size = file_->size();
+    while (at_ < size && IsSpace(d[at_])) ++at_;
+    size_t p = at_;
+    bool negative = false;
+    if (p < size && (d[p] == '-' || d[p] == '+')) negative = d[p++] == '-';
+    int64_t v = 0;
+    const size_t digits = p;
+    while (p < size && d[p] >= '0' && d[p] <= '9') {
+        v = v * 10 + (d[p] - '0');
+        if (v > int64_t{INT32_MAX} + 1) break;
+        ++p;
+    }
+    if (p == digits || (p < size && d[p] >= '0' && d[p] <= '9')) {
+        failed_ = true;  // no number here, or one too large for the table
+        return false;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX || v < INT32_MIN) {
+        failed_ = true;
+        return false;
+    }
+    value = static_cast<int32_t>(v);
+    at_ = p;
+    return true;
+}
+
+bool IntReader::NextRecord(int32_t* values, int n) {
+    int32_t buf[64];
+    if (n <= 0 || n > 64) return false;
+    for (int i = 0; i < n; ++i)
+        if (!Next(buf[i])) return false;
+    for (int i = 0; i < n; ++i) values[i] = buf[i];
+    return true;
+}
+
+}  // namespace kv
+
+bool GetLine(const std::string& path, int32_t row, int32_t& count, int32_t* values, int32_t capacity) {
+    LogBegin("GetLine", row);
+    kv::IntReader in(path);
+    if (!in.ok() || capacity <= 0) return false;
+    std::vector<int32_t> buf(static_cast<size_t>(capacity));
+    for (int32_t r = 0; r <= row; ++r) {
+        int32_t n = 0;
+        if (!in.Next(n) || n < 0 || n > capacity) return false;
+        for (int32_t i = 0; i < n; ++i)
+            if (!in.Next(buf[static_cast<size_t>(i)])) return false;
+        count = n;
+        for (int32_t i = 0; i < n; ++i) values[i] = buf[static_cast<size_t>(i)];
+    }
+    return true;
+}
+
+int32_t GetStore(const std::string& path, int32_t* values) {
+    LogBegin("GetStore");
+    kv::IntReader in(path);
+    int32_t read = 0;
+    while (read < kStoreSize && in.Next(values[read])) ++read;
+    return read;
+}

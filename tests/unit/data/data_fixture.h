@@ -1,0 +1,32 @@
+// A private game root with an empty Res/ that each test fills with the few
+// lines it needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "canvas.h"
+#include "paths.h"
+#include "settings.h"
+#include "temp_root.h"
+
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::Config() = kv::Settings{};
+        kv::ResetCanvas();
+    }
+    void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }
+    void CopyFixture(const std::string& name, const std::string& rel) {
+        std::ifstream in(std::string(KV_DATA_FIXTURES) + "/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        root.Write(rel, s.str());
+    }
+
+    kvtest::TempRoot root{false};
+};
