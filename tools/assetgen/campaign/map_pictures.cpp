@@ -329,17 +329,40 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
         spots.push_back({static_cast<double>(c.first - kWhoScreenX), static_cast<double>(c.second - kWhoScreenY)});
     }
     const Warp warp(Places(), spots, 0.75);
-    Occupancy occ(kWhoW, kWhoH, 3);
+    // Names go where they hide no dot and no other name: right, left, above or
+    // below their dot; a name with no room is left out (the crowded plains).
+    Occupancy dots(kWhoW, kWhoH, 2);
+    for (const auto& p : spots) dots.Disc(p.x, p.y, 9);
+    Occupancy names(kWhoW, kWhoH, 2);
     TextStyle ts;
     ts.face = kHeavyFace;
     ts.px = 10;
     ts.halo = 1.8;
     ts.haloAlpha = 0.9;
-    std::vector<double> widths;
+    struct Placed {
+        double x, y, align;
+        bool shown;
+    };
+    std::vector<Placed> placed(kCityCount, {0, 0, 0, false});
+    auto fits = [&](double left, double top, double w, double h) {
+        if (left < 7 || top < 7 || left + w > kWhoW - 7 || top + h > kWhoH - 7) return false;
+        for (double yy = top; yy <= top + h; yy += 2)
+            for (double xx = left; xx <= left + w; xx += 2)
+                if (dots.Any(xx, yy, 0.5) || names.Any(xx, yy, 0.5)) return false;
+        return true;
+    };
     for (int c = 0; c < kCityCount; ++c) {
-        widths.push_back(TextWidth(cr, world.names[c], ts));
-        occ.Disc(spots[c].x, spots[c].y, 8);
-        occ.Rect(spots[c].x + 7, spots[c].y - 6, widths.back() + 2, 12);
+        const double w = TextWidth(cr, world.names[c], ts), h = 11;
+        const Vec2 p = spots[c];
+        const Placed options[] = {{p.x + 9, p.y - 6, 0.0, true}, {p.x - 9, p.y - 6, 1.0, true},
+                                  {p.x, p.y - 20, 0.5, true}, {p.x, p.y + 8, 0.5, true}};
+        for (const auto& o : options) {
+            const double left = o.x - o.align * w;
+            if (!fits(left, o.y, w, h)) continue;
+            placed[c] = o;
+            names.Rect(left - 1, o.y - 1, w + 2, h + 2);
+            break;
+        }
     }
     LandStyle style;
     style.width = kWhoW;
@@ -352,8 +375,16 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
     style.riverLabels = false;
     style.inkAlpha = 0.75;
     style.seed = 225;
-    style.blocked = [&](double x, double y, double r) { return occ.Any(x, y, r); };
+    style.blocked = [&](double x, double y, double r) { return dots.Any(x, y, r) || names.Any(x, y, r); };
     DrawLand(cr, warp, style);
+    for (int c = 0; c < kCityCount; ++c) {
+        if (!placed[c].shown) continue;
+        TextStyle t = ts;
+        t.align = placed[c].align;
+        t.colour = c >= 40 && twin == art::Twin::Colour ? pal::kVermilionDeep : pal::kInk;
+        Text(cr, world.names[c], placed[c].x, placed[c].y, t);
+    }
+    // The dots last: the ruler's marker squares fall on them.
     for (int c = 0; c < kCityCount; ++c) {
         const Vec2 p = spots[c];
         cairo_arc(cr, p.x, p.y, 7.5, 0, 2 * kPi);
@@ -362,11 +393,6 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
         SetRgb(cr, twin == art::Twin::Plain || c < 40 ? pal::kInk : pal::kVermilionDeep);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        // Name to the right, or to the left near the east edge.
-        TextStyle t = ts;
-        const bool left = p.x + 9 + widths[c] > kWhoW - 6;
-        t.align = left ? 1.0 : 0.0;
-        Text(cr, world.names[c], left ? p.x - 9 : p.x + 9, p.y - 6, t);
     }
     FretFrame(cr, 0, 0, kWhoW, kWhoH, pal::kInk, 2.5, 6);
     Grain(cr, 2251, 4);

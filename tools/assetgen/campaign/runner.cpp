@@ -56,9 +56,13 @@ std::string ColourTwin(const std::string& rel) {
 
 std::map<std::string, std::string> ReadState(const std::string& path) {
     std::map<std::string, std::string> state;
+    // One group a line: its fingerprint, a blank, then its name (names hold blanks).
     std::ifstream in(path);
-    std::string name, fp;
-    while (in >> name >> fp) state[name] = fp;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto gap = line.find(' ');
+        if (gap != std::string::npos) state[line.substr(gap + 1)] = line.substr(0, gap);
+    }
     return state;
 }
 
@@ -136,13 +140,16 @@ int RunGenerator(const RunOptions& options) {
     worker();
     for (auto& t : pool) t.join();
 
-    for (size_t i = 0; i < jobs.size(); ++i)
-        if (done[i]) state[jobs[i].name] = fingerprints[i];
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (!done[i]) continue;
+        state[jobs[i].name] = fingerprints[i];
+        if (options.drawn) options.drawn->push_back(jobs[i].name);
+    }
     std::error_code ec;
     fs::create_directories(fs::path(stateFile).parent_path(), ec);
     {
         std::ofstream out(stateFile, std::ios::trunc);
-        for (const auto& [name, fp] : state) out << name << ' ' << fp << '\n';
+        for (const auto& [name, fp] : state) out << fp << ' ' << name << '\n';
     }
     if (!options.depfile.empty() && !options.stamp.empty()) {
         std::ofstream dep(options.depfile, std::ios::trunc);

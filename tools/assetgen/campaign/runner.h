@@ -16,6 +16,7 @@ struct RunOptions {
     bool force = false;     // redraw everything
     int threads = 0;        // 0: one per core
     bool quiet = false;
+    std::vector<std::string>* drawn = nullptr;  // when set: receives the names of the groups redrawn
 };
 
 // Returns the process exit code: 0 done, 1 a table is damaged or a file could not be written.

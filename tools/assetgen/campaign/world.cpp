@@ -103,13 +103,9 @@ bool LoadCells(const std::string& dir, World& w, LoadResult& res) {
         res.warnings.push_back(shown + " not found: the cities stand at built-in cells");
         return true;
     }
-    if (t.size() < 2 * kCityCount) {
-        res.error = shown + ": holds " + std::to_string(t.size()) + " numbers, the cells of the " +
-                    std::to_string(kCityCount) + " cities need " + std::to_string(2 * kCityCount);
-        return false;
-    }
     std::set<std::pair<long, long>> seen;
-    for (int c = 0; c < kCityCount; ++c) {
+    const int given = static_cast<int>(std::min<size_t>(t.size() / 2, kCityCount));
+    for (int c = 0; c < given; ++c) {
         const Token& col = t[2 * c];
         const Token& row = t[2 * c + 1];
         if (col.value < 0 || col.value >= kMapColumns || row.value < 0 || row.value >= kMapRows) {
@@ -124,6 +120,11 @@ bool LoadCells(const std::string& dir, World& w, LoadResult& res) {
             return false;
         }
         w.cells[c] = {static_cast<int>(col.value), static_cast<int>(row.value)};
+    }
+    if (given < kCityCount) {
+        res.error = shown + ": holds " + std::to_string(t.size()) + " numbers, the cells of the " +
+                    std::to_string(kCityCount) + " cities need " + std::to_string(2 * kCityCount);
+        return false;
     }
     return true;
 }
@@ -365,13 +366,12 @@ std::vector<std::pair<int, int>> BuiltInLinks() {
 }
 
 std::array<std::pair<int, int>, kCityCount> BuiltInWhoMarkers() {
+    // The projection the world tables use: 18.5 pixels a degree from 100.3 E, 41.8 N.
     const auto& places = CityPlaces();
     std::array<std::pair<int, int>, kCityCount> m{};
     for (int c = 0; c < kCityCount; ++c) {
-        const double px = 20 + (places[c].lon - 100.0) / 24.0 * (kWhoW - 40);
-        const double py = 16 + (42.0 - places[c].lat) / 17.0 * (kWhoH - 32);
-        // Stored so that the marker square centres on the place.
-        m[c] = {static_cast<int>(std::lround(px)) + kWhoScreenX - 7, static_cast<int>(std::lround(py)) + kWhoScreenY - 3};
+        m[c] = {kWhoScreenX + static_cast<int>(std::lround((places[c].lon - 100.3) * 18.5)),
+                kWhoScreenY + static_cast<int>(std::lround((41.8 - places[c].lat) * 18.5))};
     }
     return m;
 }
