@@ -334,6 +334,10 @@ void DrawLand(cairo_t* cr, const Warp& warp, const LandStyle& s) {
                 const double dx = (attempt % 3 - 1) * ts.px * 1.6, dy = (attempt / 3 - 1) * ts.px * 1.4;
                 const Vec2 q{p.x + dx, p.y + dy};
                 if (q.x - tw / 2 < 2 || q.x + tw / 2 > W - 2 || q.y < 2 || q.y + ts.px > H - 2) continue;
+                if (label.kind == Label::Sea &&
+                    (!Inside(sea, {q.x - tw / 2, q.y}) || !Inside(sea, {q.x + tw / 2, q.y}) ||
+                     !Inside(sea, {q.x - tw / 2, q.y + ts.px}) || !Inside(sea, {q.x + tw / 2, q.y + ts.px})))
+                    continue;
                 if (s.blocked && (s.blocked(q.x - tw / 3, q.y + ts.px / 2, ts.px * 0.6) ||
                                   s.blocked(q.x + tw / 3, q.y + ts.px / 2, ts.px * 0.6) ||
                                   s.blocked(q.x, q.y + ts.px / 2, ts.px * 0.6)))

@@ -158,7 +158,8 @@ void DrawMap(cairo_t* cr, art::Twin twin, const World& world) {
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < kMapColumns; ++c) {
             nw.push_back({c, r});
-            se.push_back({kMapColumns - 1 - c, kMapRows - 1 - r});
+            // The last column shows only its western half: keep the compass out of it.
+            if (kMapColumns - 1 - c < kMapColumns - 1) se.push_back({kMapColumns - 1 - c, kMapRows - 1 - r});
         }
     std::stable_sort(nw.begin(), nw.end(), [](auto a, auto b) { return a.first + a.second * 1.5 < b.first + b.second * 1.5; });
     std::stable_sort(se.begin(), se.end(), [](auto a, auto b) {
@@ -332,7 +333,7 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
     // Names go where they hide no dot and no other name: right, left, above or
     // below their dot; a name with no room is left out (the crowded plains).
     Occupancy dots(kWhoW, kWhoH, 2);
-    for (const auto& p : spots) dots.Disc(p.x, p.y, 9);
+    for (const auto& p : spots) dots.Disc(p.x, p.y, 7.5);
     Occupancy names(kWhoW, kWhoH, 2);
     TextStyle ts;
     ts.face = kHeavyFace;
@@ -346,16 +347,18 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
     std::vector<Placed> placed(kCityCount, {0, 0, 0, false});
     auto fits = [&](double left, double top, double w, double h) {
         if (left < 7 || top < 7 || left + w > kWhoW - 7 || top + h > kWhoH - 7) return false;
-        for (double yy = top; yy <= top + h; yy += 2)
-            for (double xx = left; xx <= left + w; xx += 2)
+        for (double yy = top + 1.5; yy <= top + h - 1.5; yy += 2)
+            for (double xx = left + 1.5; xx <= left + w - 1.5; xx += 2)
                 if (dots.Any(xx, yy, 0.5) || names.Any(xx, yy, 0.5)) return false;
         return true;
     };
     for (int c = 0; c < kCityCount; ++c) {
         const double w = TextWidth(cr, world.names[c], ts), h = 11;
         const Vec2 p = spots[c];
-        const Placed options[] = {{p.x + 9, p.y - 6, 0.0, true}, {p.x - 9, p.y - 6, 1.0, true},
-                                  {p.x, p.y - 20, 0.5, true}, {p.x, p.y + 8, 0.5, true}};
+        const Placed options[] = {{p.x + 10, p.y - 6, 0.0, true}, {p.x - 10, p.y - 6, 1.0, true},
+                                  {p.x, p.y - 20, 0.5, true}, {p.x, p.y + 9, 0.5, true},
+                                  {p.x + 8, p.y - 17, 0.0, true}, {p.x - 8, p.y + 6, 1.0, true},
+                                  {p.x + 8, p.y + 6, 0.0, true}, {p.x - 8, p.y - 17, 1.0, true}};
         for (const auto& o : options) {
             const double left = o.x - o.align * w;
             if (!fits(left, o.y, w, h)) continue;
@@ -384,6 +387,7 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
         t.colour = c >= 40 && twin == art::Twin::Colour ? pal::kVermilionDeep : pal::kInk;
         Text(cr, world.names[c], placed[c].x, placed[c].y, t);
     }
+    FretFrame(cr, 0, 0, kWhoW, kWhoH, pal::kInk, 2.5, 6);
     // The dots last: the ruler's marker squares fall on them.
     for (int c = 0; c < kCityCount; ++c) {
         const Vec2 p = spots[c];
@@ -394,7 +398,6 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    FretFrame(cr, 0, 0, kWhoW, kWhoH, pal::kInk, 2.5, 6);
     Grain(cr, 2251, 4);
 }
 

@@ -417,7 +417,7 @@ void Peak(cairo_t* cr, double x, double y, double width, double height, uint32_t
     cairo_restore(cr);
 }
 
-void Plaque(cairo_t* cr, double x, double y, double w, double h, bool lit, uint32_t seed) {
+void Plaque(cairo_t* cr, double x, double y, double w, double h, bool lit, uint32_t seed, bool plain) {
     cairo_save(cr);
     const double r = std::min(w, h) * 0.12;
     if (lit) {
@@ -430,8 +430,9 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, bool lit, uint3
     }
     RoundRect(cr, x, y, w, h, r);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    const Rgb top = lit ? Hex(0xC4432F) : Hex(0x5B4634);
-    const Rgb bottom = lit ? Hex(0x8E2A1F) : Hex(0x3B2C21);
+    // In greys a lit plaque turns to light paper, so it stands out by brightness.
+    const Rgb top = lit ? (plain ? Hex(0xF4EEE0) : Hex(0xC4432F)) : Hex(0x5B4634);
+    const Rgb bottom = lit ? (plain ? Hex(0xD8D0C0) : Hex(0x8E2A1F)) : Hex(0x3B2C21);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, g);

@@ -104,7 +104,7 @@ void Peak(cairo_t* cr, double x, double y, double width, double height, uint32_t
 // A rounded rectangle path.
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A lacquered plaque (buttons and option boxes); lit plaques glow.
-void Plaque(cairo_t* cr, double x, double y, double w, double h, bool lit, uint32_t seed);
+void Plaque(cairo_t* cr, double x, double y, double w, double h, bool lit, uint32_t seed, bool plain = false);
 // A small pine or broadleaf tree.
 void Tree(cairo_t* cr, double x, double y, double size, uint32_t seed, Rgb c, double alpha);
 

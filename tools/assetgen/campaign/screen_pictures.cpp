@@ -48,17 +48,19 @@ void Heading(cairo_t* cr, const char* text, double x, double y, double px, art::
     Seal(cr, x + w / 2 + 14, y + px * 0.2, px * 0.62, "汉", twin == art::Twin::Plain ? pal::kInk : pal::kVermilion, 78);
 }
 
+// The bands above and below the play area are neutral greys: the game loads
+// the resting picture without its colour twin, so both twins must agree there.
 void LacquerBand(cairo_t* cr, double y, double h, uint32_t seed) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, y, kScreenW, h);
     cairo_clip(cr);
-    SetRgb(cr, Hex(0x1B1510));
+    SetRgb(cr, Hex(0x161616));
     cairo_paint(cr);
     art::Noise n(seed);
     cairo_set_line_width(cr, 0.7);
     for (int i = 0; i < 60; ++i) {
         const double yy = y + n.Unit() * h;
-        SetRgb(cr, Hex(0x3A2C20), 0.5);
+        SetRgb(cr, Hex(0x2E2E2E), 0.5);
         cairo_move_to(cr, 0, yy);
         cairo_line_to(cr, kScreenW, yy + (n.Unit() - 0.5) * 2);
         cairo_stroke(cr);
@@ -72,7 +74,7 @@ void Backdrop(cairo_t* cr, art::Twin twin) {
     LacquerBand(cr, kPlayTop + kPlayH, kScreenH - kPlayTop - kPlayH, 12);
     for (double y : {kPlayTop - 4.0, static_cast<double>(kPlayTop + kPlayH + 2)}) {
         cairo_rectangle(cr, 0, y, kScreenW, 2);
-        SetRgb(cr, pal::kGold, 0.9);
+        SetRgb(cr, Hex(0x8E8E8E), 0.9);
         cairo_fill(cr);
     }
     cairo_save(cr);
@@ -93,8 +95,8 @@ void Backdrop(cairo_t* cr, art::Twin twin) {
     cairo_restore(cr);
     // Cloud scrolls in the bands.
     for (int k = 0; k < 4; ++k) {
-        Cloud(cr, 60 + k * 220, 24, 26, pal::kGold, 0.5);
-        Cloud(cr, 150 + k * 220, kScreenH - 36, 26, pal::kGold, 0.5);
+        Cloud(cr, 60 + k * 220, 24, 26, Hex(0x8E8E8E), 0.5);
+        Cloud(cr, 150 + k * 220, kScreenH - 36, 26, Hex(0x8E8E8E), 0.5);
     }
     Grain(cr, 15, 4);
 }
@@ -198,17 +200,17 @@ void StartScreen(cairo_t* cr, art::Twin twin, int lit) {
     Brush(cr, {{180, 150}, {400, 146}, {620, 152}}, 1.5, 3, pal::kInk, 0.5, 0.3, 54);
     for (int k = 0; k < 4; ++k) {
         const double x = kOptionX[k] + 12, y = kOptionY[k] - kPlayTop + 8, w = kOptionW - 24, h = 112;
-        Plaque(cr, x, y, w, h, k == lit, Hash(55, static_cast<uint32_t>(k)));
+        Plaque(cr, x, y, w, h, k == lit, Hash(55, static_cast<uint32_t>(k)), twin == art::Twin::Plain);
         TextStyle os;
         os.px = 40;
         os.bold = true;
         os.align = 0.5;
         os.spacing = 10;
         const bool on = k == lit;
-        os.colour = twin == art::Twin::Plain ? (on ? Hex(0xFFFFFF) : Hex(0xC8C8C8)) : (on ? pal::kParchmentLight : pal::kGoldLight);
+        os.colour = twin == art::Twin::Plain ? (on ? pal::kInk : Hex(0xC8C8C8)) : (on ? pal::kParchmentLight : pal::kGoldLight);
         Text(cr, kOptions[k], x + w / 2 + 5, y + h / 2 - 26, os);
         for (int side : {-1, 1}) {
-            Cloud(cr, x + w / 2 + side * (w / 2 - 30) - 12, y + h / 2, 18, on ? pal::kGoldLight : pal::kGold, on ? 0.9 : 0.55);
+            Cloud(cr, x + w / 2 + side * (w / 2 - 30) - 12, y + h / 2, 18, on && twin == art::Twin::Plain ? pal::kInk : on ? pal::kGoldLight : pal::kGold, on ? 0.9 : 0.55);
         }
     }
     cairo_restore(cr);
