@@ -1,6 +1,9 @@
 #include "runner.h"
 
 #include "catalog.h"
+#include "paint.h"
+
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
@@ -66,6 +69,35 @@ std::map<std::string, std::string> ReadState(const std::string& path) {
     return state;
 }
 
+// Warns when a face the pictures are lettered in is not installed: the text
+// would silently fall back to another face.
+void CheckFaces(bool quiet) {
+    struct Face {
+        const char* family;
+        const char* package;
+    };
+    const Face faces[] = {{kBrushFace, "fonts-arphic-ukai"}, {kHeavyFace, "fonts-wqy-zenhei"}, {"DejaVu Serif", "fonts-dejavu-core"}};
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    for (const auto& f : faces) {
+        PangoFontDescription* want = pango_font_description_from_string(f.family);
+        PangoFont* font = pango_font_map_load_font(map, context, want);
+        bool found = false;
+        if (font) {
+            PangoFontDescription* got = pango_font_describe(font);
+            const char* family = pango_font_description_get_family(got);
+            found = family && g_ascii_strcasecmp(family, f.family) == 0;
+            pango_font_description_free(got);
+            g_object_unref(font);
+        }
+        pango_font_description_free(want);
+        if (!found && !quiet)
+            std::fprintf(stderr, "kelvarin_assetgen: warning: the face \"%s\" is not installed (Debian package %s); its text falls back to another face\n",
+                         f.family, f.package);
+    }
+    g_object_unref(context);
+}
+
 }  // namespace
 
 int RunGenerator(const RunOptions& options) {
@@ -112,6 +144,7 @@ int RunGenerator(const RunOptions& options) {
         if (stale) todo.push_back(i);
     }
 
+    if (!todo.empty()) CheckFaces(options.quiet);
     DrawContext ctx{options.resDir, &world};
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
