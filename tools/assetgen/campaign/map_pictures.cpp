@@ -317,6 +317,51 @@ void DrawWay(cairo_t* cr, art::Twin twin, const World& world) {
         ts.colour = c >= 40 ? (twin == art::Twin::Plain ? pal::kInk : pal::kVermilionDeep) : pal::kInk;
         Text(cr, world.names[c], p.x, p.y + 6, ts);
     }
+    // A legend in the first free run of four cells from the south-east.
+    std::vector<std::pair<int, int>> order;
+    for (int r = kMapRows - 1; r >= 0; --r)
+        for (int c = kMapColumns - 4; c >= 0; --c) order.push_back({c, r});
+    int lc = 0, lr = 0;
+    if (FindFreeRun(world, order, 4, lc, lr)) {
+        const Vec2 a = WayNode({lc, lr});
+        const double cw = (kWayW - 2 * kWayMarginX) / kMapColumns;
+        const double x = a.x - cw / 2 + 4, y = a.y - 13, w = 4 * cw - 12, h = 26;
+        RoundRect(cr, x, y, w, h, 3);
+        SetRgb(cr, pal::kParchmentLight, 0.9);
+        cairo_fill_preserve(cr);
+        SetRgb(cr, pal::kInk, 0.8);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        TextStyle lt;
+        lt.face = kHeavyFace;
+        lt.px = 11;
+        const double ty = y + 7, step = w / 3;
+        cairo_arc(cr, x + 12, y + h / 2, 4.5, 0, 2 * kPi);
+        SetRgb(cr, pal::kParchmentLight);
+        cairo_fill_preserve(cr);
+        SetRgb(cr, pal::kInk);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        Text(cr, "城池", x + 20, ty, lt);
+        const double dx = x + step + 10, dy = y + h / 2;
+        cairo_move_to(cr, dx, dy - 5);
+        cairo_line_to(cr, dx + 5, dy);
+        cairo_line_to(cr, dx, dy + 5);
+        cairo_line_to(cr, dx - 5, dy);
+        cairo_close_path(cr);
+        SetRgb(cr, twin == art::Twin::Plain ? pal::kInkSoft : pal::kVermilion);
+        cairo_fill_preserve(cr);
+        SetRgb(cr, pal::kInk);
+        cairo_stroke(cr);
+        Text(cr, "关隘", dx + 9, ty, lt);
+        const double rx = x + 2 * step + 2;
+        cairo_move_to(cr, rx, dy);
+        cairo_line_to(cr, rx + 14, dy);
+        SetRgb(cr, twin == art::Twin::Plain ? pal::kInk : Hex(0x6E3B22));
+        cairo_set_line_width(cr, 1.7);
+        cairo_stroke(cr);
+        Text(cr, "道路", rx + 18, ty, lt);
+    }
     FretFrame(cr, 0, 0, kWayW, kWayH, pal::kInk, 2.5, 6);
     Grain(cr, 2081, 4);
 }
