@@ -31,6 +31,7 @@ constexpr int kScoutingStratagem = 24;
 constexpr int kNeverGrantedStratagem = 20;  // the rules refuse it whatever the table says
 constexpr int kMaxGenerals = 300;
 constexpr int kKindTableSize = 50;  // tile numbers 1..50
+constexpr int kLastMapTile = 45;    // maps use 1..45
 // The view origin is the formation anchor minus these.
 constexpr int kAnchorRowFromView = 2;
 constexpr int kAnchorColFromView = 4;

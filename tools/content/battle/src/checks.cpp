@@ -66,9 +66,11 @@ void CheckMaps(const Tables& t, Diagnostics& d) {
         for (int r = 0; r < kMapSize; ++r)
             for (int c = 0; c < kMapSize; ++c) {
                 const int tile = t.maps[m][r][c];
-                if (tile < 1 || tile > 45)
+                // 46..50 are open ground by their kind but boats by the sprite
+                // rule (16 and up), so no map may use them.
+                if (tile < 1 || tile > kLastMapTile)
                     d.Error(kWhere, 0, "map " + std::to_string(m) + " " + CellText({r, c}) + " has tile " +
-                                           std::to_string(tile) + " (maps use 1..45)");
+                                           std::to_string(tile) + " (maps use 1.." + std::to_string(kLastMapTile) + ")");
             }
         if (CityTiles(t.maps[m]).size() != 1) d.Error(kWhere, 0, "map " + std::to_string(m) + " needs one town tile");
     }
