@@ -41,7 +41,9 @@ void StepTo(int from, int to, int count) {
 
 void StartScreenClick(int x, int y) {
     struct Box { int x0, x1, y0, y1; };
-    static const Box kBoxes[4] = {{25, 380, 220, 375}, {410, 765, 220, 375}, {25, 380, 350, 505}, {410, 765, 350, 505}};
+    // The option boxes where the start screen draws them: the pictures go
+    // 50 lower than the coordinates they are given.
+    static const Box kBoxes[4] = {{25, 380, 270, 425}, {410, 765, 270, 425}, {25, 380, 400, 555}, {410, 765, 400, 555}};
     Game& game = TheGame();
     for (int i = 0; i < 4; ++i) {
         if (!In(x, y, kBoxes[i].x0, kBoxes[i].x1, kBoxes[i].y0, kBoxes[i].y1)) continue;
@@ -73,7 +75,8 @@ void PeriodClick(int x, int y) {
     Game& game = TheGame();
     for (int p = 0; p < 4; ++p) {
         const int x0 = p < 2 ? 8 : 410, x1 = p < 2 ? 398 : 800;
-        const int y0 = p % 2 == 0 ? 120 : 305, y1 = p % 2 == 0 ? 285 : 470;
+        // As drawn: the period pictures sit 50 below their given places.
+        const int y0 = p % 2 == 0 ? 170 : 355, y1 = p % 2 == 0 ? 335 : 520;
         if (In(x, y, x0, x1, y0, y1)) {
             StepTo(game.newGame.period, p, game.newGame.periodCount);
             Press(Config().keyReturn);
@@ -82,8 +85,71 @@ void PeriodClick(int x, int y) {
     }
 }
 
+// The ruler menu: five rows of 60 from y 120 pick a ruler; the sixth band
+// below them moves the list on by one.
+void RulerClick(int x, int y) {
+    if (InCloseBox(x, y)) {
+        Press(Config().keyEsc);
+        return;
+    }
+    if (!In(x, y, 80, 260, 120, 479)) return;
+    const Menu& menu = TheGame().newGame.who.rulerMenu;
+    const int band = (y - 120) / 60;
+    if (band == 5) {
+        Press(Config().keyDown);
+        return;
+    }
+    if (band >= menu.lines) return;
+    if (band > menu.line) Press(Config().keyDown, band - menu.line);
+    if (band < menu.line) Press(Config().keyUp, menu.line - band);
+    Press(Config().keyReturn);
+}
+
+// The bare campaign map: a drag moves the map the way the hand went, the
+// edge arrows and the back button act as their keys, a cell brings the
+// cursor there.
+void MapClick(int x, int y) {
+    const Settings& k = Config();
+    const MouseState& m = Mouse();
+    const int dx = x - m.pressX, dy = y - m.pressY;
+    bool dragged = false;
+    if (dx > 50) Press(k.keyLeft, dx / 50), dragged = true;
+    if (dx < -50) Press(k.keyRight, -dx / 50), dragged = true;
+    if (dy > 50) Press(k.keyUp, dy / 50), dragged = true;
+    if (dy < -50) Press(k.keyDown, -dy / 50), dragged = true;
+    if (dragged) return;
+    if (In(x, y, 0, 24, 274, 306)) return Press(k.keyLeft);
+    if (In(x, y, 640, 664, 274, 306)) return Press(k.keyRight);
+    if (In(x, y, 320, 352, 50, 74)) return Press(k.keyUp);
+    if (In(x, y, 320, 352, 498, 522)) return Press(k.keyDown);
+    if (In(x, y, 690, 790, 470, 520)) return Press(k.keyEsc);
+    // Map cells: eight columns of 90 from x 12, six rows of 80 from y 85.
+    if (x < 12 || x >= 680 || y < 85 || y >= 565) return;
+    const int column = (x - 12) / 90, row = (y - 85) / 80;
+    const Who& map = TheGame().newGame.who;
+    // Each press moves the cursor one cell; a cursor that can go no further
+    // ends the walk.
+    for (int guard = 0; guard < 12 && map.column - map.scrollX / 90 != column; ++guard) {
+        const int before = map.column;
+        Press(map.column - map.scrollX / 90 < column ? k.keyRight : k.keyLeft);
+        if (map.column == before) break;
+    }
+    for (int guard = 0; guard < 9 && map.row - map.scrollY / 80 != row; ++guard) {
+        const int before = map.row;
+        Press(map.row - map.scrollY / 80 < row ? k.keyDown : k.keyUp);
+        if (map.row == before) break;
+    }
+}
+
+bool BareMap(const Who& map) {
+    return map.menuState == 0 && map.groupState == 0 && map.orderCode == 0 && map.targetListOpen == 0 &&
+           map.goodsListOpen == 0 && map.amountOpen == 0 && map.battleRunning == 0 && map.saveScreenOpen == 0 &&
+           map.warDisplay == 0 && map.listNeedsRedraw == 0;
+}
+
 void LeftClick(int x, int y) {
     Game& game = TheGame();
+    const Who& who = game.newGame.who;
     switch (game.mode) {
         case Game::kStart: StartScreenClick(x, y); break;
         case Game::kLoadScreen: SlotClick(x, y, game.loadScreen.cursor); break;
@@ -91,9 +157,23 @@ void LeftClick(int x, int y) {
         case Game::kNewGame:
         case Game::kLoaded:
             if (game.newGame.inWho == 0) PeriodClick(x, y);
+            else if (who.started == 0) RulerClick(x, y);
+            else if (BareMap(who)) MapClick(x, y);
             break;
         default: break;
     }
+}
+
+// Wheel turns move the highlight of the ruler menu and the map's menus.
+void Wheel(int amount) {
+    const Game& game = TheGame();
+    if (game.mode != Game::kNewGame && game.mode != Game::kLoaded) return;
+    const Who& who = game.newGame.who;
+    const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
+    const bool mapMenu = who.started == 1 && who.menuState >= 1 && who.battleRunning == 0;
+    if (!rulerMenu && !mapMenu) return;
+    if (amount < 30000) Press(Config().keyUp);
+    else if (amount > 30000) Press(Config().keyDown);
 }
 
 }  // namespace
@@ -119,7 +199,10 @@ void MouseMessage(const plat::Event& e) {
             m.releaseX = lx;
             m.releaseY = ly;
             break;
-        case T::Wheel: m.wheel = e.wheel; break;
+        case T::Wheel:
+            m.wheel = e.wheel;
+            Wheel(e.wheel);
+            break;
         default: break;
     }
 }
