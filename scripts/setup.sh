@@ -12,7 +12,7 @@ KV_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev
   libcairo2-dev libpango1.0-dev
   nlohmann-json3-dev
-  fonts-wqy-zenhei fonts-arphic-ukai
+  fonts-wqy-zenhei fonts-arphic-ukai fonts-dejavu-core
 )
 KV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick)
 
