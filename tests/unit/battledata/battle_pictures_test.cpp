@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "fight_catalogue.h"
 
 namespace {
@@ -94,7 +96,7 @@ TEST(BattlePictures, PlainTwinIsGrey) {
 }
 
 TEST(BattlePictures, DrawingAgainGivesTheSameBytes) {
-    const fs::path again = fs::temp_directory_path() / "kelvarin_fightart_again";
+    const fs::path again = fs::temp_directory_path() / ("kelvarin_fightart_again_" + std::to_string(getpid()));
     fs::remove_all(again);
     ASSERT_EQ(std::system((std::string("\"") + KELVARIN_FIGHTART + "\" \"" + again.string() + "\"").c_str()), 0);
     for (const auto& spec : fightart::BattlePictures())

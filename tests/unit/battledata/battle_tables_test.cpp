@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "battle_data.h"
 #include "tile_set.h"
 
@@ -155,11 +157,11 @@ TEST(BattleTables, ChecksCatchDamagedTables) {
 }
 
 // A copy of the sources with one file's line replaced.
-class BrokenSources : public ::testing::Test {
+class BattleSourceErrors : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("battledata_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("battledata_" + std::to_string(getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const std::string& name : SourceFileNames()) fs::copy_file(kSources + "/" + name, dir_ / name);
@@ -192,7 +194,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(BrokenSources, ErrorsNameFileAndLine) {
+TEST_F(BattleSourceErrors, ErrorsNameFileAndLine) {
     const int mapLine = Replace("maps.txt", "map 0 ", "....:....", true);
     const int learnLine = Replace("troops.txt", "  6   冲车", "  6   冲锋");
     const int placeLine = Replace("places.txt", "官渡       114.1", "官渡       114.1  34.7   meadow");
@@ -204,7 +206,7 @@ TEST_F(BrokenSources, ErrorsNameFileAndLine) {
     EXPECT_TRUE(Mentions(e, "places.txt:" + std::to_string(placeLine) + ": \"meadow\" is not a map")) << Joined(e);
 }
 
-TEST_F(BrokenSources, UnknownGeneralIsAWarningThatNamesHim) {
+TEST_F(BattleSourceErrors, UnknownGeneralIsAWarningThatNamesHim) {
     const int line = Replace("specials.txt", "吕布     乱箭     # the shot", "无名氏   乱箭");
     const Built b = Build(dir_.string());
     EXPECT_FALSE(b.diag.HasErrors()) << Joined(b.diag.Errors());
@@ -215,7 +217,7 @@ TEST_F(BrokenSources, UnknownGeneralIsAWarningThatNamesHim) {
     EXPECT_EQ(b.tables.specials[0].size(), RealTables().tables.specials[0].size() - 1);
 }
 
-TEST_F(BrokenSources, TooManyNeighboursForEightApproaches) {
+TEST_F(BattleSourceErrors, TooManyNeighboursForEightApproaches) {
     std::ofstream links(dir_ / "arrive.sdt");
     for (int n = 2; n <= 11; ++n) links << 1 << " " << n << "\n";
     links.close();
