@@ -1,6 +1,9 @@
 #include "newgame.h"
 
+#include <cstdio>
+
 #include "canvas.h"
+#include "data/period_info.h"
 #include "log.h"
 #include "screen_state.h"
 #include "settings.h"
@@ -9,20 +12,35 @@ void NewGame::Int() {
     LogBegin("NewGame::Int");
     period = 0;
     inWho = 0;
+    GetPeriodInfo();
+    periodCount = OfferedPeriods();
 }
 
 void NewGame::History() {
-    LogBegin("NewGame::History");
-    static const char* const kPictures[4] = {"Res\\1dznq.sbp", "Res\\2ccjq.sbp", "Res\\3cbzz.sbp", "Res\\4sgdl.sbp"};
+    LogBegin("NewGame::History", period);
     static const int kX[4] = {8, 8, 410, 410};
     static const int kY[4] = {120, 305, 120, 305};
     DrawPicture("Res\\history.sbp", 0, 0);
-    if (period >= 0 && period < 4) DrawPicture(kPictures[period], kX[period], kY[period]);
+    char path[64];
+    std::snprintf(path, sizeof path, "Res\\%s.sbp", PeriodStem(period));
+    if (period >= 0 && period < 4) {
+        DrawPicture(path, kX[period], kY[period]);
+    } else if (period >= 4) {
+        // Later periods take the places two by two from the left again.
+        DrawPicture(path, ((period - 4) / 2) * 402 + 8, ((period - 4) % 2) * 185 + 120);
+    }
     PresentNow();
 }
 
 int32_t NewGame::KeyDown(int32_t key) {
     LogBegin("NewGame::KeyDown", key);
+    if (inWho == 1) {
+        if (who.KeyDown(key) == -1) {
+            inWho = 0;
+            return -1;
+        }
+        return 0;
+    }
     const auto& cfg = kv::Config();
     if (key == cfg.keyDown) {
         period = period + 1 >= periodCount ? 0 : period + 1;
@@ -30,6 +48,11 @@ int32_t NewGame::KeyDown(int32_t key) {
     } else if (key == cfg.keyUp) {
         period = period - 1 < 0 ? periodCount - 1 : period - 1;
         History();
+    } else if (key == cfg.keyReturn) {
+        who.InitWho(period);
+        who.Show();
+        inWho = 1;
+        kv::ScreenStateValue() = kv::kScreenRuler;
     } else if (key == cfg.keyEsc) {
         inWho = 0;
         return -1;

@@ -14,6 +14,6 @@ public:
 
     int32_t period = 0;
     int32_t inWho = 0;
-    int32_t periodCount = 4;
+    int32_t periodCount = 4;  // offered by Res/period.sdt
     Who who;
 };

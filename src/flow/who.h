@@ -5,7 +5,23 @@
 #include <cstdint>
 
 #include "campaign/game_map.h"
+#include "menu.h"
 
 class Who : public GameMap {
 public:
+    void InitWho(int32_t period);
+    void Show();
+    using GameMap::Show;
+    // 0, or -1 when the player backs out (of the choice or the campaign).
+    int32_t KeyDown(int32_t key);
+    // Marks the highlighted ruler's cities on the small map.
+    void GameWorldRevlcd();
+
+    Menu rulerMenu;
+    int32_t started = 0;
+    int32_t choicePeriod = 0;
+    int32_t menuResult = 0;
 };
+
+// The ruler list of a period: Res/<stem>_em.sss.
+const char* RulerListPath(int32_t period);

@@ -58,7 +58,7 @@ bool App::Start() {
         cfg.height = h;
     }
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
-    RegisterCampaignDump();
+    ConnectCampaign();
     TheGame().Game_Init();
     TheGame().Game_Main();
     return true;

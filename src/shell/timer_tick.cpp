@@ -1,12 +1,14 @@
 #include "timer_tick.h"
 
+#include "flow/game.h"
 #include "log.h"
 
 namespace kv {
 
 void CampaignTimerTick() {
-    // The campaign map owns the tick; until a campaign exists it has nothing
-    // to animate or save.
+    // Only a running campaign has anything to animate or save.
+    Who& map = TheGame().newGame.who;
+    if (map.started == 1) map.TimerTick();
 }
 
 }  // namespace kv

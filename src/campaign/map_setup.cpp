@@ -1,0 +1,72 @@
+// Setting up a new campaign for the chosen period and ruler.
+#include <cstdio>
+#include <cstring>
+
+#include "game_map.h"
+#include "log.h"
+#include "name_tables.h"
+#include "text_tables.h"
+
+const char* PortraitSheet(int32_t p) {
+    static char path[64];
+    std::snprintf(path, sizeof path, "Res\\Head\\%s.sbp", PeriodStem(p));
+    return path;
+}
+
+void GameMap::InitMap(int32_t position, int32_t p) {
+    LogBegin("GameMap::InitMap", position);
+    period = p;
+    rulerPosition = position;
+    ArrowSet();
+    ClearScreenStates();
+    date.Init(period);
+    cityList.PubInit(period);
+    heroList.PubInit(period);
+    goodList.PubInit(period);
+    country.Init();
+    playerCityCount = country.GetCityNum(rulerPosition, period);
+    playerHeroCount = country.GetHeroNum(rulerPosition, period);
+    for (TaskRecord& t : tasks) ClearTask(t);
+    taskCount = 0;
+    ChangeOwnerNum();
+    // The save screen learns the player's ruler and year; the battle
+    // controller and its tile tables arrive with the battle.
+    save.Init(playerRuler, date.year);
+    SetForce();
+    saveTicks = 0;
+    battleRunning = 0;
+    InitSSS(period);
+}
+
+void GameMap::ClearScreenStates() {
+    menuState = groupState = orderCode = 0;
+    targetListOpen = goodsListOpen = amountOpen = 0;
+    commandCity = listNeedsRedraw = pendingMapChoice = amountPurpose = orderReportFlag = 0;
+    overviewShown = 0;
+    saveScreenOpen = battleRunning = battleCounter = warDisplay = successorFlag = 0;
+}
+
+void GameMap::ChangeOwnerNum() {
+    LogBegin("GameMap::ChangeOwnerNum", rulerPosition);
+    playerRuler = 0;
+    std::memset(emperorTable, 0, sizeof emperorTable);
+    kv::IntReader in("Res\\emperorid.sdt");
+    int32_t t[3];
+    while (in.NextRecord(t, 3)) {
+        if (!OverflowCheck("map_setup", __LINE__, kPeriodSlots, t[0])) continue;
+        if (!OverflowCheck("map_setup", __LINE__, kRulerSlots, t[1])) continue;
+        emperorTable[t[0]][t[1]] = t[2];
+    }
+    if (period >= 0 && period < kPeriodSlots && rulerPosition >= 0 && rulerPosition < kRulerSlots)
+        playerRuler = emperorTable[period][rulerPosition];
+}
+
+void GameMap::SetForce() {
+    LogBegin("GameMap::SetForce");
+    // Free generals keep their soldiers, even in a campaign whose player
+    // rules nobody.
+    for (HeroRecord& h : heroList.heroes) {
+        if (playerRuler != 0 && h.ruler == playerRuler) h.soldiers = 100;
+        else if (h.ruler >= 1 && h.ruler <= kHeroCount - 1) h.soldiers = 800;
+    }
+}

@@ -1,0 +1,21 @@
+// The 1500 ms timer: a battle's animation step, or the real-time save.
+#include "game_map.h"
+#include "log.h"
+
+namespace {
+// The real-time save writes slot 0 on every 41st tick.
+constexpr int32_t kTicksPerSave = 40;
+}  // namespace
+
+void GameMap::TimerTick() {
+    if (battleRunning) {
+        // The battle's timer step arrives with the battle.
+        return;
+    }
+    if (!RealTimeSave()) return;
+    if (++saveTicks > kTicksPerSave) {
+        saveTicks = 0;
+        WriteLog(1, "GameMap::TimerTick", "save", 0);
+        // Converting the campaign and writing slot 0 arrive with the save files.
+    }
+}

@@ -1,0 +1,80 @@
+#include "who.h"
+
+#include <cstdio>
+
+#include "canvas.h"
+#include "data/country.h"
+#include "log.h"
+#include "screen_state.h"
+#include "settings.h"
+#include "string_table.h"
+#include "style.h"
+#include "text_tables.h"
+
+namespace {
+constexpr int kSquare = 10;  // the mark of an owned city on the small map
+}  // namespace
+
+const char* RulerListPath(int32_t p) {
+    static char path[64];
+    std::snprintf(path, sizeof path, "Res\\%s_em.sss", PeriodStem(p));
+    return path;
+}
+
+void Who::InitWho(int32_t p) {
+    LogBegin("Who::InitWho", p);
+    started = 0;
+    choicePeriod = p;
+    menuResult = 0;
+    rulerMenu.InitMenu(3, 6, 80, 120, kRulerSlots, RulerListPath(p), 0, 1);
+}
+
+void Who::Show() {
+    LogBegin("Who::Show", rulerMenu.cursor);
+    DrawPicture(kv::PanelPictureStyle() ? "Res\\white.sbp" : "Res\\kuang.sbp", 0, 0);
+    DrawBufferText(LookupString("dChoseKing"), 370, 80, 50);
+    DrawPicture("Res\\who.sbp", 300, 100);
+    DrawPicture("Res\\cross.sbp", 745, 0);
+    rulerMenu.Show(0);
+    GameWorldRevlcd();
+    RequestRepaint();
+}
+
+void Who::GameWorldRevlcd() {
+    LogBegin("Who::GameWorldRevlcd", rulerMenu.cursor);
+    int32_t count = 0;
+    int32_t cities[kCityCount] = {};
+    GetLine(CityOwnerTablePath(choicePeriod), rulerMenu.cursor, count, cities, kCityCount);
+    int32_t who[kStoreSize] = {};
+    GetStore("Res//who.sdt", who);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t c = cities[i];
+        if (!OverflowCheck("who", __LINE__, kStoreSize, 2 * c - 1) || c < 1) continue;
+        const int x = who[2 * c - 2] + 2, y = who[2 * c - 1] - 2;
+        FillRect(kv::SurfaceId::Back, x, y, x + kSquare, y + kSquare, 0x000000);
+    }
+}
+
+int32_t Who::KeyDown(int32_t key) {
+    LogBegin("Who::KeyDown", key);
+    if (started == 1) {
+        if (GameMap::KeyDown(key) == -1) {
+            started = 0;
+            return -1;
+        }
+        return 0;
+    }
+    if (key == kv::Config().keyEsc) {
+        started = 0;
+        return -1;
+    }
+    menuResult = rulerMenu.KeyDown(key);
+    Show();
+    if (menuResult != 0) {
+        kv::ScreenStateValue() = kv::kScreenMap;
+        started = 1;
+        InitMap(rulerMenu.cursor, choicePeriod);
+        GameMap::Show(0);
+    }
+    return 0;
+}
