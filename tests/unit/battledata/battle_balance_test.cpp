@@ -62,14 +62,17 @@ TEST(BattleBalance, TroopTypesPlayDifferently) {
     };
     const Side infantryOpen{kInfantry, kOpen};
     const std::vector<Case> cases = {
-        {"the cavalry charge on open ground", Blow({kCavalry, kOpen}, infantryOpen), Blow(infantryOpen, infantryOpen), 1.2},
+        {"the cavalry charge on open ground", Blow({kCavalry, kOpen}, infantryOpen), Blow(infantryOpen, infantryOpen),
+         1.2},
         {"cavalry lost in the forest", Blow({kCavalry, kOpen}, infantryOpen),
          Blow({kCavalry, kForest}, {kInfantry, kForest}), 2.0},
         {"archers outshoot infantry", Blow({kArchers, kHills}, infantryOpen), Blow(infantryOpen, infantryOpen), 1.2},
         {"archers fragile in the melee", Blow(infantryOpen, {kArchers, kOpen}), Blow(infantryOpen, infantryOpen), 1.3},
-        {"navy at home on water", Blow({kNavy, kWater}, {kInfantry, kWater}), Blow({kInfantry, kWater}, {kNavy, kWater}), 4.0},
+        {"navy at home on water", Blow({kNavy, kWater}, {kInfantry, kWater}),
+         Blow({kInfantry, kWater}, {kNavy, kWater}), 4.0},
         {"navy weak ashore", Blow({kNavy, kWater}, {kInfantry, kWater}), Blow({kNavy, kOpen}, infantryOpen), 2.0},
-        {"spears stop horses", Blow({kSpearmen, kOpen}, {kCavalry, kOpen}), Blow({kCavalry, kOpen}, {kSpearmen, kOpen}), 1.5},
+        {"spears stop horses", Blow({kSpearmen, kOpen}, {kCavalry, kOpen}), Blow({kCavalry, kOpen}, {kSpearmen, kOpen}),
+         1.5},
         {"walls shelter defenders", Blow(infantryOpen, infantryOpen), Blow(infantryOpen, {kInfantry, kCity}), 1.3},
     };
     for (const Case& c : cases) EXPECT_GT(c.stronger, c.weaker * c.factor) << c.what;

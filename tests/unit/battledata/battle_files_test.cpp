@@ -35,10 +35,14 @@ TEST(BattleFiles, EachFileHoldsWhatItsReaderTakes) {
         double lo, hi;
     };
     std::vector<Shape> shapes = {
-        {"Fight/fightmapid.sdt", 50, 0, 6},      {"Fight/fightmapstyle.sdt", 100, 0, 50},
-        {"Fight/fightcitypos.sdt", 400, 1, 50},  {"Fight/fightheropos.sdt", 160, -2, 2},
-        {"Fight/fightheroskillsum.sdt", 120, 0, 20}, {"Fight/skill.sdt", 1600, 0, 999},
-        {"Fight/affact.sdt", 186, 0, 9},         {"Fight/fightstartpos.sdt", 32, 0, 26},
+        {"Fight/fightmapid.sdt", 50, 0, 6},
+        {"Fight/fightmapstyle.sdt", 100, 0, 50},
+        {"Fight/fightcitypos.sdt", 400, 1, 50},
+        {"Fight/fightheropos.sdt", 160, -2, 2},
+        {"Fight/fightheroskillsum.sdt", 120, 0, 20},
+        {"Fight/skill.sdt", 1600, 0, 999},
+        {"Fight/affact.sdt", 186, 0, 9},
+        {"Fight/fightstartpos.sdt", 32, 0, 26},
     };
     for (int m = 0; m < kMapCount; ++m) shapes.push_back({"Fight/fightmap0" + std::to_string(m) + ".sdt", 1024, 1, 45});
     for (const Shape& s : shapes) {

@@ -40,7 +40,9 @@ bool ReadBmp(const fs::path& path, Bmp& bmp) {
     bmp.bytes = Slurp(path);
     const auto& b = bmp.bytes;
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-    auto u32 = [&](int at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24; };
+    auto u32 = [&](int at) {
+        return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+    };
     bmp.width = static_cast<int>(u32(18));
     bmp.height = static_cast<int>(u32(22));
     bmp.bits = b[28] | b[29] << 8;
@@ -72,8 +74,10 @@ TEST(BattlePictures, MaskedPairsAgree) {
             for (int y = 0; y < white.height; ++y)
                 for (int x = 0; x < white.width; ++x) {
                     const uint32_t w = white.Pixel(x, y), b = black.Pixel(x, y);
-                    if (w == b) ++figure;
-                    else if (w != 0xFFFFFF || b != 0) ++bad;
+                    if (w == b)
+                        ++figure;
+                    else if (w != 0xFFFFFF || b != 0)
+                        ++bad;
                 }
             EXPECT_EQ(bad, 0) << spec.path << (colour ? " (colour)" : "");
             EXPECT_GT(figure, 0) << spec.path << " has no figure";

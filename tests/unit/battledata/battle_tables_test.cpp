@@ -41,13 +41,15 @@ Built Build(const std::string& sources, const std::string& linksPath = kFixtureL
     BuildInputs in;
     in.links = ReadLinks(linksPath, b.diag);
     b.links = in.links;
-    for (int p = 0; p < kPeriods; ++p) in.generals[p] = ReadGenerals(kPeriodsDir + "/" + std::to_string(p + 1) + "/generals.txt");
+    for (int p = 0; p < kPeriods; ++p)
+        in.generals[p] = ReadGenerals(kPeriodsDir + "/" + std::to_string(p + 1) + "/generals.txt");
     b.tables = BuildTables(s, in, b.diag);
     return b;
 }
 
 bool Mentions(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 const Built& RealTables() {
@@ -65,7 +67,7 @@ TEST(BattleTables, RealSourcesPassEveryCheck) {
 
 TEST(BattleTables, TileKindsFollowTheTerrainClasses) {
     const Tables& t = RealTables().tables;
-    const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 0}, {3, 5}, {4, 4}, {5, 3}, {6, 2}, {15, 2},
+    const std::vector<std::pair<int, int>> cases = {{1, 0},  {2, 0},  {3, 5},  {4, 4},  {5, 3},  {6, 2},  {15, 2},
                                                     {16, 7}, {40, 7}, {41, 6}, {42, 7}, {45, 7}, {46, 0}, {50, 0}};
     for (const auto& [tile, kind] : cases) EXPECT_EQ(t.kindOfTile[tile - 1], kind) << "tile " << tile;
     // on the tiles maps use, water (drawn with a boat: 16 and above except
@@ -90,7 +92,8 @@ TEST(BattleTables, ArmiesArriveFromTheirDirection) {
 
 TEST(BattleTables, CitiesFightOnTheirGround) {
     const Tables& t = RealTables().tables;
-    const std::vector<std::pair<int, int>> cases = {{15, 6}, {40, 5}, {44, 5}, {2, 0}, {24, 4}, {22, 3}, {8, 1}, {5, 2}};
+    const std::vector<std::pair<int, int>> cases = {{15, 6}, {40, 5}, {44, 5}, {2, 0},
+                                                    {24, 4}, {22, 3}, {8, 1},  {5, 2}};
     for (const auto& [city, map] : cases) EXPECT_EQ(t.mapOfCity[city], map) << "city " << city;
 }
 
@@ -101,8 +104,7 @@ TEST(BattleTables, TroopMenusOpenUpWithLevel) {
         EXPECT_EQ(t.stratagemsByLevel[troop][kLevels - 1], static_cast<int>(t.troopStratagems[troop].size()));
     }
     // the stratagem troop knows the most
-    for (int troop = 0; troop < 5; ++troop)
-        EXPECT_GT(t.troopStratagems[5].size(), t.troopStratagems[troop].size());
+    for (int troop = 0; troop < 5; ++troop) EXPECT_GT(t.troopStratagems[5].size(), t.troopStratagems[troop].size());
 }
 
 // Each case damages good tables in one way; the checks must notice.
@@ -128,14 +130,18 @@ TEST(BattleTables, ChecksCatchDamagedTables) {
          },
          "arrive at no approach"},
         {"a formation leaving the map",
-         [](Tables& t, Links&) { t.formation[0][9] = {-9, 0}; }, "off the map"},
+         [](Tables& t, Links&) {
+             t.formation[0][9] = {-9, 0};
+         },
+         "off the map"},
         {"two units on one tile", [](Tables& t, Links&) { t.formation[4][3] = t.formation[4][2]; }, "shares its tile"},
         {"a defence that can be 0", [](Tables& t, Links&) { t.defence[7][2] = 0.05; }, "defence can come out 0"},
-        {"an offered stratagem without a name",
-         [](Tables& t, Links&) { t.skillNames[t.troopStratagems[0][0]] = ""; }, "two characters"},
-        {"an offered stratagem that can never work",
-         [](Tables& t, Links&) { t.skill[t.troopStratagems[1][0]][2] = 0; }, "can never work"},
-        {"the refused stratagem offered", [](Tables& t, Links&) { t.troopStratagems[2].push_back(20); }, "always refuses"},
+        {"an offered stratagem without a name", [](Tables& t, Links&) { t.skillNames[t.troopStratagems[0][0]] = ""; },
+         "two characters"},
+        {"an offered stratagem that can never work", [](Tables& t, Links&) { t.skill[t.troopStratagems[1][0]][2] = 0; },
+         "can never work"},
+        {"the refused stratagem offered", [](Tables& t, Links&) { t.troopStratagems[2].push_back(20); },
+         "always refuses"},
         {"a menu longer than its list", [](Tables& t, Links&) { t.stratagemsByLevel[3][19] = 30; }, "offers 30"},
         {"a town cut off by water",
          [](Tables& t, Links&) {
@@ -161,7 +167,7 @@ class BattleSourceErrors : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("battledata_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const std::string& name : SourceFileNames()) fs::copy_file(kSources + "/" + name, dir_ / name);
@@ -210,8 +216,9 @@ TEST_F(BattleSourceErrors, UnknownGeneralIsAWarningThatNamesHim) {
     const int line = Replace("specials.txt", "吕布     乱箭     # the shot", "无名氏   乱箭");
     const Built b = Build(dir_.string());
     EXPECT_FALSE(b.diag.HasErrors()) << Joined(b.diag.Errors());
-    EXPECT_TRUE(Mentions(b.diag.Warnings(), "specials.txt:" + std::to_string(line) + ": warning: 无名氏 is not among the "
-                                                                                     "generals of period 1"))
+    EXPECT_TRUE(Mentions(b.diag.Warnings(), "specials.txt:" + std::to_string(line) +
+                                                ": warning: 无名氏 is not among the "
+                                                "generals of period 1"))
         << Joined(b.diag.Warnings());
     // his row is left out, the others stay
     EXPECT_EQ(b.tables.specials[0].size(), RealTables().tables.specials[0].size() - 1);

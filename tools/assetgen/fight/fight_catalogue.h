@@ -13,7 +13,7 @@ constexpr int kSpriteColumns = 14;   // 6 troop types and the boat, 2 phases eac
 constexpr int kSpriteRows = 2;       // the two facings
 constexpr int kSceneFrames = 5;      // level-up, defeat and target-arrow strips
 
-constexpr int kLeftCellW = 215, kLeftCellH = 205, kLeftColumns = 7, kLeftRows = 7;   // row 6: the naval scene
+constexpr int kLeftCellW = 215, kLeftCellH = 205, kLeftColumns = 7, kLeftRows = 7;  // row 6: the naval scene
 constexpr int kRightCellW = 190, kRightCellH = 215, kRightColumns = 3, kRightRows = 6;
 constexpr int kSkillCellW = 330, kSkillCellH = 320, kSkillColumns = 2, kSkillRows = 8;
 

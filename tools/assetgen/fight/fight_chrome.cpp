@@ -183,91 +183,91 @@ void DrawWeatherIcon(cairo_t* cr, int weather, art::Twin twin) {
         cairo_fill(cr);
     };
     switch (weather) {
-    case 1:  // clear: the sun with brush rays
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6;
-            cairo_move_to(cr, 30 + std::cos(a) * 17, 30 + std::sin(a) * 17);
-            cairo_line_to(cr, 30 + std::cos(a) * 27, 30 + std::sin(a) * 27);
-        }
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 5.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, plain ? Hex(0xf0f0f0) : pal::kGold);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
-        cairo_arc(cr, 30, 30, 13, 0, 2 * M_PI);
-        SetRgb(cr, plain ? Hex(0xe0e0e0) : pal::kVermilion);
-        cairo_fill_preserve(cr);
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
-        break;
-    case 2:  // overcast
-        cloud(34, 22, 0.8, Hex(0xb9bcb6));
-        cloud(28, 36, 1.05, plain ? Hex(0xdadada) : Hex(0xd5d8d2));
-        break;
-    case 3:  // wind: swirling gusts and a leaf
-        for (int i = 0; i < 3; ++i) {
-            const double y = 16 + i * 13;
-            cairo_move_to(cr, 5 + i * 4, y);
-            cairo_curve_to(cr, 22, y - 4, 38, y + 4, 46 - i * 3, y);
-            cairo_arc_negative(cr, 46 - i * 3, y - 5, 5, M_PI / 2, -M_PI);
-        }
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 5.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, plain ? Hex(0xf4f4f4) : Hex(0xd9e6e6));
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 47, 49);
-        cairo_rotate(cr, -0.6);
-        cairo_scale(cr, 1.0, 0.5);
-        cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
-        cairo_restore(cr);
-        SetRgb(cr, plain ? Hex(0x808080) : pal::kLeaf);
-        cairo_fill_preserve(cr);
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        break;
-    case 4:  // rain
-        for (int i = 0; i < 5; ++i) {
-            const double x = 14 + i * 8;
-            cairo_move_to(cr, x, 36 + (i % 2) * 4);
-            cairo_line_to(cr, x - 5, 54 + (i % 2) * 2);
-        }
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 4.6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, plain ? Hex(0xe8e8e8) : Hex(0x9cc0cc));
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
-        cloud(30, 22, 1.0, plain ? Hex(0xa0a0a0) : Hex(0x8e9798));
-        break;
-    default:  // ice: a six-armed crystal
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * M_PI / 3 - M_PI / 2;
-            const double ex = 30 + std::cos(a) * 24, ey = 30 + std::sin(a) * 24;
-            cairo_move_to(cr, 30, 30);
-            cairo_line_to(cr, ex, ey);
-            for (int s = -1; s <= 1; s += 2) {
-                const double bx = 30 + std::cos(a) * 15, by = 30 + std::sin(a) * 15;
-                cairo_move_to(cr, bx, by);
-                cairo_line_to(cr, bx + std::cos(a + s * 0.8) * 7, by + std::sin(a + s * 0.8) * 7);
+        case 1:  // clear: the sun with brush rays
+            for (int i = 0; i < 12; ++i) {
+                const double a = i * M_PI / 6;
+                cairo_move_to(cr, 30 + std::cos(a) * 17, 30 + std::sin(a) * 17);
+                cairo_line_to(cr, 30 + std::cos(a) * 27, 30 + std::sin(a) * 27);
             }
-        }
-        SetRgb(cr, pal::kInk);
-        cairo_set_line_width(cr, 5.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, plain ? Hex(0xffffff) : Hex(0xdceef4));
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke(cr);
-        break;
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 5.0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetRgb(cr, plain ? Hex(0xf0f0f0) : pal::kGold);
+            cairo_set_line_width(cr, 2.6);
+            cairo_stroke(cr);
+            cairo_arc(cr, 30, 30, 13, 0, 2 * M_PI);
+            SetRgb(cr, plain ? Hex(0xe0e0e0) : pal::kVermilion);
+            cairo_fill_preserve(cr);
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 2.2);
+            cairo_stroke(cr);
+            break;
+        case 2:  // overcast
+            cloud(34, 22, 0.8, Hex(0xb9bcb6));
+            cloud(28, 36, 1.05, plain ? Hex(0xdadada) : Hex(0xd5d8d2));
+            break;
+        case 3:  // wind: swirling gusts and a leaf
+            for (int i = 0; i < 3; ++i) {
+                const double y = 16 + i * 13;
+                cairo_move_to(cr, 5 + i * 4, y);
+                cairo_curve_to(cr, 22, y - 4, 38, y + 4, 46 - i * 3, y);
+                cairo_arc_negative(cr, 46 - i * 3, y - 5, 5, M_PI / 2, -M_PI);
+            }
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 5.0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetRgb(cr, plain ? Hex(0xf4f4f4) : Hex(0xd9e6e6));
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 47, 49);
+            cairo_rotate(cr, -0.6);
+            cairo_scale(cr, 1.0, 0.5);
+            cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetRgb(cr, plain ? Hex(0x808080) : pal::kLeaf);
+            cairo_fill_preserve(cr);
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            break;
+        case 4:  // rain
+            for (int i = 0; i < 5; ++i) {
+                const double x = 14 + i * 8;
+                cairo_move_to(cr, x, 36 + (i % 2) * 4);
+                cairo_line_to(cr, x - 5, 54 + (i % 2) * 2);
+            }
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 4.6);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetRgb(cr, plain ? Hex(0xe8e8e8) : Hex(0x9cc0cc));
+            cairo_set_line_width(cr, 2.2);
+            cairo_stroke(cr);
+            cloud(30, 22, 1.0, plain ? Hex(0xa0a0a0) : Hex(0x8e9798));
+            break;
+        default:  // ice: a six-armed crystal
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * M_PI / 3 - M_PI / 2;
+                const double ex = 30 + std::cos(a) * 24, ey = 30 + std::sin(a) * 24;
+                cairo_move_to(cr, 30, 30);
+                cairo_line_to(cr, ex, ey);
+                for (int s = -1; s <= 1; s += 2) {
+                    const double bx = 30 + std::cos(a) * 15, by = 30 + std::sin(a) * 15;
+                    cairo_move_to(cr, bx, by);
+                    cairo_line_to(cr, bx + std::cos(a + s * 0.8) * 7, by + std::sin(a + s * 0.8) * 7);
+                }
+            }
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 5.0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetRgb(cr, plain ? Hex(0xffffff) : Hex(0xdceef4));
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+            break;
     }
 }
 

@@ -47,41 +47,41 @@ void Head(cairo_t* cr, double x, double y, Troop troop) {
     SetRgb(cr, pal::kInk);
     cairo_fill(cr);
     switch (troop) {
-    case Troop::Strategist:
-        // a scholar's silk headcloth over a topknot, its ribbons trailing
-        cairo_arc(cr, x - 0.5, y - 2.5, 6.0, M_PI * 1.05, M_PI * 1.95);
-        cairo_close_path(cr);
-        FillInk(cr, Shade(pal::kCloth, 0.75), 1.0);
-        cairo_arc(cr, x - 1, y - 9.5, 2.6, 0, 2 * M_PI);
-        FillInk(cr, Shade(pal::kCloth, 0.75), 1.0);
-        cairo_move_to(cr, x - 5.5, y - 3);
-        cairo_curve_to(cr, x - 9, y - 1, x - 10, y + 3, x - 13, y + 6);
-        cairo_move_to(cr, x - 5, y - 1.5);
-        cairo_curve_to(cr, x - 8, y + 1, x - 8, y + 5, x - 10, y + 9);
-        Stroke(cr, 1.6, Shade(pal::kCloth, 0.75));
-        // long beard
-        cairo_move_to(cr, x + 2, y + 3);
-        cairo_curve_to(cr, x + 3, y + 9, x + 1, y + 12, x - 1, y + 14);
-        Stroke(cr, 1.4, pal::kInk);
-        break;
-    case Troop::Navy:
-        // a headband with trailing ends
-        Line(cr, x - 5.5, y - 2.5, x + 5.5, y - 2.5, 2.2, pal::kVermilion);
-        cairo_move_to(cr, x - 5, y - 2.5);
-        cairo_curve_to(cr, x - 9, y - 2, x - 11, y + 1, x - 13, y + 3);
-        Stroke(cr, 1.5, pal::kVermilion);
-        break;
-    default:
-        // helmet with a crest and a red tassel
-        cairo_arc(cr, x, y - 1, 6.3, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        FillInk(cr, pal::kSteel, 1.0);
-        Line(cr, x - 7, y - 0.5, x + 7, y - 0.5, 1.6, pal::kInk);
-        Line(cr, x, y - 7, x, y - 11, 1.4, pal::kInk);
-        cairo_move_to(cr, x, y - 11);
-        cairo_curve_to(cr, x - 3, y - 13, x - 6, y - 12, x - 8, y - 9);
-        Stroke(cr, 2.4, pal::kVermilion);
-        break;
+        case Troop::Strategist:
+            // a scholar's silk headcloth over a topknot, its ribbons trailing
+            cairo_arc(cr, x - 0.5, y - 2.5, 6.0, M_PI * 1.05, M_PI * 1.95);
+            cairo_close_path(cr);
+            FillInk(cr, Shade(pal::kCloth, 0.75), 1.0);
+            cairo_arc(cr, x - 1, y - 9.5, 2.6, 0, 2 * M_PI);
+            FillInk(cr, Shade(pal::kCloth, 0.75), 1.0);
+            cairo_move_to(cr, x - 5.5, y - 3);
+            cairo_curve_to(cr, x - 9, y - 1, x - 10, y + 3, x - 13, y + 6);
+            cairo_move_to(cr, x - 5, y - 1.5);
+            cairo_curve_to(cr, x - 8, y + 1, x - 8, y + 5, x - 10, y + 9);
+            Stroke(cr, 1.6, Shade(pal::kCloth, 0.75));
+            // long beard
+            cairo_move_to(cr, x + 2, y + 3);
+            cairo_curve_to(cr, x + 3, y + 9, x + 1, y + 12, x - 1, y + 14);
+            Stroke(cr, 1.4, pal::kInk);
+            break;
+        case Troop::Navy:
+            // a headband with trailing ends
+            Line(cr, x - 5.5, y - 2.5, x + 5.5, y - 2.5, 2.2, pal::kVermilion);
+            cairo_move_to(cr, x - 5, y - 2.5);
+            cairo_curve_to(cr, x - 9, y - 2, x - 11, y + 1, x - 13, y + 3);
+            Stroke(cr, 1.5, pal::kVermilion);
+            break;
+        default:
+            // helmet with a crest and a red tassel
+            cairo_arc(cr, x, y - 1, 6.3, M_PI, 2 * M_PI);
+            cairo_close_path(cr);
+            FillInk(cr, pal::kSteel, 1.0);
+            Line(cr, x - 7, y - 0.5, x + 7, y - 0.5, 1.6, pal::kInk);
+            Line(cr, x, y - 7, x, y - 11, 1.4, pal::kInk);
+            cairo_move_to(cr, x, y - 11);
+            cairo_curve_to(cr, x - 3, y - 13, x - 6, y - 12, x - 8, y - 9);
+            Stroke(cr, 2.4, pal::kVermilion);
+            break;
     }
 }
 
@@ -177,7 +177,8 @@ void Spear(cairo_t* cr, double x0, double y0, double x1, double y1, bool halberd
     }
     // tassel under the blade
     cairo_move_to(cr, x1 - ux * 1, y1 - uy * 1);
-    cairo_curve_to(cr, x1 - ux * 4 + 2, y1 - uy * 4 + 4, x1 - ux * 6 - 1, y1 - uy * 6 + 6, x1 - ux * 8, y1 - uy * 8 + 7);
+    cairo_curve_to(cr, x1 - ux * 4 + 2, y1 - uy * 4 + 4, x1 - ux * 6 - 1, y1 - uy * 6 + 6, x1 - ux * 8,
+                   y1 - uy * 8 + 7);
     Stroke(cr, 2.6, pal::kVermilion);
 }
 
@@ -235,35 +236,35 @@ void FootSoldier(cairo_t* cr, Troop troop, const Pose& p, art::Twin twin) {
     }
     Head(cr, 1, -51, troop);
     switch (troop) {
-    case Troop::Infantry: {
-        const double a = -1.1 + p.lift * 1.5;  // raised high .. cutting down
-        const double hx = 2 + std::cos(a) * 11, hy = -43 + std::sin(a) * 11;
-        Limb(cr, 2, -43, hx, hy, 3.2, coat);
-        Sword(cr, hx, hy, a - 0.5);
-        Limb(cr, 4, -42, 9, -34, 3.2, coat);
-        Shield(cr, 10, -33);
-        break;
-    }
-    case Troop::Spearmen: {
-        const double thrust = p.lift * 8;
-        Limb(cr, -3, -43, 0 + thrust, -31, 3.2, coat);
-        Limb(cr, 4, -43, 12 + thrust, -36, 3.2, coat);
-        break;
-    }
-    case Troop::Archers:
-        Limb(cr, 4, -43, 16, -42, 3.2, coat);
-        Limb(cr, -2, -43, 6 - p.draw * 12, -42, 3.2, coat);
-        Bow(cr, 17, -42, p.draw);
-        break;
-    case Troop::Navy:
-        Limb(cr, 4, -43, 12 + p.lift * 5, -36 + p.lift * 3, 3.2, Shade(coat, 1.25));
-        Limb(cr, -3, -43, 12 + p.lift * 4, -24 + p.lift * 2, 3.2, Shade(coat, 1.25));
-        break;
-    case Troop::Strategist:
-        Limb(cr, 4, -43, 12, -37 - p.lift * 4, 4.4, pal::kParchmentPale);
-        Fan(cr, 13, -39 - p.lift * 4);
-        break;
-    case Troop::Cavalry: break;
+        case Troop::Infantry: {
+            const double a = -1.1 + p.lift * 1.5;  // raised high .. cutting down
+            const double hx = 2 + std::cos(a) * 11, hy = -43 + std::sin(a) * 11;
+            Limb(cr, 2, -43, hx, hy, 3.2, coat);
+            Sword(cr, hx, hy, a - 0.5);
+            Limb(cr, 4, -42, 9, -34, 3.2, coat);
+            Shield(cr, 10, -33);
+            break;
+        }
+        case Troop::Spearmen: {
+            const double thrust = p.lift * 8;
+            Limb(cr, -3, -43, 0 + thrust, -31, 3.2, coat);
+            Limb(cr, 4, -43, 12 + thrust, -36, 3.2, coat);
+            break;
+        }
+        case Troop::Archers:
+            Limb(cr, 4, -43, 16, -42, 3.2, coat);
+            Limb(cr, -2, -43, 6 - p.draw * 12, -42, 3.2, coat);
+            Bow(cr, 17, -42, p.draw);
+            break;
+        case Troop::Navy:
+            Limb(cr, 4, -43, 12 + p.lift * 5, -36 + p.lift * 3, 3.2, Shade(coat, 1.25));
+            Limb(cr, -3, -43, 12 + p.lift * 4, -24 + p.lift * 2, 3.2, Shade(coat, 1.25));
+            break;
+        case Troop::Strategist:
+            Limb(cr, 4, -43, 12, -37 - p.lift * 4, 4.4, pal::kParchmentPale);
+            Fan(cr, 13, -39 - p.lift * 4);
+            break;
+        case Troop::Cavalry: break;
     }
 }
 
@@ -337,8 +338,10 @@ void Soldier(cairo_t* cr, Troop troop, double x, double feetY, double scale, int
     cairo_translate(cr, x, feetY);
     cairo_scale(cr, scale * facing, scale);
     cairo_rotate(cr, -pose.lean);
-    if (troop == Troop::Cavalry) Rider(cr, pose, twin);
-    else FootSoldier(cr, troop, pose, twin);
+    if (troop == Troop::Cavalry)
+        Rider(cr, pose, twin);
+    else
+        FootSoldier(cr, troop, pose, twin);
     cairo_restore(cr);
 }
 

@@ -11,10 +11,10 @@ namespace fightart {
 enum class Troop { Infantry = 0, Spearmen = 1, Archers = 2, Navy = 3, Cavalry = 4, Strategist = 5 };
 
 struct Pose {
-    double stride = 0;   // -1..1: which leg is forward and how far
-    double lift = 0;     // 0..1: the weapon raised or thrust
-    double lean = 0;     // radians, positive leans back from the facing
-    double draw = 0;     // archers: 0 relaxed .. 1 string fully drawn
+    double stride = 0;  // -1..1: which leg is forward and how far
+    double lift = 0;    // 0..1: the weapon raised or thrust
+    double lean = 0;    // radians, positive leans back from the facing
+    double draw = 0;    // archers: 0 relaxed .. 1 string fully drawn
 };
 
 // A soldier standing with his feet at (x, feetY), about 60 x `scale` pixels

@@ -16,9 +16,7 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb Hex(uint32_t v) {
-    return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
-}
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0}; }
 
 Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Shade(Rgb a, double f);  // f < 1 darker, > 1 lighter
@@ -53,7 +51,7 @@ constexpr Rgb kWall = Hex(0xa8987a);
 constexpr Rgb kRoof = Hex(0x4a4640);
 constexpr Rgb kThatch = Hex(0xbf9f62);
 constexpr Rgb kSky = Hex(0xcfd8d3);
-constexpr Rgb kCloth = Hex(0x3f5f7a);   // soldiers' coats
+constexpr Rgb kCloth = Hex(0x3f5f7a);  // soldiers' coats
 constexpr Rgb kSkin = Hex(0xe0b98c);
 constexpr Rgb kSteel = Hex(0x9aa0a0);
 constexpr Rgb kHorse = Hex(0x8a5a36);
@@ -63,8 +61,8 @@ void SetRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // Fills the rectangle with `base` and sprinkles fibres and specks of
 // lighter and darker paper over it.
-void PaperGrain(cairo_t* cr, double x, double y, double w, double h, Rgb base, art::Noise& noise,
-                double density = 1.0, double strength = 0.06);
+void PaperGrain(cairo_t* cr, double x, double y, double w, double h, Rgb base, art::Noise& noise, double density = 1.0,
+                double strength = 0.06);
 
 // A ragged closed blob round (cx, cy): the path only.
 void BlobPath(cairo_t* cr, double cx, double cy, double rx, double ry, art::Noise& noise, double rough = 0.18,

@@ -68,7 +68,8 @@ void RoadGround(cairo_t* cr) {
 
 void WaterGround(cairo_t* cr, bool sea, art::Twin twin) {
     const bool plain = twin == art::Twin::Plain;
-    const Rgb base = sea ? (plain ? Shade(pal::kSea, 0.85) : pal::kSea) : (plain ? Shade(pal::kWater, 0.8) : pal::kWater);
+    const Rgb base =
+        sea ? (plain ? Shade(pal::kSea, 0.85) : pal::kSea) : (plain ? Shade(pal::kWater, 0.8) : pal::kWater);
     const Rgb deep = sea ? pal::kSeaDeep : pal::kWaterDeep;
     SetRgb(cr, base);
     cairo_rectangle(cr, 0, 0, S, S);
@@ -84,8 +85,8 @@ void WaterGround(cairo_t* cr, bool sea, art::Twin twin) {
         for (int i = 0; i < (sea ? 11 : 8); ++i) {
             const double x = w.Range(0, S) + dx, y = w.Range(0, S) + dy, len = w.Range(8, 16);
             const double rise = sea ? 3.2 : 2.0;
-            InkLine(cr, {{x, y}, {x + len * 0.25, y - rise}, {x + len * 0.5, y}, {x + len * 0.75, y - rise},
-                         {x + len, y}},
+            InkLine(cr,
+                    {{x, y}, {x + len * 0.25, y - rise}, {x + len * 0.5, y}, {x + len * 0.75, y - rise}, {x + len, y}},
                     1.3, sea ? Shade(pal::kParchmentPale, 1.0) : Shade(base, 1.45), sea ? 0.7 : 0.8);
             InkLine(cr, {{x + 1, y + 1.5}, {x + len * 0.5, y + 2.5}, {x + len - 1, y + 1.5}}, 0.8, deep, 0.5);
         }
@@ -121,8 +122,10 @@ std::vector<Pt> WaterOutline(int sides) {
             const double t = static_cast<double>(i) / steps;
             double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
             if (land) {
-                if (horizontal) y += WaveAt(x / S);
-                else x += WaveAt(y / S);
+                if (horizontal)
+                    y += WaveAt(x / S);
+                else
+                    x += WaveAt(y / S);
             }
             pts.push_back({x, y, land});
         }
@@ -429,7 +432,8 @@ void Peak(cairo_t* cr, double x, double base, double w, double h, art::Noise& n,
     const double tipx = x + n.Range(-3, 3);
     std::vector<std::pair<double, double>> ridge = {
         {x - w / 2, base}, {x - w * 0.3, base - h * 0.45}, {x - w * 0.16, base - h * 0.62},
-        {tipx, base - h}, {x + w * 0.14, base - h * 0.7}, {x + w * 0.3, base - h * 0.5}, {x + w / 2, base}};
+        {tipx, base - h},  {x + w * 0.14, base - h * 0.7}, {x + w * 0.3, base - h * 0.5},
+        {x + w / 2, base}};
     cairo_move_to(cr, ridge[0].first, ridge[0].second);
     for (size_t i = 1; i < ridge.size(); ++i) cairo_line_to(cr, ridge[i].first, ridge[i].second);
     cairo_close_path(cr);
@@ -594,23 +598,23 @@ void SpareTile(cairo_t* cr, int variant, art::Twin twin) {
 void DrawTile(cairo_t* cr, int tile, art::Twin twin) {
     const battle::TileInfo info = battle::TileInfoOf(tile);
     switch (info.look) {
-    case Look::Grass: GrassGround(cr, twin); break;
-    case Look::Road: RoadGround(cr); break;
-    case Look::City: CityTile(cr, twin); break;
-    case Look::Mountain: MountainTile(cr, twin); break;
-    case Look::Hills: HillsTile(cr, twin); break;
-    case Look::Forest: ForestTile(cr, info.variant, twin); break;
-    case Look::Woods: WoodsTile(cr, info.variant, twin); break;
-    case Look::Bamboo: BambooTile(cr, info.variant, twin); break;
-    case Look::Reeds: ReedsTile(cr, info.variant, twin); break;
-    case Look::Hamlet: HamletTile(cr, twin); break;
-    case Look::River: WaterTile(cr, WaterOutline(info.sides), false, twin); break;
-    case Look::RiverCorner: WaterTile(cr, CornerOutline(info.corner), false, twin); break;
-    case Look::Pond: WaterTile(cr, PondOutline(), false, twin); break;
-    case Look::Sea: WaterTile(cr, WaterOutline(info.sides), true, twin); break;
-    case Look::SeaCorner: WaterTile(cr, CornerOutline(info.corner), true, twin); break;
-    case Look::Bridge: BridgeTile(cr, twin); break;
-    case Look::Spare: SpareTile(cr, info.variant, twin); break;
+        case Look::Grass: GrassGround(cr, twin); break;
+        case Look::Road: RoadGround(cr); break;
+        case Look::City: CityTile(cr, twin); break;
+        case Look::Mountain: MountainTile(cr, twin); break;
+        case Look::Hills: HillsTile(cr, twin); break;
+        case Look::Forest: ForestTile(cr, info.variant, twin); break;
+        case Look::Woods: WoodsTile(cr, info.variant, twin); break;
+        case Look::Bamboo: BambooTile(cr, info.variant, twin); break;
+        case Look::Reeds: ReedsTile(cr, info.variant, twin); break;
+        case Look::Hamlet: HamletTile(cr, twin); break;
+        case Look::River: WaterTile(cr, WaterOutline(info.sides), false, twin); break;
+        case Look::RiverCorner: WaterTile(cr, CornerOutline(info.corner), false, twin); break;
+        case Look::Pond: WaterTile(cr, PondOutline(), false, twin); break;
+        case Look::Sea: WaterTile(cr, WaterOutline(info.sides), true, twin); break;
+        case Look::SeaCorner: WaterTile(cr, CornerOutline(info.corner), true, twin); break;
+        case Look::Bridge: BridgeTile(cr, twin); break;
+        case Look::Spare: SpareTile(cr, info.variant, twin); break;
     }
 }
 

@@ -49,8 +49,10 @@ void Sprite(cairo_t* cr, int pair, int phase, int facing, art::Twin twin) {
     pose.lift = phase ? 0.35 : 0.0;
     pose.draw = phase ? 0.8 : 0.3;
     GroundShadow(cr, cx + facing * 6, 76, troop == Troop::Cavalry ? 26 : 15);
-    if (troop == Troop::Cavalry) Soldier(cr, troop, cx + facing * 4, 78, 0.95, facing, pose, twin);
-    else Soldier(cr, troop, cx + facing * 7, 78, 1.14, facing, pose, twin);
+    if (troop == Troop::Cavalry)
+        Soldier(cr, troop, cx + facing * 4, 78, 0.95, facing, pose, twin);
+    else
+        Soldier(cr, troop, cx + facing * 7, 78, 1.14, facing, pose, twin);
 }
 
 // The attacker's squad in frame `frame` of its troop's run.

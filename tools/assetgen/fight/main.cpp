@@ -1,9 +1,9 @@
 // kelvarin_fightart: draws every picture of the battle into Res/, both twins.
 //
 //   kelvarin_fightart <res> [--stamp FILE]
+#include <fstream>
 #include <functional>
 #include <iostream>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     std::string res, stamp;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--stamp" && i + 1 < argc) stamp = argv[++i];
-        else if (res.empty() && !a.empty() && a[0] != '-') res = a;
+        if (a == "--stamp" && i + 1 < argc)
+            stamp = argv[++i];
+        else if (res.empty() && !a.empty() && a[0] != '-')
+            res = a;
         else {
             std::cerr << "usage: kelvarin_fightart <res> [--stamp FILE]\n";
             return 2;

@@ -146,14 +146,14 @@ struct Tables {
     std::array<MapGrid, kMapCount> maps{};
     std::array<int, kCityCount> mapOfCity{};
     std::array<int, kKindTableSize> kindOfTile{};      // entry t - 1 for tile number t
-    std::array<Cell, kMapCount> defenderStart{};         // view origins
-    std::array<Cell, kApproachCount> approachStart{};    // view origins
+    std::array<Cell, kMapCount> defenderStart{};       // view origins
+    std::array<Cell, kApproachCount> approachStart{};  // view origins
     std::array<std::array<int, kApproachCount>, kCityCount> cityApproaches{};
     std::array<std::array<Cell, kSideSlots>, kApproachCount> formation{};
     std::array<std::vector<int>, kTroopTypes> troopStratagems;
     std::array<std::array<int, kLevels>, kTroopTypes> stratagemsByLevel{};
     std::array<std::array<int, kStratagemColumns>, kStratagemRows> skill{};
-    std::array<std::string, kStratagemRows> skillNames;  // UTF-8, empty beyond the defined ones
+    std::array<std::string, kStratagemRows> skillNames;               // UTF-8, empty beyond the defined ones
     std::array<std::vector<std::pair<int, int>>, kPeriods> specials;  // (general id, stratagem)
     double attack[kTerrainClasses][kTroopTypes] = {};
     double defence[kTerrainClasses][kTroopTypes] = {};

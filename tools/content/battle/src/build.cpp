@@ -13,11 +13,10 @@ namespace {
 
 // The fifty places in city-index order (tools/content/FORMAT.md).
 const std::array<const char*, kCityCount> kPlaceNames = {
-    "襄平", "北平", "蓟", "南皮", "平原", "晋阳", "邺", "北海", "下邳", "小沛",
-    "寿春", "濮阳", "陈留", "许昌", "汝南", "洛阳", "宛", "长安", "上庸", "安定",
-    "天水", "武威", "新野", "襄阳", "江夏", "江陵", "长沙", "武陵", "桂阳", "零陵",
-    "庐江", "建业", "吴", "会稽", "汉中", "梓潼", "江州", "成都", "建宁", "云南",
-    "虎牢关", "潼关", "武关", "阳平关", "剑阁", "白帝城", "濡须口", "合肥", "街亭", "官渡"};
+    "襄平", "北平",   "蓟",   "南皮", "平原",   "晋阳", "邺",     "北海",   "下邳", "小沛", "寿春", "濮阳", "陈留",
+    "许昌", "汝南",   "洛阳", "宛",   "长安",   "上庸", "安定",   "天水",   "武威", "新野", "襄阳", "江夏", "江陵",
+    "长沙", "武陵",   "桂阳", "零陵", "庐江",   "建业", "吴",     "会稽",   "汉中", "梓潼", "江州", "成都", "建宁",
+    "云南", "虎牢关", "潼关", "武关", "阳平关", "剑阁", "白帝城", "濡须口", "合肥", "街亭", "官渡"};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -87,29 +86,31 @@ int SeaTile(const Neighbourhood& n, bool& odd) {
 int TileFor(const MapSource& map, int r, int c, const std::string& path, Diagnostics& diag) {
     const char ch = map.rows[r][c];
     switch (ch) {
-    case '.': return kTileGrass;
-    case ':': return kTileRoad;
-    case 'C': return kTileCity;
-    case '^': return kTileMountain;
-    case 'n': return kTileHills;
-    case 'T': return kTileForestFirst + Variant(map.number, r, c, 3);
-    case 't': return kTileWoodsFirst + Variant(map.number, r, c, 2);
-    case 'b': return kTileBambooFirst + Variant(map.number, r, c, 2);
-    case 'r': return kTileReedsFirst + Variant(map.number, r, c, 2);
-    case 'h': return kTileHamlet;
-    case '#': return kTileBridge;
-    case '~': return RiverTile(LandAround(map, r, c));
-    case 'w': {
-        bool odd = false;
-        const int tile = SeaTile(LandAround(map, r, c), odd);
-        if (odd)
-            diag.Warning(path, map.line, "map " + map.name + ": the sea at row " + std::to_string(r) + ", column " +
-                                             std::to_string(c) + " has shores on opposite sides");
-        return tile;
-    }
-    default:
-        diag.Error(path, map.line + 1 + r, std::string("map ") + map.name + ": unknown tile character '" + ch + "'");
-        return kTileGrass;
+        case '.': return kTileGrass;
+        case ':': return kTileRoad;
+        case 'C': return kTileCity;
+        case '^': return kTileMountain;
+        case 'n': return kTileHills;
+        case 'T': return kTileForestFirst + Variant(map.number, r, c, 3);
+        case 't': return kTileWoodsFirst + Variant(map.number, r, c, 2);
+        case 'b': return kTileBambooFirst + Variant(map.number, r, c, 2);
+        case 'r': return kTileReedsFirst + Variant(map.number, r, c, 2);
+        case 'h': return kTileHamlet;
+        case '#': return kTileBridge;
+        case '~': return RiverTile(LandAround(map, r, c));
+        case 'w': {
+            bool odd = false;
+            const int tile = SeaTile(LandAround(map, r, c), odd);
+            if (odd)
+                diag.Warning(path, map.line,
+                             "map " + map.name + ": the sea at row " + std::to_string(r) + ", column " +
+                                 std::to_string(c) + " has shores on opposite sides");
+            return tile;
+        }
+        default:
+            diag.Error(path, map.line + 1 + r,
+                       std::string("map ") + map.name + ": unknown tile character '" + ch + "'");
+            return kTileGrass;
     }
 }
 
@@ -253,8 +254,9 @@ void BuildApproaches(const Sources& s, const Links& links, Tables& t, const std:
         }
         std::array<int, kApproachCount> seat{};
         if (cands.size() > static_cast<size_t>(kApproachCount)) {
-            diag.Error(links.path, 0, std::string(kPlaceNames[c]) + " has " + std::to_string(cands.size()) +
-                                          " linked neighbours; a battlefield has only 8 approaches");
+            diag.Error(links.path, 0,
+                       std::string(kPlaceNames[c]) + " has " + std::to_string(cands.size()) +
+                           " linked neighbours; a battlefield has only 8 approaches");
             cands.resize(kApproachCount);
         }
         std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
@@ -355,8 +357,8 @@ void BuildSpecials(const Sources& s, const BuildInputs& in, Tables& t, const std
         if (!roster.present) {
             if (!list.empty())
                 diag.Warning(path, list.front().line,
-                             "no generals for period " + std::to_string(p + 1) + " (" + roster.path +
-                                 "): specialhero" + std::to_string(p + 1) + ".sdt stays empty");
+                             "no generals for period " + std::to_string(p + 1) + " (" + roster.path + "): specialhero" +
+                                 std::to_string(p + 1) + ".sdt stays empty");
             continue;
         }
         std::set<int> seenGenerals;
@@ -373,8 +375,9 @@ void BuildSpecials(const Sources& s, const BuildInputs& in, Tables& t, const std
             }
             const auto g = std::find(roster.names.begin(), roster.names.end(), sp.general);
             if (g == roster.names.end()) {
-                diag.Warning(path, sp.line, sp.general + " is not among the generals of period " +
-                                                std::to_string(p + 1) + " (" + roster.path + ")");
+                diag.Warning(path, sp.line,
+                             sp.general + " is not among the generals of period " + std::to_string(p + 1) + " (" +
+                                 roster.path + ")");
                 continue;
             }
             const int id = static_cast<int>(g - roster.names.begin());

@@ -23,10 +23,14 @@ bool PassableForInfantry(const Tables& t, int map, Cell c) {
 
 bool WeatherAllows(int stratagem, int weather) {
     switch (stratagem) {
-    case 0: case 6: return weather != 4 && weather != 5;
-    case 8: case 9: case 21: case 22: return true;
-    case 16: return weather == 1 || weather == 2;
-    default: return stratagem > 23 || weather != 5;
+        case 0:
+        case 6: return weather != 4 && weather != 5;
+        case 8:
+        case 9:
+        case 21:
+        case 22: return true;
+        case 16: return weather == 1 || weather == 2;
+        default: return stratagem > 23 || weather != 5;
     }
 }
 
@@ -60,8 +64,9 @@ std::string CellText(Cell c) { return "(" + std::to_string(c.row) + ", " + std::
 void CheckMaps(const Tables& t, Diagnostics& d) {
     for (int tile = 1; tile <= kKindTableSize; ++tile)
         if (t.kindOfTile[tile - 1] != TerrainClassOf(tile))
-            d.Error(kWhere, 0, "tile " + std::to_string(tile) + " has kind " + std::to_string(t.kindOfTile[tile - 1]) +
-                                   ", its class is " + std::to_string(TerrainClassOf(tile)));
+            d.Error(kWhere, 0,
+                    "tile " + std::to_string(tile) + " has kind " + std::to_string(t.kindOfTile[tile - 1]) +
+                        ", its class is " + std::to_string(TerrainClassOf(tile)));
     for (int m = 0; m < kMapCount; ++m) {
         for (int r = 0; r < kMapSize; ++r)
             for (int c = 0; c < kMapSize; ++c) {
@@ -69,8 +74,9 @@ void CheckMaps(const Tables& t, Diagnostics& d) {
                 // 46..50 are open ground by their kind but boats by the sprite
                 // rule (16 and up), so no map may use them.
                 if (tile < 1 || tile > kLastMapTile)
-                    d.Error(kWhere, 0, "map " + std::to_string(m) + " " + CellText({r, c}) + " has tile " +
-                                           std::to_string(tile) + " (maps use 1.." + std::to_string(kLastMapTile) + ")");
+                    d.Error(kWhere, 0,
+                            "map " + std::to_string(m) + " " + CellText({r, c}) + " has tile " + std::to_string(tile) +
+                                " (maps use 1.." + std::to_string(kLastMapTile) + ")");
             }
         if (CityTiles(t.maps[m]).size() != 1) d.Error(kWhere, 0, "map " + std::to_string(m) + " needs one town tile");
     }
@@ -81,8 +87,9 @@ void CheckMaps(const Tables& t, Diagnostics& d) {
 
 void CheckView(Cell view, const std::string& what, Diagnostics& d) {
     if (view.row < 0 || view.row > kMaxViewTop || view.col < 0 || view.col > kMaxViewLeft)
-        d.Error(kWhere, 0, what + " opens the view at " + CellText(view) + ", outside rows 0.." +
-                               std::to_string(kMaxViewTop) + " and columns 0.." + std::to_string(kMaxViewLeft));
+        d.Error(kWhere, 0,
+                what + " opens the view at " + CellText(view) + ", outside rows 0.." + std::to_string(kMaxViewTop) +
+                    " and columns 0.." + std::to_string(kMaxViewLeft));
 }
 
 // Land path from `from` to `to` (bridges included), four-way steps.
@@ -141,11 +148,13 @@ void CheckStarts(const Tables& t, Diagnostics& d) {
             CheckSide(t, m, a, town, "defending", taken, d);
             const int march = std::abs(camp.row - town.row) + std::abs(camp.col - town.col);
             if (march < kMinimumMarch)
-                d.Error(kWhere, 0, "map " + std::to_string(m) + ": approach " + std::to_string(a + 1) + " is only " +
-                                       std::to_string(march) + " steps from the town");
+                d.Error(kWhere, 0,
+                        "map " + std::to_string(m) + ": approach " + std::to_string(a + 1) + " is only " +
+                            std::to_string(march) + " steps from the town");
             if (!LandPath(t, m, camp, town))
-                d.Error(kWhere, 0, "map " + std::to_string(m) + ": no way over land or bridges from approach " +
-                                       std::to_string(a + 1) + " to the town");
+                d.Error(kWhere, 0,
+                        "map " + std::to_string(m) + ": no way over land or bridges from approach " +
+                            std::to_string(a + 1) + " to the town");
         }
     }
 }
@@ -162,8 +171,9 @@ void CheckApproaches(const Tables& t, const Links& links, Diagnostics& d) {
         }
         for (int n : LinkedNeighbours(links, c))
             if (!seen.count(n + 1))
-                d.Error(kWhere, 0, "city " + std::to_string(c) + ": an army from linked city " + std::to_string(n) +
-                                       " would arrive at no approach");
+                d.Error(kWhere, 0,
+                        "city " + std::to_string(c) + ": an army from linked city " + std::to_string(n) +
+                            " would arrive at no approach");
     }
 }
 
@@ -172,21 +182,25 @@ void CheckCombat(const Tables& t, Diagnostics& d) {
         for (int troop = 0; troop < kTroopTypes; ++troop) {
             // The weakest general there is: intellect 1, level 1.
             if (DefenceOf(t, k, troop, 1, 1) < 1)
-                d.Error(kWhere, 0, "terrain class " + std::to_string(k) + ", troop " + std::to_string(troop) +
-                                       ": a defence can come out 0");
+                d.Error(kWhere, 0,
+                        "terrain class " + std::to_string(k) + ", troop " + std::to_string(troop) +
+                            ": a defence can come out 0");
             if (!(t.attack[k][troop] > 0))
-                d.Error(kWhere, 0, "terrain class " + std::to_string(k) + ", troop " + std::to_string(troop) +
-                                       ": attack factor is not positive");
+                d.Error(kWhere, 0,
+                        "terrain class " + std::to_string(k) + ", troop " + std::to_string(troop) +
+                            ": attack factor is not positive");
         }
     for (int k = 0; k < kMoveKinds; ++k)
         for (int troop = 0; troop < kTroopTypes; ++troop)
             if (t.movement[k][troop] < 1)
-                d.Error(kWhere, 0, "terrain kind " + std::to_string(k) + ", troop " + std::to_string(troop) +
-                                       ": a move must cost at least 1");
+                d.Error(kWhere, 0,
+                        "terrain kind " + std::to_string(k) + ", troop " + std::to_string(troop) +
+                            ": a move must cost at least 1");
     for (int a = 0; a < kTroopTypes; ++a)
         for (int b = 0; b < kTroopTypes; ++b)
             if (!(t.arms[a][b] > 0))
-                d.Error(kWhere, 0, "matchup " + std::to_string(a) + " against " + std::to_string(b) + " is not positive");
+                d.Error(kWhere, 0,
+                        "matchup " + std::to_string(a) + " against " + std::to_string(b) + " is not positive");
 }
 
 // Whether some weather, ground and target let the stratagem's power stay
@@ -212,8 +226,9 @@ void CheckStratagems(const Tables& t, Diagnostics& d) {
         for (int level = 0; level < kLevels; ++level) {
             const int n = t.stratagemsByLevel[troop][level];
             if (n < 0 || n > static_cast<int>(list.size()) || (level > 0 && n < t.stratagemsByLevel[troop][level - 1]))
-                d.Error(kWhere, 0, "troop " + std::to_string(troop) + " level " + std::to_string(level + 1) +
-                                       ": offers " + std::to_string(n) + " stratagems");
+                d.Error(kWhere, 0,
+                        "troop " + std::to_string(troop) + " level " + std::to_string(level + 1) + ": offers " +
+                            std::to_string(n) + " stratagems");
         }
     }
     for (int p = 0; p < kPeriods; ++p) {
@@ -223,8 +238,9 @@ void CheckStratagems(const Tables& t, Diagnostics& d) {
             if (general < 0 || general >= kMaxGenerals)
                 d.Error(kWhere, 0, "period " + std::to_string(p + 1) + ": general " + std::to_string(general));
             if (stratagem <= 0 || stratagem >= kStratagemsDefined)
-                d.Error(kWhere, 0, "period " + std::to_string(p + 1) + ": signature stratagem " +
-                                       std::to_string(stratagem) + " is outside 1..24");
+                d.Error(kWhere, 0,
+                        "period " + std::to_string(p + 1) + ": signature stratagem " + std::to_string(stratagem) +
+                            " is outside 1..24");
         }
     }
     for (int id : OfferedStratagems(t)) {

@@ -34,14 +34,22 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             out = argv[++i];
             return true;
         };
-        if (a == "--check") o.check = true;
-        else if (a == "--strict") o.strict = true;
-        else if (a == "--periods") { if (!value(o.periods)) return false; }
-        else if (a == "--arrive") { if (!value(o.arrive)) return false; }
-        else if (a == "--depfile") { if (!value(o.depfile)) return false; }
-        else if (a == "--stamp") { if (!value(o.stamp)) return false; }
-        else if (!a.empty() && a[0] == '-') return false;
-        else plain.push_back(a);
+        if (a == "--check")
+            o.check = true;
+        else if (a == "--strict")
+            o.strict = true;
+        else if (a == "--periods") {
+            if (!value(o.periods)) return false;
+        } else if (a == "--arrive") {
+            if (!value(o.arrive)) return false;
+        } else if (a == "--depfile") {
+            if (!value(o.depfile)) return false;
+        } else if (a == "--stamp") {
+            if (!value(o.stamp)) return false;
+        } else if (!a.empty() && a[0] == '-')
+            return false;
+        else
+            plain.push_back(a);
     }
     if (plain.size() != 2) return false;
     o.sources = plain[0];
@@ -81,8 +89,7 @@ int main(int argc, char** argv) {
     const battle::Sources sources = battle::ReadSources(o.sources, diag);
     battle::BuildInputs inputs;
     inputs.links = battle::ReadLinks(o.arrive, diag);
-    if (!inputs.links.present)
-        diag.Warning(o.arrive, 0, "no city links yet: the approaches follow geography alone");
+    if (!inputs.links.present) diag.Warning(o.arrive, 0, "no city links yet: the approaches follow geography alone");
     std::vector<std::string> read;
     for (const std::string& name : battle::SourceFileNames()) read.push_back(o.sources + "/" + name);
     read.push_back(o.arrive);

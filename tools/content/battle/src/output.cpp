@@ -146,7 +146,8 @@ std::map<std::string, std::string> RenderFiles(const Tables& t) {
     files["Fight/skill.sdt"] = skill;
     files["Fight/affact.sdt"] = AffactFile(t);
     files["skill.sss"] = SkillNamesFile(t);
-    for (int p = 0; p < kPeriods; ++p) files["specialhero" + std::to_string(p + 1) + ".sdt"] = SpecialFile(t.specials[p]);
+    for (int p = 0; p < kPeriods; ++p)
+        files["specialhero" + std::to_string(p + 1) + ".sdt"] = SpecialFile(t.specials[p]);
     return files;
 }
 

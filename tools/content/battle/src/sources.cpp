@@ -25,10 +25,10 @@ const char* const kTroopsFile = "troops.txt";
 const char* const kStratagemsFile = "stratagems.txt";
 const char* const kSpecialsFile = "specials.txt";
 
-const std::array<const char*, kTerrainClasses + 1> kGroundNames = {
-    "open", "spare", "forest", "hills", "mountains", "city", "bridge", "water", "unused"};
-const std::array<const char*, kTroopTypes> kTroopNames = {
-    "infantry", "spearmen", "archers", "navy", "cavalry", "stratagem"};
+const std::array<const char*, kTerrainClasses + 1> kGroundNames = {"open", "spare",  "forest", "hills", "mountains",
+                                                                   "city", "bridge", "water",  "unused"};
+const std::array<const char*, kTroopTypes> kTroopNames = {"infantry", "spearmen", "archers",
+                                                          "navy",     "cavalry",  "stratagem"};
 
 struct Line {
     int number = 0;
@@ -195,8 +195,9 @@ void ReadFormations(const std::string& dir, Sources& s, Diagnostics& diag) {
             }
         }
         for (int k = 0; k < kSideSlots; ++k)
-            if (!seen[k]) file.Error(a.line, "approach " + std::to_string(a.number) + " has no place for unit " +
-                                                 std::to_string(k));
+            if (!seen[k])
+                file.Error(a.line,
+                           "approach " + std::to_string(a.number) + " has no place for unit " + std::to_string(k));
         s.approaches.push_back(a);
     }
 }
@@ -232,10 +233,14 @@ void ReadTroops(const std::string& dir, Sources& s, Diagnostics& diag) {
     Line line;
     while (file.Next(line)) {
         const std::string& what = line.words[0];
-        if (what == "attack") ReadTroopTable(file, line, s.attack, false);
-        else if (what == "defence") ReadTroopTable(file, line, s.defence, false);
-        else if (what == "movement") ReadTroopTable(file, line, s.movement, true);
-        else if (what == "arms") ReadTroopTable(file, line, s.arms, false);
+        if (what == "attack")
+            ReadTroopTable(file, line, s.attack, false);
+        else if (what == "defence")
+            ReadTroopTable(file, line, s.defence, false);
+        else if (what == "movement")
+            ReadTroopTable(file, line, s.movement, true);
+        else if (what == "arms")
+            ReadTroopTable(file, line, s.arms, false);
         else if (what == "learns" && line.words.size() == 2) {
             const int troop = IndexOf(line.words[1], kTroopNames.data(), kTroopTypes);
             if (troop < 0) {
@@ -371,8 +376,9 @@ Links ReadLinks(const std::string& path, Diagnostics& diag) {
     for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
         const int from = numbers[i], to = numbers[i + 1];
         if (from < 1 || from > kCityCount || to < 1 || to > kCityCount) {
-            diag.Error(path, 0, "link " + std::to_string(from) + " -> " + std::to_string(to) +
-                                    " names a city outside 1.." + std::to_string(kCityCount));
+            diag.Error(path, 0,
+                       "link " + std::to_string(from) + " -> " + std::to_string(to) + " names a city outside 1.." +
+                           std::to_string(kCityCount));
             continue;
         }
         links.pairs.emplace_back(from, to);

@@ -10,15 +10,15 @@ namespace battle {
 
 // Terrain kinds of the battle rules (the fightmapstyle.sdt values).
 enum TerrainKind : int {
-    kKindOpen = 0,      // grassland and roads
-    kKindOpenSpare = 1, // no tile uses it; the tables keep it like open ground
+    kKindOpen = 0,       // grassland and roads
+    kKindOpenSpare = 1,  // no tile uses it; the tables keep it like open ground
     kKindForest = 2,
     kKindHills = 3,
     kKindMountain = 4,
     kKindCity = 5,
     kKindBridge = 6,
     kKindWater = 7,
-    kKindUnused = 8,    // only the movement table has this row
+    kKindUnused = 8,  // only the movement table has this row
 };
 
 // Sides of a tile as bits, used for river banks and sea shores: a set bit
@@ -28,22 +28,22 @@ enum Side : int { kNorth = 1, kEast = 2, kSouth = 4, kWest = 8 };
 enum Corner : int { kNorthEast = 0, kSouthEast = 1, kSouthWest = 2, kNorthWest = 3 };
 
 enum class Look {
-    Spare,       // drawn as grassland; never placed on a map
+    Spare,  // drawn as grassland; never placed on a map
     Grass,
     Road,
     City,
     Mountain,
     Hills,
-    Forest,      // dense forest, variant 0..2
-    Woods,       // open woods on grass, variant 0..1
-    Bamboo,      // variant 0..1
-    Reeds,       // reed marsh, variant 0..1
-    Hamlet,      // a few huts among trees
-    River,       // river or lake water; `sides` are the banks
-    RiverCorner, // open water with a land corner at `corner`
-    Pond,        // water closed in on three or four sides
-    Sea,         // sea; `sides` are the shores
-    SeaCorner,   // open sea with a land corner at `corner`
+    Forest,       // dense forest, variant 0..2
+    Woods,        // open woods on grass, variant 0..1
+    Bamboo,       // variant 0..1
+    Reeds,        // reed marsh, variant 0..1
+    Hamlet,       // a few huts among trees
+    River,        // river or lake water; `sides` are the banks
+    RiverCorner,  // open water with a land corner at `corner`
+    Pond,         // water closed in on three or four sides
+    Sea,          // sea; `sides` are the shores
+    SeaCorner,    // open sea with a land corner at `corner`
     Bridge,
 };
 
@@ -61,10 +61,10 @@ constexpr int kTileRoad = 2;
 constexpr int kTileCity = 3;
 constexpr int kTileMountain = 4;
 constexpr int kTileHills = 5;
-constexpr int kTileForestFirst = 6;  // 6..8
-constexpr int kTileWoodsFirst = 9;   // 9..10
-constexpr int kTileBambooFirst = 11; // 11..12
-constexpr int kTileReedsFirst = 13;  // 13..14
+constexpr int kTileForestFirst = 6;   // 6..8
+constexpr int kTileWoodsFirst = 9;    // 9..10
+constexpr int kTileBambooFirst = 11;  // 11..12
+constexpr int kTileReedsFirst = 13;   // 13..14
 constexpr int kTileHamlet = 15;
 constexpr int kTileBridge = 41;
 constexpr int kTilePond = 45;
@@ -85,8 +85,8 @@ constexpr int TerrainClassOf(int tile) {
 }
 
 // River and lake water by the land on its sides (index = Side bits).
-constexpr std::array<int, 16> kRiverTileBySides = {
-    16, 17, 18, 23, 19, 21, 24, kTilePond, 20, 26, 22, kTilePond, 25, kTilePond, kTilePond, kTilePond};
+constexpr std::array<int, 16> kRiverTileBySides = {16, 17, 18, 23,        19, 21,        24,        kTilePond,
+                                                   20, 26, 22, kTilePond, 25, kTilePond, kTilePond, kTilePond};
 constexpr std::array<int, 4> kRiverCornerTile = {27, 28, 29, 30};
 // Sea by its shores; shapes a coast should not have (shores on opposite
 // sides) are mapped by the builder to the nearest one below.
@@ -97,19 +97,24 @@ constexpr std::array<int, 4> kSeaCornerTile = {40, 42, 43, 44};       // NE, SE,
 
 constexpr TileInfo TileInfoOf(int tile) {
     switch (tile) {
-    case 1: return {Look::Grass, 0, 0, 0};
-    case 2: return {Look::Road, 0, 0, 0};
-    case 3: return {Look::City, 0, 0, 0};
-    case 4: return {Look::Mountain, 0, 0, 0};
-    case 5: return {Look::Hills, 0, 0, 0};
-    case 6: case 7: case 8: return {Look::Forest, tile - 6, 0, 0};
-    case 9: case 10: return {Look::Woods, tile - 9, 0, 0};
-    case 11: case 12: return {Look::Bamboo, tile - 11, 0, 0};
-    case 13: case 14: return {Look::Reeds, tile - 13, 0, 0};
-    case 15: return {Look::Hamlet, 0, 0, 0};
-    case 41: return {Look::Bridge, 0, 0, 0};
-    case 45: return {Look::Pond, 0, 0, 0};
-    default: break;
+        case 1: return {Look::Grass, 0, 0, 0};
+        case 2: return {Look::Road, 0, 0, 0};
+        case 3: return {Look::City, 0, 0, 0};
+        case 4: return {Look::Mountain, 0, 0, 0};
+        case 5: return {Look::Hills, 0, 0, 0};
+        case 6:
+        case 7:
+        case 8: return {Look::Forest, tile - 6, 0, 0};
+        case 9:
+        case 10: return {Look::Woods, tile - 9, 0, 0};
+        case 11:
+        case 12: return {Look::Bamboo, tile - 11, 0, 0};
+        case 13:
+        case 14: return {Look::Reeds, tile - 13, 0, 0};
+        case 15: return {Look::Hamlet, 0, 0, 0};
+        case 41: return {Look::Bridge, 0, 0, 0};
+        case 45: return {Look::Pond, 0, 0, 0};
+        default: break;
     }
     for (int s = 0; s < 16; ++s)
         if (kRiverTileBySides[s] == tile) return {Look::River, 0, s, 0};
