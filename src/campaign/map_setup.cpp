@@ -55,6 +55,7 @@ void GameMap::ChangeOwnerNum() {
     while (in.NextRecord(t, 3)) {
         if (!OverflowCheck("map_setup", __LINE__, kPeriodSlots, t[0])) continue;
         if (!OverflowCheck("map_setup", __LINE__, kRulerSlots, t[1])) continue;
+        if (!OverflowCheck("map_setup", __LINE__, kHeroCount + 1, t[2])) continue;  // a ruler number
         emperorTable[t[0]][t[1]] = t[2];
     }
     if (period >= 0 && period < kPeriodSlots && rulerPosition >= 0 && rulerPosition < kRulerSlots)

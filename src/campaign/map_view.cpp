@@ -61,7 +61,7 @@ void GameMap::Show(int32_t key) {
 void GameMap::ShowSidePanel() {
     date.ShowYear(690, 300);
     date.ShowMonth(690, 350);
-    head.Init(PortraitSheet(period), playerRuler - 1);
+    head.Init(PortraitSheet(period), RefIndex(playerRuler));
     head.Show(688, 58);
     GetCityName();
     if (IsCity() == 1) GetCityPrefect();
@@ -93,6 +93,9 @@ void GameMap::ShowCityIcon(int32_t mode) {
                                                    LoadPicture("Res\\City\\hiscity.sbp"),
                                                    LoadPicture("Res\\City\\emcity.sbp")};
     for (int32_t i = 0; i < cells.count; ++i) {
+        // A cell off the grid is a damaged entry: that city has no icon.
+        if (cells.column[i] < 0 || cells.column[i] >= kMapColumns || cells.row[i] < 0 || cells.row[i] >= kMapRows)
+            continue;
         const int x = cells.column[i] * 90 - scrollX + 10;
         const int y = cells.row[i] * 80 - scrollY + 25;
         const int32_t owner = cityList.cities[i].owner;

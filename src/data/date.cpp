@@ -34,7 +34,7 @@ void Date::Caculate() {
     LogBegin("Date::Caculate");
     if (++month > 12) {
         month = 1;
-        ++year;
+        if (year < INT32_MAX) ++year;
     }
     WriteLog(1, "Date::Caculate", kv::G("当前年："), year);
     WriteLog(1, "Date::Caculate", kv::G("月："), month);

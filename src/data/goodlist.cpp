@@ -83,7 +83,7 @@ int32_t GoodList::ShownGoods(int32_t position) const {
 
 const char* GoodList::GetGoodName(int32_t i) const {
     if (!OverflowCheck("goodlist", __LINE__, kGoodsCount, i)) return "";
-    return GoodsName(goods[i].id - 1);
+    return GoodsName(RefIndex(goods[i].id));
 }
 
 const char* GoodList::GetGoodUse(int32_t i) const {

@@ -138,7 +138,7 @@ const char* HeroList::GetHeroCity(int32_t i) {
     const int32_t id = listed[i];
     if (!OverflowCheck("herolist", __LINE__, kHeroCount, id)) return "";
     const int32_t city = heroes[id].city;
-    return city == 0 ? "" : CityListName(city - 1);
+    return city == 0 ? "" : CityListName(RefIndex(city));
 }
 
 const char* HeroList::GetStyle(int32_t t) {
@@ -148,7 +148,7 @@ const char* HeroList::GetStyle(int32_t t) {
 }
 
 void HeroList::GetGoods(int32_t n, int32_t slot) {
-    const char* name = GoodsName(n - 1);
+    const char* name = GoodsName(RefIndex(n));
     (slot == 1 ? goods1Text : goods2Text) = name;
 }
 

@@ -93,5 +93,9 @@ static_assert(sizeof(HeroRecord) == 20 * sizeof(int32_t));
 static_assert(sizeof(City) == 20 * sizeof(int32_t));
 static_assert(sizeof(GoodsRecord) == 11 * sizeof(int32_t));
 
+// The index a reference (index + 1, 0 for none) names; -1 for none or a
+// damaged negative value.
+constexpr int32_t RefIndex(int32_t ref) { return ref > 0 ? ref - 1 : -1; }
+
 // An empty task entry: words 0..8 zero, word 9 one.
 void ClearTask(TaskRecord& task);

@@ -49,9 +49,12 @@ void Who::GameWorldRevlcd() {
     GetStore("Res//who.sdt", who);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t c = cities[i];
-        if (!OverflowCheck("who", __LINE__, kStoreSize, 2 * c - 1) || c < 1) continue;
-        const int x = who[2 * c - 2] + 2, y = who[2 * c - 1] - 2;
-        FillRect(kv::SurfaceId::Back, x, y, x + kSquare, y + kSquare, 0x000000);
+        // City c's marker is the pair (who[2c - 2], who[2c - 1]).
+        if (c < 1 || !OverflowCheck("who", __LINE__, kStoreSize / 2, c - 1)) continue;
+        const int64_t x = int64_t{who[2 * c - 2]} + 2, y = int64_t{who[2 * c - 1]} - 2;
+        if (x < -kSquare || x > kv::kW || y < -kSquare || y > kv::kH) continue;
+        FillRect(kv::SurfaceId::Back, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + kSquare,
+                 static_cast<int>(y) + kSquare, 0x000000);
     }
 }
 

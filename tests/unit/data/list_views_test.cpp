@@ -1,5 +1,7 @@
 // The general list, the goods list and the city panel: who is listed, how
 // the pages move and what is drawn where.
+#include <random>
+#include <string>
 #include <vector>
 
 #include "data/citylist.h"
@@ -279,6 +281,55 @@ TEST_F(CityPanelTest, PagesAndMendsNegativeValues) {
     // A cell marked "0" leaves the name as it was.
     cities.Init(0, 0, 0);
     EXPECT_STREQ(cities.nameText, "Luoyang");
+}
+
+}  // namespace
+
+namespace {
+
+// Tables full of values no scenario holds (seeded, so every run is the same):
+// the views look things up and draw them without leaving their tables.
+TEST_F(ListViewTest, HostileTablesStayInsideTheirTables) {
+    std::mt19937 rng(20240601);
+    std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int32_t> small(-3, 320);
+    auto pick = [&] { return rng() % 2 ? any(rng) : small(rng); };
+    std::string positions;
+    for (int i = 0; i < 60; ++i) positions += std::to_string(pick()) + " ";
+    Write("Res/City/postion.sdt", positions + "3 4");
+    for (HeroRecord& h : list.heroes)
+        for (const auto& f : kHeroFields) h.*(f.member) = pick();
+    GoodList goods;
+    for (GoodsRecord& g : goods.goods)
+        for (const auto& f : kGoodsFields) g.*(f.member) = pick();
+    CityList cities;
+    for (City& c : cities.cities)
+        for (const auto& f : kCityFields) c.*(f.member) = pick();
+    const auto& k = kv::Config();
+    const int32_t keys[] = {k.keyDown, k.keyRight, kKeyPageDown, k.keyDown, k.keyUp, kKeyPageUp, k.keyLeft, 0};
+    for (int32_t order = -2; order < 30; ++order) {
+        list.surrenderStep = list.generalTargetStep = list.rulerTargetStep = order % 2;
+        list.Init(3, 4, 0, order, pick());
+        for (int set = 0; set < 6; ++set) {
+            list.pager.columnSet = set;
+            list.Show(0);
+        }
+        for (int32_t key : keys) list.KeyDown(key);
+        list.DeleteHero(pick());
+        for (int32_t key : keys) goods.KeyDown(key);
+        goods.Init(3, 4, 0, order % 3 ? pick() : -1, 0);
+        for (int set = 0; set < 3; ++set) {
+            goods.pager.columnSet = set;
+            goods.Show(0);
+        }
+    }
+    cities.Init(3, 4, 0);
+    for (int page = 0; page < 3; ++page) {
+        cities.page = page;
+        cities.Show();
+    }
+    EXPECT_LE(list.listedCount, kHeroCount);
+    EXPECT_GE(cities.cities[cities.currentCity].gold, 0);
 }
 
 }  // namespace
