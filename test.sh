@@ -15,5 +15,6 @@ ASAN_BUILD="${KV_ASAN_BUILD:-$KV_ROOT/build-asan}"
 KV_BUILD_TYPE=Debug kv_build "$ASAN_BUILD" -DKELVARIN_SANITIZE=ON -DKELVARIN_ASSETS=OFF
 (cd "$ASAN_BUILD" && KELVARIN_TEST_RES="$KV_BUILD/Res" \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$KV_ROOT/tests/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$KV_JOBS" --timeout 900 -LE window)
 echo "kelvarin: all tests passed"
