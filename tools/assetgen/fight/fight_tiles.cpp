@@ -102,18 +102,20 @@ struct Pt {
 
 double WaveAt(double t) { return kWave * std::sin(2 * M_PI * t); }
 
-// The water region of a tile with land on `sides`, corner-rounded where two
-// land sides meet; the land strip is kBank wide.
-std::vector<Pt> WaterOutline(int sides) {
+// The water region of a tile with land on `sides`: a land strip kBank wide
+// along each of them, the corners between two land sides rounded by
+// `round`, and with `notch` (a Corner, or -1) a quarter circle of land in that
+// corner of the water, where a bend's inside or a lake's corner lies.
+std::vector<Pt> WaterOutline(int sides, int notch = -1, double round = 13) {
     const bool n = sides & battle::kNorth, e = sides & battle::kEast, s = sides & battle::kSouth,
                w = sides & battle::kWest;
     const double top = n ? kBank : 0, bottom = s ? S - kBank : S, left = w ? kBank : 0, right = e ? S - kBank : S;
-    const double R = 13;
+    const double R = round;
     std::vector<Pt> pts;
-    auto arc = [&](double cx, double cy, double a0, double a1) {
-        for (int i = 0; i <= 6; ++i) {
-            const double a = a0 + (a1 - a0) * i / 6;
-            pts.push_back({cx + R * std::cos(a), cy + R * std::sin(a), true});
+    auto arc = [&](double cx, double cy, double r, double a0, double a1) {
+        for (int i = 0; i <= 8; ++i) {
+            const double a = a0 + (a1 - a0) * i / 8;
+            pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a), i < 8});
         }
     };
     auto edge = [&](double x0, double y0, double x1, double y1, bool land, bool horizontal) {
@@ -130,52 +132,23 @@ std::vector<Pt> WaterOutline(int sides) {
             pts.push_back({x, y, land});
         }
     };
-    // top-left corner, then clockwise
-    if (n && w) arc(left + R, top + R, M_PI, 1.5 * M_PI);
-    edge(n && w ? left + R : left, top, n && e ? right - R : right, top, n, true);
-    if (n && e) arc(right - R, top + R, 1.5 * M_PI, 2 * M_PI);
-    edge(right, n && e ? top + R : top, right, s && e ? bottom - R : bottom, e, false);
-    if (s && e) arc(right - R, bottom - R, 0, 0.5 * M_PI);
-    edge(s && e ? right - R : right, bottom, s && w ? left + R : left, bottom, s, true);
-    if (s && w) arc(left + R, bottom - R, 0.5 * M_PI, M_PI);
-    edge(left, s && w ? bottom - R : bottom, left, n && w ? top + R : top, w, false);
-    return pts;
-}
-
-// Open water with a small land corner at corner k (NE, SE, SW, NW).
-std::vector<Pt> CornerOutline(int k) {
-    const double cx = (k == 0 || k == 1) ? S : 0, cy = (k == 1 || k == 2) ? S : 0;
-    std::vector<Pt> pts;
-    const double corners[4][2] = {{0, 0}, {S, 0}, {S, S}, {0, S}};  // TL TR BR BL
-    const int cornerIndex[4] = {1, 2, 3, 0};                        // NE=TR, SE=BR, SW=BL, NW=TL
-    for (int i = 0; i < 4; ++i) {
-        if (i != cornerIndex[k]) {
-            pts.push_back({corners[i][0], corners[i][1], false});
-            continue;
-        }
-        // replace the corner by a quarter circle of land, clockwise round the water
-        const double a0 = std::atan2(corners[(i + 3) % 4][1] - cy, corners[(i + 3) % 4][0] - cx);
-        const double a1 = std::atan2(corners[(i + 1) % 4][1] - cy, corners[(i + 1) % 4][0] - cx);
-        double from = a0, to = a1;
-        // step the short way round (a quarter turn)
-        double d = to - from;
-        while (d > M_PI) d -= 2 * M_PI;
-        while (d < -M_PI) d += 2 * M_PI;
-        for (int j = 0; j <= 6; ++j) {
-            const double a = from + d * j / 6;
-            pts.push_back({cx + kBank * std::cos(a), cy + kBank * std::sin(a), j < 6});
-        }
-    }
-    return pts;
-}
-
-std::vector<Pt> PondOutline() {
-    std::vector<Pt> pts;
-    for (int i = 0; i < 24; ++i) {
-        const double a = 2 * M_PI * i / 24;
-        const double k = 1.0 + 0.06 * std::sin(a * 3);
-        pts.push_back({S / 2 + std::cos(a) * 27 * k, S / 2 + std::sin(a) * 24 * k, true});
-    }
+    // Each corner is rounded between two banks, notched, or sharp; the edges
+    // run between the corners' ends, clockwise from the top-left.
+    const bool nw = n && w, ne = n && e, se = s && e, sw = s && w;
+    const bool notchNW = !nw && notch == battle::kNorthWest, notchNE = !ne && notch == battle::kNorthEast;
+    const bool notchSE = !se && notch == battle::kSouthEast, notchSW = !sw && notch == battle::kSouthWest;
+    if (nw) arc(left + R, top + R, R, M_PI, 1.5 * M_PI);
+    if (notchNW) arc(0, 0, kBank, 0.5 * M_PI, 0);
+    edge(nw ? left + R : notchNW ? kBank : left, top, ne ? right - R : notchNE ? S - kBank : right, top, n, true);
+    if (ne) arc(right - R, top + R, R, 1.5 * M_PI, 2 * M_PI);
+    if (notchNE) arc(S, 0, kBank, M_PI, 0.5 * M_PI);
+    edge(right, ne ? top + R : notchNE ? kBank : top, right, se ? bottom - R : notchSE ? S - kBank : bottom, e, false);
+    if (se) arc(right - R, bottom - R, R, 0, 0.5 * M_PI);
+    if (notchSE) arc(S, S, kBank, -0.5 * M_PI, -M_PI);
+    edge(se ? right - R : notchSE ? S - kBank : right, bottom, sw ? left + R : notchSW ? kBank : left, bottom, s, true);
+    if (sw) arc(left + R, bottom - R, R, 0.5 * M_PI, M_PI);
+    if (notchSW) arc(0, S, kBank, 0, -0.5 * M_PI);
+    edge(left, sw ? bottom - R : notchSW ? S - kBank : bottom, left, nw ? top + R : notchNW ? kBank : top, w, false);
     return pts;
 }
 
@@ -473,72 +446,99 @@ void MountainTile(cairo_t* cr, art::Twin twin) {
     Peak(cr, 60, 77, 38, 32, n, twin);
 }
 
+void Roof(cairo_t* cr, double cx, double eave, double half, double rise, Rgb tile) {
+    // a hip roof with upturned eaves
+    cairo_move_to(cr, cx - half - 4, eave);
+    cairo_curve_to(cr, cx - half, eave - 2, cx - half * 0.6, eave - rise * 0.8, cx - half * 0.45, eave - rise);
+    cairo_line_to(cr, cx + half * 0.45, eave - rise);
+    cairo_curve_to(cr, cx + half * 0.6, eave - rise * 0.8, cx + half, eave - 2, cx + half + 4, eave);
+    cairo_close_path(cr);
+    SetRgb(cr, tile);
+    cairo_fill_preserve(cr);
+    SetRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - half * 0.45 - 2, eave - rise);
+    cairo_line_to(cr, cx + half * 0.45 + 2, eave - rise);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+}
+
 void CityTile(cairo_t* cr, art::Twin twin) {
     GrassGround(cr, twin);
-    // the wall ring seen from above and a little south
-    const double x0 = 7, y0 = 18, x1 = 73, y1 = 72;
+    // the walled town seen from the south: the wall ring fills the tile, a
+    // gate tower on the south wall and watchtowers at the corners
+    const double x0 = 4, y0 = 14, x1 = 76, y1 = 74, wall = 7;
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     SetRgb(cr, Shade(pal::kRoad, 1.05));
     cairo_fill(cr);
-    // houses inside
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 15 + i * 18, 30 + (i % 2) * 4, 13, 8);
-        SetRgb(cr, pal::kRoof, 0.85);
+    // streets and roofs inside
+    cairo_rectangle(cr, 37, y0 + wall, 6, y1 - y0 - 2 * wall);
+    SetRgb(cr, pal::kRoadDeep, 0.6);
+    cairo_fill(cr);
+    const double houses[4][2] = {{18, 30}, {56, 30}, {18, 46}, {58, 46}};
+    for (const auto& h : houses) {
+        cairo_rectangle(cr, h[0] - 8, h[1] - 4, 16, 8);
+        SetRgb(cr, pal::kWall);
         cairo_fill(cr);
+        Roof(cr, h[0], h[1] - 3, 8, 6, pal::kRoof);
     }
-    const double wallW = 6;
-    cairo_set_line_width(cr, wallW);
-    cairo_rectangle(cr, x0 + wallW / 2, y0 + wallW / 2, x1 - x0 - wallW, y1 - y0 - wallW);
+    Roof(cr, 40, 38, 10, 8, twin == art::Twin::Plain ? pal::kRoof : Shade(pal::kVermilionDeep, 0.9));
+    // the wall
+    cairo_set_line_width(cr, wall);
+    cairo_rectangle(cr, x0 + wall / 2, y0 + wall / 2, x1 - x0 - wall, y1 - y0 - wall);
     SetRgb(cr, pal::kWall);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1.3);
     SetRgb(cr, pal::kInk);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_stroke(cr);
-    cairo_rectangle(cr, x0 + wallW, y0 + wallW, x1 - x0 - 2 * wallW, y1 - y0 - 2 * wallW);
+    cairo_rectangle(cr, x0 + wall, y0 + wall, x1 - x0 - 2 * wall, y1 - y0 - 2 * wall);
     cairo_stroke(cr);
-    // crenels along the south wall
     for (double x = x0 + 2; x < x1 - 3; x += 6) {
-        cairo_rectangle(cr, x, y1 - 3, 3, 3);
-        SetRgb(cr, pal::kInk, 0.8);
-        cairo_fill(cr);
+        cairo_rectangle(cr, x, y1 - 3.5, 3, 3.5);
+        cairo_rectangle(cr, x, y0, 3, 2.5);
     }
-    // the gate tower on the south wall
-    const double gx = 40, gy = y1 - 2;
-    cairo_rectangle(cr, gx - 13, gy - 20, 26, 20);
+    SetRgb(cr, pal::kInk, 0.75);
+    cairo_fill(cr);
+    // corner watchtowers
+    for (double tx : {x0 + 4.0, x1 - 4.0})
+        for (double ty : {y0 + 4.0, y1 - 4.0}) {
+            cairo_rectangle(cr, tx - 5, ty - 5, 10, 10);
+            SetRgb(cr, pal::kWall);
+            cairo_fill_preserve(cr);
+            SetRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 1.1);
+            cairo_stroke(cr);
+            Roof(cr, tx, ty - 3, 6, 6, pal::kRoof);
+        }
+    // the gate and its tower
+    const double gx = 40, gy = y1;
+    cairo_rectangle(cr, gx - 14, gy - 15, 28, 15);
     SetRgb(cr, pal::kWall);
     cairo_fill_preserve(cr);
     SetRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_move_to(cr, gx - 6, gy);
-    cairo_line_to(cr, gx - 6, gy - 9);
-    cairo_arc(cr, gx, gy - 9, 6, M_PI, 2 * M_PI);
+    cairo_line_to(cr, gx - 6, gy - 7);
+    cairo_arc(cr, gx, gy - 7, 6, M_PI, 2 * M_PI);
     cairo_line_to(cr, gx + 6, gy);
     cairo_close_path(cr);
     SetRgb(cr, twin == art::Twin::Plain ? pal::kInk : pal::kVermilionDeep);
     cairo_fill(cr);
-    // the tower's roof with upturned eaves
-    cairo_move_to(cr, gx - 19, gy - 19);
-    cairo_curve_to(cr, gx - 12, gy - 22, gx - 8, gy - 28, gx - 5, gy - 30);
-    cairo_line_to(cr, gx + 5, gy - 30);
-    cairo_curve_to(cr, gx + 8, gy - 28, gx + 12, gy - 22, gx + 19, gy - 19);
-    cairo_close_path(cr);
-    SetRgb(cr, pal::kRoof);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, pal::kInk);
-    cairo_stroke(cr);
-    // pillars
-    for (double px : {gx - 10.0, gx + 10.0}) {
-        cairo_rectangle(cr, px - 1.2, gy - 19, 2.4, 9);
+    for (double px : {gx - 11.0, gx + 11.0}) {
+        cairo_rectangle(cr, px - 1.3, gy - 24, 2.6, 9);
         SetRgb(cr, pal::kVermilion);
         cairo_fill(cr);
     }
-    // a banner on the north-west corner
-    InkLine(cr, {{x0 + 4, y0 + 2}, {x0 + 4, y0 - 14}}, 1.4, pal::kInk);
-    cairo_move_to(cr, x0 + 4.5, y0 - 14);
-    cairo_curve_to(cr, x0 + 11, y0 - 15, x0 + 13, y0 - 10, x0 + 18, y0 - 11);
-    cairo_line_to(cr, x0 + 17, y0 - 5);
-    cairo_curve_to(cr, x0 + 12, y0 - 4, x0 + 9, y0 - 8, x0 + 4.5, y0 - 7);
+    Roof(cr, gx, gy - 23, 15, 9, pal::kRoof);
+    // a banner over the north-west tower
+    InkLine(cr, {{x0 + 4, y0 - 2}, {x0 + 4, y0 - 13}}, 1.3, pal::kInk);
+    cairo_move_to(cr, x0 + 4.5, y0 - 13);
+    cairo_curve_to(cr, x0 + 9, y0 - 14, x0 + 11, y0 - 10, x0 + 15, y0 - 11);
+    cairo_line_to(cr, x0 + 14, y0 - 6);
+    cairo_curve_to(cr, x0 + 10, y0 - 5, x0 + 8, y0 - 8, x0 + 4.5, y0 - 7);
     cairo_close_path(cr);
     SetRgb(cr, pal::kVermilion);
     cairo_fill(cr);
@@ -609,10 +609,10 @@ void DrawTile(cairo_t* cr, int tile, art::Twin twin) {
         case Look::Reeds: ReedsTile(cr, info.variant, twin); break;
         case Look::Hamlet: HamletTile(cr, twin); break;
         case Look::River: WaterTile(cr, WaterOutline(info.sides), false, twin); break;
-        case Look::RiverCorner: WaterTile(cr, CornerOutline(info.corner), false, twin); break;
-        case Look::Pond: WaterTile(cr, PondOutline(), false, twin); break;
+        case Look::RiverCorner: WaterTile(cr, WaterOutline(0, info.corner), false, twin); break;
+        case Look::RiverBend: WaterTile(cr, WaterOutline(info.sides, info.corner), false, twin); break;
+        case Look::RiverEnd: WaterTile(cr, WaterOutline(info.sides, -1, (S - 2 * kBank) / 2), false, twin); break;
         case Look::Sea: WaterTile(cr, WaterOutline(info.sides), true, twin); break;
-        case Look::SeaCorner: WaterTile(cr, CornerOutline(info.corner), true, twin); break;
         case Look::Bridge: BridgeTile(cr, twin); break;
         case Look::Spare: SpareTile(cr, info.variant, twin); break;
     }

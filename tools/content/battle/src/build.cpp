@@ -52,34 +52,32 @@ Neighbourhood LandAround(const MapSource& map, int r, int c) {
     return n;
 }
 
+int Bits(int sides) { return (sides & 1) + (sides >> 1 & 1) + (sides >> 2 & 1) + (sides >> 3 & 1); }
+
 int RiverTile(const Neighbourhood& n) {
     if (n.sides == 0) {
         for (int k = 0; k < 4; ++k)
             if (n.corner[k]) return kRiverCornerTile[k];
+        return kTileRiverOpen;
     }
-    return kRiverTileBySides[n.sides];
+    for (int k = 0; k < 4; ++k) {
+        if (n.sides == kSideBits[k]) return kRiverBankTile[k];
+        // two banks meeting: a narrow stream bends round land on the inside,
+        // broad water keeps water there
+        if (n.sides == kCornerSides[k]) return n.corner[kBendInside[k]] ? kRiverBendTile[k] : kRiverBroadCornerTile[k];
+        if (n.sides == kEndSides[k]) return kRiverEndTile[k];
+    }
+    if (n.sides == (kNorth | kSouth)) return kTileRiverNorthSouth;
+    if (n.sides == (kEast | kWest)) return kTileRiverEastWest;
+    return kTilePond;
 }
 
-// Sea tiles exist for open sea, one shore, two shores meeting at a corner,
-// and a corner of land; any other shape takes the nearest of those.
+// The coast runs straight: open sea or one shore. Any other shape takes the
+// first of its shores and is reported, so the map can be mended.
 int SeaTile(const Neighbourhood& n, bool& odd) {
-    odd = false;
-    if (n.sides == 0) {
-        for (int k = 0; k < 4; ++k)
-            if (n.corner[k]) return kSeaCornerTile[k];
-        return kTileSeaOpen;
-    }
-    const std::array<int, 4> single = {kNorth, kEast, kSouth, kWest};
-    const std::array<int, 4> pair = {kNorth | kEast, kEast | kSouth, kSouth | kWest, kWest | kNorth};
-    for (int k = 0; k < 4; ++k) {
-        if (n.sides == single[k]) return kSeaShoreTile[k];
-        if (n.sides == pair[k]) return kSeaOuterCornerTile[k];
-    }
-    odd = true;
+    odd = Bits(n.sides) > 1 || (n.sides == 0 && (n.corner[0] || n.corner[1] || n.corner[2] || n.corner[3]));
     for (int k = 0; k < 4; ++k)
-        if ((n.sides & pair[k]) == pair[k]) return kSeaOuterCornerTile[k];
-    for (int k = 0; k < 4; ++k)
-        if (n.sides & single[k]) return kSeaShoreTile[k];
+        if (n.sides & kSideBits[k]) return kSeaShoreTile[k];
     return kTileSeaOpen;
 }
 

@@ -39,19 +39,20 @@ enum class Look {
     Bamboo,       // variant 0..1
     Reeds,        // reed marsh, variant 0..1
     Hamlet,       // a few huts among trees
-    River,        // river or lake water; `sides` are the banks
+    River,        // river or lake water; `sides` are the banks (none, one, two opposite, or two
+                  // meeting at a corner of broad water)
     RiverCorner,  // open water with a land corner at `corner`
-    Pond,         // water closed in on three or four sides
-    Sea,          // sea; `sides` are the shores
-    SeaCorner,    // open sea with a land corner at `corner`
+    RiverBend,    // a narrow stream turning: banks on `sides` and land in the inside `corner`
+    RiverEnd,     // the rounded end of a stream, or a pond when `sides` is all four
+    Sea,          // sea; `sides` is none or one shore
     Bridge,
 };
 
 struct TileInfo {
     Look look;
     int variant;  // forest and the like: which of the drawings
-    int sides;    // River, Sea: Side bits of land
-    int corner;   // RiverCorner, SeaCorner: Corner
+    int sides;    // River, RiverBend, RiverEnd, Sea: Side bits of land
+    int corner;   // RiverCorner, RiverBend: Corner
 };
 
 constexpr int kTileCount = 51;  // numbers 0..50; 0 is never placed
@@ -67,7 +68,6 @@ constexpr int kTileBambooFirst = 11;  // 11..12
 constexpr int kTileReedsFirst = 13;   // 13..14
 constexpr int kTileHamlet = 15;
 constexpr int kTileBridge = 41;
-constexpr int kTilePond = 45;
 
 // Water (and so boats): every number from 16 up except the bridge.
 constexpr bool IsWaterTile(int tile) { return tile >= 16 && tile != kTileBridge; }
@@ -84,16 +84,32 @@ constexpr int TerrainClassOf(int tile) {
     return 0;
 }
 
-// River and lake water by the land on its sides (index = Side bits).
-constexpr std::array<int, 16> kRiverTileBySides = {16, 17, 18, 23,        19, 21,        24,        kTilePond,
-                                                   20, 26, 22, kTilePond, 25, kTilePond, kTilePond, kTilePond};
-constexpr std::array<int, 4> kRiverCornerTile = {27, 28, 29, 30};
-// Sea by its shores; shapes a coast should not have (shores on opposite
-// sides) are mapped by the builder to the nearest one below.
-constexpr int kTileSeaOpen = 31;
-constexpr std::array<int, 4> kSeaShoreTile = {32, 33, 34, 35};        // N, E, S, W
-constexpr std::array<int, 4> kSeaOuterCornerTile = {36, 37, 38, 39};  // NE, SE, SW, NW
-constexpr std::array<int, 4> kSeaCornerTile = {40, 42, 43, 44};       // NE, SE, SW, NW
+// River and lake water (16..39).
+//   16 open; 17..20 one bank N, E, S, W; 21 banks N and S; 22 banks E and W;
+//   23..26 the corner of broad water, land N+E, E+S, S+W, W+N;
+//   27..30 open water with a land corner NE, SE, SW, NW;
+//   31..34 a narrow stream bending, banks N+E, E+S, S+W, W+N;
+//   35..38 a stream's end, open to the S, W, N, E; 39 a pond.
+constexpr int kTileRiverOpen = 16;
+constexpr std::array<int, 4> kRiverBankTile = {17, 18, 19, 20};  // N, E, S, W
+constexpr int kTileRiverNorthSouth = 21;
+constexpr int kTileRiverEastWest = 22;
+constexpr std::array<int, 4> kRiverBroadCornerTile = {23, 24, 25, 26};  // N+E, E+S, S+W, W+N
+constexpr std::array<int, 4> kRiverCornerTile = {27, 28, 29, 30};       // NE, SE, SW, NW
+constexpr std::array<int, 4> kRiverBendTile = {31, 32, 33, 34};         // N+E, E+S, S+W, W+N
+constexpr std::array<int, 4> kRiverEndTile = {35, 36, 37, 38};          // open to S, W, N, E
+constexpr int kTilePond = 39;
+// Sea (40, 42..45): the coast runs straight, so open sea and one shore.
+constexpr int kTileSeaOpen = 40;
+constexpr std::array<int, 4> kSeaShoreTile = {42, 43, 44, 45};  // N, E, S, W
+
+constexpr std::array<int, 4> kSideBits = {kNorth, kEast, kSouth, kWest};
+constexpr std::array<int, 4> kCornerSides = {kNorth | kEast, kEast | kSouth, kSouth | kWest, kWest | kNorth};
+// The inside corner of a bend whose banks are kCornerSides[k].
+constexpr std::array<int, 4> kBendInside = {kSouthWest, kNorthWest, kNorthEast, kSouthEast};
+// The stream end tiles by the land they have: all but the open side.
+constexpr std::array<int, 4> kEndSides = {kNorth | kEast | kWest, kNorth | kEast | kSouth, kEast | kSouth | kWest,
+                                          kNorth | kSouth | kWest};
 
 constexpr TileInfo TileInfoOf(int tile) {
     switch (tile) {
@@ -112,22 +128,21 @@ constexpr TileInfo TileInfoOf(int tile) {
         case 13:
         case 14: return {Look::Reeds, tile - 13, 0, 0};
         case 15: return {Look::Hamlet, 0, 0, 0};
-        case 41: return {Look::Bridge, 0, 0, 0};
-        case 45: return {Look::Pond, 0, 0, 0};
+        case 16: return {Look::River, 0, 0, 0};
+        case 21: return {Look::River, 0, kNorth | kSouth, 0};
+        case 22: return {Look::River, 0, kEast | kWest, 0};
+        case kTilePond: return {Look::RiverEnd, 0, kNorth | kEast | kSouth | kWest, 0};
+        case kTileSeaOpen: return {Look::Sea, 0, 0, 0};
+        case kTileBridge: return {Look::Bridge, 0, 0, 0};
         default: break;
     }
-    for (int s = 0; s < 16; ++s)
-        if (kRiverTileBySides[s] == tile) return {Look::River, 0, s, 0};
-    for (int c = 0; c < 4; ++c) {
-        if (kRiverCornerTile[c] == tile) return {Look::RiverCorner, 0, 0, c};
-        if (kSeaCornerTile[c] == tile) return {Look::SeaCorner, 0, 0, c};
-    }
-    if (tile == kTileSeaOpen) return {Look::Sea, 0, 0, 0};
-    constexpr std::array<int, 4> shoreSides = {kNorth, kEast, kSouth, kWest};
-    constexpr std::array<int, 4> cornerSides = {kNorth | kEast, kEast | kSouth, kSouth | kWest, kWest | kNorth};
-    for (int i = 0; i < 4; ++i) {
-        if (kSeaShoreTile[i] == tile) return {Look::Sea, 0, shoreSides[i], 0};
-        if (kSeaOuterCornerTile[i] == tile) return {Look::Sea, 0, cornerSides[i], 0};
+    for (int k = 0; k < 4; ++k) {
+        if (kRiverBankTile[k] == tile) return {Look::River, 0, kSideBits[k], 0};
+        if (kRiverBroadCornerTile[k] == tile) return {Look::River, 0, kCornerSides[k], 0};
+        if (kRiverCornerTile[k] == tile) return {Look::RiverCorner, 0, 0, k};
+        if (kRiverBendTile[k] == tile) return {Look::RiverBend, 0, kCornerSides[k], kBendInside[k]};
+        if (kRiverEndTile[k] == tile) return {Look::RiverEnd, 0, kEndSides[k], 0};
+        if (kSeaShoreTile[k] == tile) return {Look::Sea, 0, kSideBits[k], 0};
     }
     return {Look::Spare, tile % 5, 0, 0};
 }
