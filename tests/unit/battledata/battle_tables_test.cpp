@@ -197,6 +197,26 @@ protected:
         std::ofstream(dir_ / file, std::ios::trunc) << Joined(lines);
         return found;
     }
+    // Replaces the rows of map `number`; returns the line of its first row.
+    int ReplaceMap(int number, const std::vector<std::string>& rows) {
+        std::ifstream in(dir_ / "maps.txt");
+        std::vector<std::string> lines;
+        std::string line;
+        int first = 0;
+        while (std::getline(in, line)) {
+            lines.push_back(line);
+            if (line.rfind("map " + std::to_string(number) + " ", 0) == 0) {
+                first = static_cast<int>(lines.size()) + 1;
+                for (const std::string& row : rows) {
+                    std::getline(in, line);
+                    lines.push_back(row);
+                }
+            }
+        }
+        in.close();
+        std::ofstream(dir_ / "maps.txt", std::ios::trunc) << Joined(lines);
+        return first;
+    }
     fs::path dir_;
 };
 
@@ -222,6 +242,22 @@ TEST_F(BattleSourceErrors, UnknownGeneralIsAWarningThatNamesHim) {
         << Joined(b.diag.Warnings());
     // his row is left out, the others stay
     EXPECT_EQ(b.tables.specials[0].size(), RealTables().tables.specials[0].size() - 1);
+}
+
+TEST_F(BattleSourceErrors, WaterNoTileCanDrawIsReported) {
+    // map 0 redrawn: a pond at rows 5..7 with a stream running into it from
+    // the south; the pond's cell above the stream has land at both lower
+    // corners
+    std::vector<std::string> rows(kMapSize, std::string(kMapSize, '.'));
+    for (int r = 5; r <= 7; ++r) rows[r].replace(5, 5, "~~~~~");
+    for (int r = 8; r <= 12; ++r) rows[r][7] = '~';
+    rows[16][16] = 'C';
+    const int first = ReplaceMap(0, rows);
+    const Built b = Build(dir_.string());
+    EXPECT_TRUE(Mentions(b.diag.Warnings(), "maps.txt:" + std::to_string(first + 7) +
+                                                ": warning: map plain: the water "
+                                                "at column 7 meets land"))
+        << Joined(b.diag.Warnings());
 }
 
 TEST_F(BattleSourceErrors, TooManyNeighboursForEightApproaches) {

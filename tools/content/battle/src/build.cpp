@@ -54,6 +54,19 @@ Neighbourhood LandAround(const MapSource& map, int r, int c) {
 
 int Bits(int sides) { return (sides & 1) + (sides >> 1 & 1) + (sides >> 2 & 1) + (sides >> 3 & 1); }
 
+// Whether the river tiles can draw this water: at most one land corner
+// between two water sides (open water), and none across from a single bank.
+bool RiverDrawable(const Neighbourhood& n) {
+    const int corners = n.corner[0] + n.corner[1] + n.corner[2] + n.corner[3];
+    if (n.sides == 0) return corners <= 1;
+    // the corners away from a single bank: for a north bank, SE and SW
+    const std::array<std::array<int, 2>, 4> far = {
+        {{kSouthEast, kSouthWest}, {kSouthWest, kNorthWest}, {kNorthWest, kNorthEast}, {kNorthEast, kSouthEast}}};
+    for (int k = 0; k < 4; ++k)
+        if (n.sides == kSideBits[k]) return !n.corner[far[k][0]] && !n.corner[far[k][1]];
+    return true;
+}
+
 int RiverTile(const Neighbourhood& n) {
     if (n.sides == 0) {
         for (int k = 0; k < 4; ++k)
@@ -95,7 +108,14 @@ int TileFor(const MapSource& map, int r, int c, const std::string& path, Diagnos
         case 'r': return kTileReedsFirst + Variant(map.number, r, c, 2);
         case 'h': return kTileHamlet;
         case '#': return kTileBridge;
-        case '~': return RiverTile(LandAround(map, r, c));
+        case '~': {
+            const Neighbourhood n = LandAround(map, r, c);
+            if (!RiverDrawable(n))
+                diag.Warning(path, map.line + 1 + r,
+                             "map " + map.name + ": the water at column " + std::to_string(c) +
+                                 " meets land at a corner no tile draws (a stream running into broad water)");
+            return RiverTile(n);
+        }
         case 'w': {
             bool odd = false;
             const int tile = SeaTile(LandAround(map, r, c), odd);
