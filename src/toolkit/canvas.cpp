@@ -121,6 +121,10 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
             continue;
         }
         const uint32_t* in;
+        if (picture && mode == BlitMode::Copy) {
+            picture->ReadRow(sx, sy + j, w, out);  // straight into the target
+            continue;
+        }
         if (picture) {
             picture->ReadRow(sx, sy + j, w, row);
             in = row;

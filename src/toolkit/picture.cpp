@@ -6,6 +6,13 @@ namespace kv {
 
 namespace {
 uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t LittleEndianWord(uint32_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return __builtin_bswap32(v);
+#else
+    return v;
+#endif
+}
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
 
@@ -47,8 +54,17 @@ Picture::Picture(const std::string& path) : file_(std::make_unique<plat::MappedF
 void Picture::ReadRow(int x, int y, int count, uint32_t* out) const {
     const uint8_t* row = Row(y);
     if (bits_ == 24) {
+        if (count <= 0) return;
         const uint8_t* p = row + x * 3;
-        for (int i = 0; i < count; ++i, p += 3) out[i] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        // Blue, green, red in file order are the low three bytes of a
+        // little-endian word: one load a pixel. The last pixel is read byte
+        // by byte so that no load runs past the end of the file.
+        for (int i = 0; i < count - 1; ++i, p += 3) {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            out[i] = LittleEndianWord(v) & 0x00FFFFFFu;
+        }
+        out[count - 1] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
     } else {
         const uint8_t* p = row + x;
         for (int i = 0; i < count; ++i) out[i] = palette_[p[i]];
