@@ -17,7 +17,7 @@ namespace {
 bool Plain(art::Twin t) { return t == art::Twin::Plain; }
 
 // A framed vignette: parchment, a landscape line and the frame.
-void Vignette(cairo_t* cr, double w, double h, uint32_t seed, Rgb sky, double horizon, art::Twin twin) {
+void Vignette(cairo_t* cr, double w, double h, uint32_t seed, Rgb sky, double horizon) {
     art::Noise n(seed);
     PaperGrain(cr, 0, 0, w, h, pal::kParchment, n, 0.7, 0.06);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, horizon);
@@ -27,7 +27,6 @@ void Vignette(cairo_t* cr, double w, double h, uint32_t seed, Rgb sky, double ho
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    (void)twin;
 }
 
 void FrameOver(cairo_t* cr, double w, double h, art::Twin twin) {
@@ -223,7 +222,7 @@ void EffectCell(cairo_t* cr, int row, int frame, art::Twin twin) {
     constexpr double W = kSkillCellW, H = kSkillCellH;
     art::Noise n(6000 + row * 10 + frame);
     const double flick = frame ? 1.0 : -1.0;
-    Vignette(cr, W, H, 6100 + row, Plain(twin) ? Hex(0xc0c0c0) : pal::kSky, 150, twin);
+    Vignette(cr, W, H, 6100 + row, Plain(twin) ? Hex(0xc0c0c0) : pal::kSky, 150);
     Ridge(cr, W, 150, 50, row * 0.7, Shade(pal::kRockBlue, 1.4), 0.7);
     Ground(cr, W, H, 210, n);
     switch (row) {
@@ -345,7 +344,7 @@ void WeatherScene(cairo_t* cr, int weather, art::Twin twin) {
     constexpr double W = 640, H = 240;
     art::Noise n(7000 + weather);
     const Rgb skies[5] = {Hex(0xcfe0e4), Hex(0xb4b8b4), Hex(0xd3d9cf), Hex(0x9aa4a6), Hex(0xe6eef0)};
-    Vignette(cr, W, H, 7100 + weather, skies[weather - 1], 150, twin);
+    Vignette(cr, W, H, 7100 + weather, skies[weather - 1], 150);
     if (weather == 2 || weather == 4) {
         cairo_rectangle(cr, 0, 0, W, 150);
         SetRgb(cr, pal::kInkSoft, weather == 4 ? 0.3 : 0.18);
@@ -450,7 +449,7 @@ void WeatherScene(cairo_t* cr, int weather, art::Twin twin) {
 void DrawReport(cairo_t* cr, Report report, art::Twin twin) {
     constexpr double W = 360, H = 300;
     art::Noise n(8000 + static_cast<int>(report));
-    Vignette(cr, W, H, 8100 + static_cast<int>(report), Plain(twin) ? Hex(0xc8c8c8) : pal::kSky, 170, twin);
+    Vignette(cr, W, H, 8100 + static_cast<int>(report), Plain(twin) ? Hex(0xc8c8c8) : pal::kSky, 170);
     Ridge(cr, W, 170, 60, static_cast<int>(report) * 1.3, Shade(pal::kRockBlue, 1.4), 0.75);
     Ground(cr, W, H, 210, n);
     switch (report) {

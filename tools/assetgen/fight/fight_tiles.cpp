@@ -25,9 +25,8 @@ void GrassGround(cairo_t* cr, art::Twin twin) {
     SetRgb(cr, twin == art::Twin::Plain ? Shade(pal::kGrass, 0.84) : pal::kGrass);
     cairo_rectangle(cr, 0, 0, S, S);
     cairo_fill(cr);
-    art::Noise n(901);  // the same for every tile: the ground runs on across tiles
     Wrapped(cr, S, [&](double dx, double dy) {
-        art::Noise m(902);
+        art::Noise m(902);  // the same for every tile: the ground runs on across tiles
         for (int i = 0; i < 14; ++i) {
             const double x = m.Range(0, S) + dx, y = m.Range(0, S) + dy;
             BlobPath(cr, x, y, m.Range(5, 12), m.Range(3, 7), m, 0.25, 10);
@@ -42,7 +41,6 @@ void GrassGround(cairo_t* cr, art::Twin twin) {
                     twin == art::Twin::Plain ? pal::kInkSoft : Shade(pal::kLeafDeep, 1.1), 0.55);
         }
     });
-    (void)n;
 }
 
 void RoadGround(cairo_t* cr) {
