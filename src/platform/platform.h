@@ -39,9 +39,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Opens the window (headless: remembers the spec). Fullscreen replaces
+    // Opens the window (headless: only remembers the request). Fullscreen replaces
     // width/height with the screen's size, reported by ClientSize.
-    virtual bool Open(const WindowSpec& spec) = 0;
+    virtual bool Open(const WindowSpec& request) = 0;
     virtual void ClientSize(int& width, int& height) const = 0;
     virtual std::string Title() const = 0;
     virtual bool Fullscreen() const = 0;

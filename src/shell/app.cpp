@@ -34,12 +34,12 @@ bool App::Start() {
     LoadSettings();
     Settings& cfg = Config();
 
-    plat::WindowSpec spec;
-    spec.title = WindowTitle(cfg);
-    spec.width = cfg.width;
-    spec.height = cfg.height;
-    spec.fullscreen = cfg.screen == 1;
-    if (!platform_->Open(spec)) {
+    plat::WindowSpec window;
+    window.title = WindowTitle(cfg);
+    window.width = cfg.width;
+    window.height = cfg.height;
+    window.fullscreen = cfg.screen == 1;
+    if (!platform_->Open(window)) {
         std::fprintf(stderr, "kelvarin: the window could not be opened\n");
         return false;
     }

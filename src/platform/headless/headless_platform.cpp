@@ -11,21 +11,21 @@ namespace {
 
 class HeadlessPlatform final : public Platform {
 public:
-    bool Open(const WindowSpec& spec) override {
-        spec_ = spec;
-        if (spec_.fullscreen) {
+    bool Open(const WindowSpec& request) override {
+        request_ = request;
+        if (request_.fullscreen) {
             // A virtual screen of the usual desktop size.
-            spec_.width = 1920;
-            spec_.height = 1080;
+            request_.width = 1920;
+            request_.height = 1080;
         }
         return true;
     }
     void ClientSize(int& width, int& height) const override {
-        width = spec_.width;
-        height = spec_.height;
+        width = request_.width;
+        height = request_.height;
     }
-    std::string Title() const override { return spec_.title; }
-    bool Fullscreen() const override { return spec_.fullscreen; }
+    std::string Title() const override { return request_.title; }
+    bool Fullscreen() const override { return request_.fullscreen; }
     void Present(const uint32_t*) override {}
     bool NextEvent(Event&, int timeoutMs) override {
         if (timeoutMs > 0) now_ += static_cast<uint32_t>(timeoutMs);
@@ -42,7 +42,7 @@ public:
     bool Headless() const override { return true; }
 
 private:
-    WindowSpec spec_;
+    WindowSpec request_;
     uint32_t now_ = 0;
 };
 

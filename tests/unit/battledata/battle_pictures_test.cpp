@@ -50,26 +50,26 @@ bool ReadBmp(const fs::path& path, Bmp& bmp) {
 }
 
 TEST(BattlePictures, EveryPictureInBothTwinsAtItsSize) {
-    for (const auto& spec : fightart::BattlePictures()) {
-        std::vector<std::string> files = {spec.path, ColourTwin(spec.path)};
-        if (!spec.maskPath.empty()) files.insert(files.end(), {spec.maskPath, ColourTwin(spec.maskPath)});
+    for (const auto& picture : fightart::BattlePictures()) {
+        std::vector<std::string> files = {picture.path, ColourTwin(picture.path)};
+        if (!picture.maskPath.empty()) files.insert(files.end(), {picture.maskPath, ColourTwin(picture.maskPath)});
         for (const std::string& rel : files) {
             Bmp bmp;
             ASSERT_TRUE(ReadBmp(kRes + "/" + rel, bmp)) << rel << " is missing or not a BMP";
-            EXPECT_EQ(bmp.width, spec.width) << rel;
-            EXPECT_EQ(bmp.height, spec.height) << rel;
+            EXPECT_EQ(bmp.width, picture.width) << rel;
+            EXPECT_EQ(bmp.height, picture.height) << rel;
             EXPECT_EQ(bmp.bits, 24) << rel;
         }
     }
 }
 
 TEST(BattlePictures, MaskedPairsAgree) {
-    for (const auto& spec : fightart::BattlePictures()) {
-        if (spec.maskPath.empty()) continue;
+    for (const auto& picture : fightart::BattlePictures()) {
+        if (picture.maskPath.empty()) continue;
         for (bool colour : {false, true}) {
             Bmp white, black;
-            ASSERT_TRUE(ReadBmp(kRes + "/" + (colour ? ColourTwin(spec.path) : spec.path), white));
-            ASSERT_TRUE(ReadBmp(kRes + "/" + (colour ? ColourTwin(spec.maskPath) : spec.maskPath), black));
+            ASSERT_TRUE(ReadBmp(kRes + "/" + (colour ? ColourTwin(picture.path) : picture.path), white));
+            ASSERT_TRUE(ReadBmp(kRes + "/" + (colour ? ColourTwin(picture.maskPath) : picture.maskPath), black));
             int figure = 0, bad = 0;
             for (int y = 0; y < white.height; ++y)
                 for (int x = 0; x < white.width; ++x) {
@@ -79,23 +79,23 @@ TEST(BattlePictures, MaskedPairsAgree) {
                     else if (w != 0xFFFFFF || b != 0)
                         ++bad;
                 }
-            EXPECT_EQ(bad, 0) << spec.path << (colour ? " (colour)" : "");
-            EXPECT_GT(figure, 0) << spec.path << " has no figure";
+            EXPECT_EQ(bad, 0) << picture.path << (colour ? " (colour)" : "");
+            EXPECT_GT(figure, 0) << picture.path << " has no figure";
         }
     }
 }
 
 TEST(BattlePictures, PlainTwinIsGrey) {
-    for (const auto& spec : fightart::BattlePictures()) {
+    for (const auto& picture : fightart::BattlePictures()) {
         Bmp bmp;
-        ASSERT_TRUE(ReadBmp(kRes + "/" + spec.path, bmp));
+        ASSERT_TRUE(ReadBmp(kRes + "/" + picture.path, bmp));
         bool grey = true;
         for (int y = 0; y < bmp.height && grey; y += 7)
             for (int x = 0; x < bmp.width && grey; x += 7) {
                 const uint32_t p = bmp.Pixel(x, y);
                 grey = (p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == ((p >> 16) & 0xFF);
             }
-        EXPECT_TRUE(grey) << spec.path;
+        EXPECT_TRUE(grey) << picture.path;
     }
 }
 
@@ -103,8 +103,8 @@ TEST(BattlePictures, DrawingAgainGivesTheSameBytes) {
     const fs::path again = fs::temp_directory_path() / ("kelvarin_fightart_again_" + std::to_string(getpid()));
     fs::remove_all(again);
     ASSERT_EQ(std::system((std::string("\"") + KELVARIN_FIGHTART + "\" \"" + again.string() + "\"").c_str()), 0);
-    for (const auto& spec : fightart::BattlePictures())
-        for (const std::string& rel : {spec.path, ColourTwin(spec.path)})
+    for (const auto& picture : fightart::BattlePictures())
+        for (const std::string& rel : {picture.path, ColourTwin(picture.path)})
             EXPECT_EQ(Slurp(again / rel), Slurp(fs::path(kRes) / rel)) << rel;
     fs::remove_all(again);
 }
