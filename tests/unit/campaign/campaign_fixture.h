@@ -11,6 +11,7 @@
 #include "flow/who.h"
 #include "paths.h"
 #include "settings.h"
+#include "bmp_fixture.h"
 #include "temp_root.h"
 
 class CampaignTest : public ::testing::Test {
@@ -32,22 +33,4 @@ protected:
     const kv::Settings& k = kv::Config();
 };
 
-// Writes a 24-bit BMP of one colour.
-inline std::string SolidBmp(int w, int h, uint32_t rgb) {
-    const int row = (w * 3 + 3) & ~3;
-    std::string b(54 + static_cast<size_t>(row) * h, '\0');
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B', b[1] = 'M';
-    put(2, static_cast<uint32_t>(b.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<uint32_t>(w), 4);
-    put(22, static_cast<uint32_t>(h), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) put(54 + static_cast<size_t>(y) * row + x * 3, rgb, 3);
-    return b;
-}
+using kvtest::SolidBmp;
