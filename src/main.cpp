@@ -15,8 +15,7 @@
 namespace {
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: kelvarin [--headless] [--root DIR] [--seed N] [--script FILE|-] [--record FILE]\n");
+    std::fprintf(stderr, "usage: kelvarin [--headless] [--root DIR] [--seed N] [--script FILE|-] [--record FILE]\n");
 }
 
 bool ReadAll(const std::string& path, std::string& out) {

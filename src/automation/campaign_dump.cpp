@@ -32,43 +32,46 @@ nlohmann::json NewGameSection() {
 
 nlohmann::json WhoSection() {
     const Who& w = Campaign();
-    return {{"started", w.started}, {"cursor", w.rulerMenu.cursor}, {"period", w.choicePeriod},
-            {"menuLine", w.rulerMenu.line}, {"menuOffset", w.rulerMenu.offset}};
+    return {{"started", w.started},
+            {"cursor", w.rulerMenu.cursor},
+            {"period", w.choicePeriod},
+            {"menuLine", w.rulerMenu.line},
+            {"menuOffset", w.rulerMenu.offset}};
 }
 
 nlohmann::json CampaignSection() {
     const Who& m = Campaign();
-    return {{"period", m.period},
-            {"rulerPosition", m.rulerPosition},
-            {"playerRuler", m.playerRuler},
-            {"year", m.date.year},
-            {"month", m.date.month},
-            {"column", m.column},
-            {"row", m.row},
-            {"arrowX", m.arrowX},
-            {"arrowY", m.arrowY},
-            {"scrollX", m.scrollX},
-            {"scrollY", m.scrollY},
-            {"edges", {{"left", m.atLeftEdge}, {"right", m.atRightEdge}, {"top", m.atTopEdge},
-                       {"bottom", m.atBottomEdge}}},
-            {"menuState", m.menuState},
-            {"groupState", m.groupState},
-            {"orderCode", m.orderCode},
-            {"targetListOpen", m.targetListOpen},
-            {"goodsListOpen", m.goodsListOpen},
-            {"amountOpen", m.amountOpen},
-            {"commandCity", m.commandCity},
-            {"overviewShown", m.overviewShown},
-            {"playerCityCount", m.playerCityCount},
-            {"playerHeroCount", m.playerHeroCount},
-            {"taskCount", m.taskCount},
-            {"battleCounter", m.battleCounter},
-            {"battleRunning", m.battleRunning},
-            {"highAttackMode", Modes().highAttackMode},
-            {"realTimeSave", Modes().realTimeSave},
-            {"saveTicks", m.saveTicks},
-            {"cursorCity", m.cityList.currentCity},
-            {"cursorCityName", GbkToUtf8(m.cityList.nameText)}};
+    return {
+        {"period", m.period},
+        {"rulerPosition", m.rulerPosition},
+        {"playerRuler", m.playerRuler},
+        {"year", m.date.year},
+        {"month", m.date.month},
+        {"column", m.column},
+        {"row", m.row},
+        {"arrowX", m.arrowX},
+        {"arrowY", m.arrowY},
+        {"scrollX", m.scrollX},
+        {"scrollY", m.scrollY},
+        {"edges", {{"left", m.atLeftEdge}, {"right", m.atRightEdge}, {"top", m.atTopEdge}, {"bottom", m.atBottomEdge}}},
+        {"menuState", m.menuState},
+        {"groupState", m.groupState},
+        {"orderCode", m.orderCode},
+        {"targetListOpen", m.targetListOpen},
+        {"goodsListOpen", m.goodsListOpen},
+        {"amountOpen", m.amountOpen},
+        {"commandCity", m.commandCity},
+        {"overviewShown", m.overviewShown},
+        {"playerCityCount", m.playerCityCount},
+        {"playerHeroCount", m.playerHeroCount},
+        {"taskCount", m.taskCount},
+        {"battleCounter", m.battleCounter},
+        {"battleRunning", m.battleRunning},
+        {"highAttackMode", Modes().highAttackMode},
+        {"realTimeSave", Modes().realTimeSave},
+        {"saveTicks", m.saveTicks},
+        {"cursorCity", m.cityList.currentCity},
+        {"cursorCityName", GbkToUtf8(m.cityList.nameText)}};
 }
 
 }  // namespace

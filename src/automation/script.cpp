@@ -24,10 +24,10 @@ struct Shape {
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"seed", {1, 1}},   {"key", {1, 2}},    {"click", {2, 2}},  {"rclick", {2, 2}}, {"ldown", {2, 2}},
-        {"lup", {2, 2}},    {"rdown", {2, 2}},  {"rup", {2, 2}},    {"wheel", {1, 2}},  {"tick", {0, 1}},
-        {"menu", {1, 1}},   {"dialog", {1, 8}}, {"shot", {1, 1}},   {"dump", {1, 1}},   {"expect", {3, 3}},
-        {"quit", {0, 0}},   {"wait", {1, 1}},
+        {"seed", {1, 1}}, {"key", {1, 2}},    {"click", {2, 2}}, {"rclick", {2, 2}}, {"ldown", {2, 2}},
+        {"lup", {2, 2}},  {"rdown", {2, 2}},  {"rup", {2, 2}},   {"wheel", {1, 2}},  {"tick", {0, 1}},
+        {"menu", {1, 1}}, {"dialog", {1, 8}}, {"shot", {1, 1}},  {"dump", {1, 1}},   {"expect", {3, 3}},
+        {"quit", {0, 0}}, {"wait", {1, 1}},
     };
     return commands;
 }
@@ -44,8 +44,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 int KeyCodeByName(const std::string& name) {
     static const std::map<std::string, int> named = {
-        {"Return", 13}, {"Enter", 13}, {"Esc", 27},     {"Escape", 27},   {"Space", 32}, {"Home", 36},
-        {"Up", 38},     {"Down", 40},  {"Left", 37},    {"Right", 39},    {"Tab", 9},    {"End", 35},
+        {"Return", 13}, {"Enter", 13},    {"Esc", 27},      {"Escape", 27}, {"Space", 32},  {"Home", 36},
+        {"Up", 38},     {"Down", 40},     {"Left", 37},     {"Right", 39},  {"Tab", 9},     {"End", 35},
         {"PageUp", 33}, {"PageDown", 34}, {"BackSpace", 8}, {"Delete", 46}, {"Insert", 45},
     };
     auto it = named.find(name);
@@ -119,7 +119,8 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
             if (!IsInt(w[1])) return bad("menu takes a command number");
         } else if (c == "expect") {
             static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
-            if (std::find(std::begin(ops), std::end(ops), w[2]) == std::end(ops)) return bad("unknown operator '" + w[2] + "'");
+            if (std::find(std::begin(ops), std::end(ops), w[2]) == std::end(ops))
+                return bad("unknown operator '" + w[2] + "'");
             if (w[1].empty() || w[1][0] != '/') return bad("expect takes a JSON pointer starting with /");
         }
         ScriptLine line;

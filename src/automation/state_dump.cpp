@@ -31,8 +31,8 @@ nlohmann::json BuildStateDump() {
         title = c.platform->Title();
         fullscreen = c.platform->Fullscreen();
     }
-    j["window"] = {{"title", title}, {"width", w}, {"height", h}, {"fullscreen", fullscreen},
-                   {"color", Config().color}};
+    j["window"] = {
+        {"title", title}, {"width", w}, {"height", h}, {"fullscreen", fullscreen}, {"color", Config().color}};
     const Game& g = TheGame();
     j["game"] = {{"mode", g.mode}, {"choice", g.choice}, {"screenState", ScreenStateValue()}};
     j["newGame"] = {{"period", g.newGame.period}, {"inWho", g.newGame.inWho}};

@@ -67,7 +67,9 @@ void GameMap::SetForce() {
     // Free generals keep their soldiers, even in a campaign whose player
     // rules nobody.
     for (HeroRecord& h : heroList.heroes) {
-        if (playerRuler != 0 && h.ruler == playerRuler) h.soldiers = 100;
-        else if (h.ruler >= 1 && h.ruler <= kHeroCount - 1) h.soldiers = 800;
+        if (playerRuler != 0 && h.ruler == playerRuler)
+            h.soldiers = 100;
+        else if (h.ruler >= 1 && h.ruler <= kHeroCount - 1)
+            h.soldiers = 800;
     }
 }

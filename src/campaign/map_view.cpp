@@ -100,8 +100,10 @@ void GameMap::ShowCityIcon(int32_t mode) {
         const int y = cells.row[i] * 80 - scrollY + 25;
         const int32_t owner = cityList.cities[i].owner;
         IconKind kind = kTheirs;
-        if (owner < 1 || owner > kHeroCount - 1) kind = kNobodys;
-        else if (owner == playerRuler) kind = kMine;
+        if (owner < 1 || owner > kHeroCount - 1)
+            kind = kNobodys;
+        else if (owner == playerRuler)
+            kind = kMine;
         const bool onWindow = mode == 1 && x > 250 && x < 550 && y > 20 && y < 300;
         BlitRect(onWindow ? kv::SurfaceId::Window : kv::SurfaceId::Back, x, y + 50, kIconSize, kIconSize,
                  icons[kind].get(), 0, 0, kv::BlitMode::Copy);

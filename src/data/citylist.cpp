@@ -81,8 +81,8 @@ void CityList::GetCityOwnto() {
 }
 
 const char* CityList::GetCityStatue() const {
-    static const char* const kKeys[5] = {"CITY_STATE_STR1", "CITY_STATE_STR2", "CITY_STATE_STR3",
-                                          "CITY_STATE_STR4", "CITY_STATE_STR5"};
+    static const char* const kKeys[5] = {"CITY_STATE_STR1", "CITY_STATE_STR2", "CITY_STATE_STR3", "CITY_STATE_STR4",
+                                         "CITY_STATE_STR5"};
     if (currentCity < 0 || currentCity >= kCityCount) return "";
     const int32_t s = cities[currentCity].state;
     return s >= 0 && s < 5 ? LookupString(kKeys[s]) : "";

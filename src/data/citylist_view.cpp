@@ -35,8 +35,8 @@ void Labels(int first) {
 
 // The panel never shows a negative amount; the record is mended as well.
 void NoNegatives(City& c) {
-    for (int32_t* f : {&c.farmland, &c.farmlandMax, &c.commerce, &c.commerceMax, &c.morale,
-                       &c.floodControl, &c.population, &c.gold, &c.food, &c.garrison, &c.state})
+    for (int32_t* f : {&c.farmland, &c.farmlandMax, &c.commerce, &c.commerceMax, &c.morale, &c.floodControl,
+                       &c.population, &c.gold, &c.food, &c.garrison, &c.state})
         if (*f < 0) *f = 0;
 }
 }  // namespace

@@ -93,7 +93,7 @@ const char* GoodList::GetGoodUse(int32_t i) const {
 
 const char* GoodList::GetGoodChange(int32_t i) const {
     static const char* const kKeys[6] = {"ATRR_STR11", "ATRR_STR12", "ATRR_STR13",
-                                          "ATRR_STR14", "ATRR_STR15", "ATRR_STR16"};
+                                         "ATRR_STR14", "ATRR_STR15", "ATRR_STR16"};
     if (!OverflowCheck("goodlist", __LINE__, kGoodsCount, i)) return "";
     const GoodsRecord& g = goods[i];
     if (g.inUse == 0) return LookupString("ATRR_STR70");

@@ -32,7 +32,7 @@ public:
 
     int32_t column = 0, row = 0, period = 0, rulerPosition = 0;
     int32_t currentCity = 0;
-    int32_t holder = -1;     // chosen holder (general id + 1), -1 for the city
+    int32_t holder = -1;  // chosen holder (general id + 1), -1 for the city
     bool showHolder = false;
     ListPager pager;
     int32_t listed[kGoodsCount] = {};

@@ -98,10 +98,14 @@ void HeroList::GetHeroNum() {
 void HeroList::ChooseShownPart() {
     const int32_t* c = groupCount;
     int32_t group = kAbleHere;
-    if ((listStyle == 1 && surrenderStep) || listStyle == 5) group = kCaptivesHere;
-    else if (listStyle == 3 && generalTargetStep) group = kOtherRulersMen;
-    else if (listStyle == 4 && rulerTargetStep) group = kOtherRulers;
-    else if (listStyle == 6) group = kPlayersMen;
+    if ((listStyle == 1 && surrenderStep) || listStyle == 5)
+        group = kCaptivesHere;
+    else if (listStyle == 3 && generalTargetStep)
+        group = kOtherRulersMen;
+    else if (listStyle == 4 && rulerTargetStep)
+        group = kOtherRulers;
+    else if (listStyle == 6)
+        group = kPlayersMen;
     shownFirst = 0;
     for (int32_t g = 0; g < group; ++g) shownFirst += c[g];
     shownRows = c[group];
@@ -143,7 +147,7 @@ const char* HeroList::GetHeroCity(int32_t i) {
 
 const char* HeroList::GetStyle(int32_t t) {
     static const char* const kKeys[6] = {"ATRR_STR11", "ATRR_STR12", "ATRR_STR13",
-                                          "ATRR_STR14", "ATRR_STR15", "ATRR_STR16"};
+                                         "ATRR_STR14", "ATRR_STR15", "ATRR_STR16"};
     return t >= 0 && t < 6 ? LookupString(kKeys[t]) : "";
 }
 

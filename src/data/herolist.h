@@ -10,12 +10,12 @@ class HeroList {
 public:
     // The groups of the filtered list, in the order they are built.
     enum Group : int32_t {
-        kAbleHere = 0,      // serving generals of the city who may act
-        kCaptivesHere,      // captives held in the city
-        kFreeHere,          // unaffiliated generals in the city
-        kOtherRulersMen,    // other rulers' generals anywhere
-        kOtherRulers,       // the other rulers themselves
-        kPlayersMen,        // the player's generals anywhere
+        kAbleHere = 0,    // serving generals of the city who may act
+        kCaptivesHere,    // captives held in the city
+        kFreeHere,        // unaffiliated generals in the city
+        kOtherRulersMen,  // other rulers' generals anywhere
+        kOtherRulers,     // the other rulers themselves
+        kPlayersMen,      // the player's generals anywhere
         kGroupCount
     };
 

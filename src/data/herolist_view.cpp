@@ -51,8 +51,10 @@ void HeroList::DrawRow(int32_t k, int32_t id) {
         case 2:
             DrawListNumber(h.force, 260, y);
             DrawListNumber(h.intellect, 400, y);
-            if (h.ruler == h.id + 1) DrawListText(LookupString("ATRR_STR71"), 540, y);
-            else DrawListNumber(h.loyalty, 540, y);
+            if (h.ruler == h.id + 1)
+                DrawListText(LookupString("ATRR_STR71"), 540, y);
+            else
+                DrawListNumber(h.loyalty, 540, y);
             DrawListNumber(h.experience, 680, y);
             break;
         case 3:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 constexpr int32_t kListPageRows = 6;
-constexpr int32_t kKeyPageUp = 33;    // fixed codes, not configurable
+constexpr int32_t kKeyPageUp = 33;  // fixed codes, not configurable
 constexpr int32_t kKeyPageDown = 34;
 
 struct ListPager {

@@ -24,13 +24,13 @@ struct HeroRecord {
     int32_t stamina = 0;     // 0..100
     int32_t troopType = 0;   // 0..5
     int32_t soldiers = 0;
-    int32_t goods1 = 0;      // treasure number (1-based); 0 none
+    int32_t goods1 = 0;  // treasure number (1-based); 0 none
     int32_t goods2 = 0;
     int32_t age = 0;
-    int32_t city = 0;        // city index + 1; 0 nowhere
+    int32_t city = 0;  // city index + 1; 0 nowhere
     int32_t reserved15 = 0;
-    int32_t actionState = 0; // 1 may act, 0 acted, 2 picked for an expedition, 3 moved this month
-    int32_t horseBonus = 0;  // 0..3
+    int32_t actionState = 0;  // 1 may act, 0 acted, 2 picked for an expedition, 3 moved this month
+    int32_t horseBonus = 0;   // 0..3
     int32_t destinedRecruiter = 0;
     int32_t captive = 0;
 };

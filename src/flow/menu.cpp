@@ -44,15 +44,19 @@ int32_t Menu::KeyDown(int32_t key) {
     LogBegin("Menu::KeyDown", key);
     const auto& cfg = kv::Config();
     if (key == cfg.keyDown) {
-        if (cursor >= last) cursor = wrap == 0 ? last : 0;
-        else ++cursor;
+        if (cursor >= last)
+            cursor = wrap == 0 ? last : 0;
+        else
+            ++cursor;
         if (cursor < 0) cursor = 0;
         Show(key);
         return 0;
     }
     if (key == cfg.keyUp) {
-        if (cursor <= 0) cursor = wrap == 0 ? 0 : std::max(last, 0);
-        else --cursor;
+        if (cursor <= 0)
+            cursor = wrap == 0 ? 0 : std::max(last, 0);
+        else
+            --cursor;
         Show(key);
         return 0;
     }
@@ -114,8 +118,7 @@ void Menu::DrawScrollBar() {
     if (items <= 0 || track <= 0) return;
     const int thumbTop = top + kBarWidth + track * std::clamp(offset, 0, items) / items;
     const int thumbH = std::max(kBarWidth, track * std::min(lines, items) / items);
-    Box(x, thumbTop, x + kBarWidth, std::min(thumbTop + thumbH, top + h - kBarWidth), 2, pen,
-        colour ? kBarFill : pen);
+    Box(x, thumbTop, x + kBarWidth, std::min(thumbTop + thumbH, top + h - kBarWidth), 2, pen, colour ? kBarFill : pen);
 }
 
 void Menu::Show(int32_t key) {

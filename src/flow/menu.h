@@ -6,8 +6,8 @@
 
 class Menu {
 public:
-    void InitMenu(int32_t width, int32_t lines, int32_t left, int32_t top, int32_t last, const char* path,
-                  int32_t wrap, int32_t scrollBar);
+    void InitMenu(int32_t width, int32_t lines, int32_t left, int32_t top, int32_t last, const char* path, int32_t wrap,
+                  int32_t scrollBar);
     // Down / Up move the cursor and redraw (0); Return 1; Esc -1; else 0.
     int32_t KeyDown(int32_t key);
     // Draws the menu; Up and Down also move the visible window (0: redraw).

@@ -78,8 +78,10 @@ int32_t Operate::AmountKey(int32_t key) {
 
 void Operate::Show() {
     LogBegin("Operate::Show", mode);
-    if (mode == kChooser) ShowChooser();
-    else ShowAmount();
+    if (mode == kChooser)
+        ShowChooser();
+    else
+        ShowAmount();
     RequestRepaint();
 }
 
@@ -114,6 +116,5 @@ void Operate::ShowAmount() {
         const char digit[2] = {text[i], '\0'};
         DrawBufferText(digit, 450 + kDigitPitch * i, 280, kTextSize);
     }
-    BlitRect(kv::SurfaceId::Back, 450 + kDigitPitch * pos, 280, kDigitPitch, 60, nullptr, 0, 0,
-             kv::BlitMode::Invert);
+    BlitRect(kv::SurfaceId::Back, 450 + kDigitPitch * pos, 280, kDigitPitch, 60, nullptr, 0, 0, kv::BlitMode::Invert);
 }

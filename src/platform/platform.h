@@ -15,17 +15,17 @@ constexpr int kScreenH = 600;
 
 // Windows virtual-key codes: the settings file stores these.
 namespace vk {
-constexpr int Tab = 9, Return = 13, Esc = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
-              Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112;
+constexpr int Tab = 9, Return = 13, Esc = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37,
+              Up = 38, Right = 39, Down = 40, F1 = 112;
 }
 
 struct Event {
     enum class Type { None, KeyDown, LeftDown, LeftUp, RightDown, RightUp, Wheel, Timer, MenuCommand, Quit, Expose };
     Type type = Type::None;
-    int key = 0;      // KeyDown: virtual-key code
-    int x = 0, y = 0; // mouse: client coordinates
-    int wheel = 0;    // Wheel: 120 away from the player, 65536 - 120 towards
-    int command = 0;  // MenuCommand: identifier
+    int key = 0;       // KeyDown: virtual-key code
+    int x = 0, y = 0;  // mouse: client coordinates
+    int wheel = 0;     // Wheel: 120 away from the player, 65536 - 120 towards
+    int command = 0;   // MenuCommand: identifier
 };
 
 struct WindowSpec {

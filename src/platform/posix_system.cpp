@@ -11,8 +11,6 @@
 
 #include "platform.h"
 
-
-
 namespace plat {
 
 std::string ProgramFolder() {

@@ -11,7 +11,7 @@ namespace kv {
 
 struct AppOptions {
     bool headless = false;
-    std::string root;        // base folder holding Res/; empty: the program's folder
+    std::string root;  // base folder holding Res/; empty: the program's folder
     bool seeded = false;
     uint32_t seed = 0;
     std::string recordPath;  // write every input as a replayable script

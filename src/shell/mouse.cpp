@@ -35,12 +35,16 @@ void StepTo(int from, int to, int count) {
     const int down = ((to - from) % count + count) % count;
     const int up = count - down;
     if (down == 0) return;
-    if (down <= up) Press(Config().keyDown, down);
-    else Press(Config().keyUp, up);
+    if (down <= up)
+        Press(Config().keyDown, down);
+    else
+        Press(Config().keyUp, up);
 }
 
 void StartScreenClick(int x, int y) {
-    struct Box { int x0, x1, y0, y1; };
+    struct Box {
+        int x0, x1, y0, y1;
+    };
     // The option boxes where the start screen draws them: the pictures go
     // 50 lower than the coordinates they are given.
     static const Box kBoxes[4] = {{25, 380, 270, 425}, {410, 765, 270, 425}, {25, 380, 400, 555}, {410, 765, 400, 555}};
@@ -156,9 +160,12 @@ void LeftClick(int x, int y) {
         case Game::kAbout: Press(Config().keyReturn); break;
         case Game::kNewGame:
         case Game::kLoaded:
-            if (game.newGame.inWho == 0) PeriodClick(x, y);
-            else if (who.started == 0) RulerClick(x, y);
-            else if (BareMap(who)) MapClick(x, y);
+            if (game.newGame.inWho == 0)
+                PeriodClick(x, y);
+            else if (who.started == 0)
+                RulerClick(x, y);
+            else if (BareMap(who))
+                MapClick(x, y);
             break;
         default: break;
     }
@@ -172,8 +179,10 @@ void Wheel(int amount) {
     const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
     const bool mapMenu = who.started == 1 && who.menuState >= 1 && who.battleRunning == 0;
     if (!rulerMenu && !mapMenu) return;
-    if (amount < 30000) Press(Config().keyUp);
-    else if (amount > 30000) Press(Config().keyDown);
+    if (amount < 30000)
+        Press(Config().keyUp);
+    else if (amount > 30000)
+        Press(Config().keyDown);
 }
 
 }  // namespace

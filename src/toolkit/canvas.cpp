@@ -93,8 +93,7 @@ std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
     return pic;
 }
 
-void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy,
-              BlitMode mode) {
+void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy, BlitMode mode) {
     kv::Surface& dst = kv::SurfaceOf(target);
     if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
     // Clip to the source first (nothing outside the picture is copied), then
@@ -102,13 +101,29 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     const int srcW = picture ? picture->width() : kW;
     const int srcH = picture ? picture->height() : kH;
     if (mode != BlitMode::Invert) {
-        if (sx < 0) { x -= sx; w += sx; sx = 0; }
-        if (sy < 0) { y -= sy; h += sy; sy = 0; }
+        if (sx < 0) {
+            x -= sx;
+            w += sx;
+            sx = 0;
+        }
+        if (sy < 0) {
+            y -= sy;
+            h += sy;
+            sy = 0;
+        }
         w = std::min(w, srcW - sx);
         h = std::min(h, srcH - sy);
     }
-    if (x < 0) { sx -= x; w += x; x = 0; }
-    if (y < 0) { sy -= y; h += y; y = 0; }
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
     w = std::min(w, kW - x);
     h = std::min(h, kH - y);
     if (w <= 0 || h <= 0) return;
@@ -133,8 +148,12 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
         }
         switch (mode) {
             case BlitMode::Copy: std::memcpy(out, in, static_cast<size_t>(w) * 4); break;
-            case BlitMode::And: for (int i = 0; i < w; ++i) out[i] &= in[i]; break;
-            case BlitMode::Or: for (int i = 0; i < w; ++i) out[i] |= in[i]; break;
+            case BlitMode::And:
+                for (int i = 0; i < w; ++i) out[i] &= in[i];
+                break;
+            case BlitMode::Or:
+                for (int i = 0; i < w; ++i) out[i] |= in[i];
+                break;
             default: break;
         }
     }
@@ -179,9 +198,7 @@ int Delay(int delay) { return delay == -1 ? 2000 : delay; }
 
 }  // namespace
 
-void DrawPicture(const std::string& path, int x, int y) {
-    CopyPicture(SurfaceId::Back, path, x, y, BlitMode::Copy);
-}
+void DrawPicture(const std::string& path, int x, int y) { CopyPicture(SurfaceId::Back, path, x, y, BlitMode::Copy); }
 
 void DrawMaskedPicture(const std::string& whitePath, const std::string& blackPath, int x, int y) {
     CopyPicture(SurfaceId::Back, blackPath, x, y, BlitMode::Or);

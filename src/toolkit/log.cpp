@@ -51,8 +51,8 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     const std::string day = DayLogPath(tm);
     if (level == 5) {
         char name[80];
-        std::snprintf(name, sizeof name, "Res\\Log\\Err\\%d%02d%02d%02d%02d%02d.log", tm.tm_year + 1900,
-                      tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        std::snprintf(name, sizeof name, "Res\\Log\\Err\\%d%02d%02d%02d%02d%02d.log", tm.tm_year + 1900, tm.tm_mon + 1,
+                      tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
         std::rename(day.c_str(), kv::GamePath(name).c_str());
         level = 1;
     }
@@ -60,8 +60,8 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     if (!tag) return;
     std::FILE* f = std::fopen(day.c_str(), "ab");
     if (!f) return;
-    std::fprintf(f, "%d-%02d-%02d %02d:%02d:%02d:%s%s%s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                 tm.tm_hour, tm.tm_min, tm.tm_sec, tag, where ? where : "", text ? text : "");
+    std::fprintf(f, "%d-%02d-%02d %02d:%02d:%02d:%s%s%s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                 tm.tm_min, tm.tm_sec, tag, where ? where : "", text ? text : "");
     if (value != 0) std::fprintf(f, ":%d", static_cast<int>(value));
     std::fputc('\n', f);
     std::fclose(f);

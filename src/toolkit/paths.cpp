@@ -34,7 +34,7 @@ std::string JoinPath(const std::string& a, const std::string& b) {
 }
 
 std::string GamePath(const std::string& relative) {
-    if (!relative.empty() && (relative[0] == '/' )) return Normalise(relative);
+    if (!relative.empty() && (relative[0] == '/')) return Normalise(relative);
     return JoinPath(Base(), relative);
 }
 

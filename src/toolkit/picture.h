@@ -34,7 +34,9 @@ public:
     void ReadRow(int x, int y, int count, uint32_t* out) const;
 
 private:
-    const uint8_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(topDown_ ? y : height_ - 1 - y) * stride_; }
+    const uint8_t* Row(int y) const {
+        return pixels_ + static_cast<ptrdiff_t>(topDown_ ? y : height_ - 1 - y) * stride_;
+    }
 
     std::unique_ptr<plat::MappedFile> file_;
     bool ok_ = false;

@@ -126,17 +126,22 @@ int32_t ParseProfileInt(const std::string& text, int32_t def) {
     int base = 10;
     if (i + 1 < text.size() && text[i] == '0') {
         const char p = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        if (p == 'x') base = 16;
-        else if (p == 'o') base = 8;
-        else if (p == 'b') base = 2;
+        if (p == 'x')
+            base = 16;
+        else if (p == 'o')
+            base = 8;
+        else if (p == 'b')
+            base = 2;
         if (base != 10) i += 2;
     }
     uint32_t value = 0;
     for (; i < text.size(); ++i) {
         const int c = std::tolower(static_cast<unsigned char>(text[i]));
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
         if (digit < 0 || digit >= base) break;
         value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);  // wraps as the platform does
     }

@@ -16,8 +16,8 @@ bool ColourStyle();
 bool PanelPictureStyle();
 
 struct GameFont {
-    int height = 50;       // logical units
-    std::string faceGbk;   // at most 9 bytes, from the settings
+    int height = 50;      // logical units
+    std::string faceGbk;  // at most 9 bytes, from the settings
 };
 
 // red + 256 x green + 65536 x blue, each component modulo 256, as 0x00RRGGBB.

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     const std::string record = argv[2];
     const std::string title = argv[3];
     const bool saved = argc > 4 && std::string(argv[4]) == "save";
-    const std::string logFolder = ParentOf(record);             // <base>/Res/Log
-    const std::string resFolder = ParentOf(logFolder);          // <base>/Res
+    const std::string logFolder = ParentOf(record);     // <base>/Res/Log
+    const std::string resFolder = ParentOf(logFolder);  // <base>/Res
     std::string text = product + " 遇到了意外的错误，已经关闭。\n\n";
     if (saved) text += "正在进行的战役已自动保存到紧急存档：\n  " + resFolder + "/Save/save9.ssv\n\n";
     text += "错误记录：\n  " + record + "\n";

@@ -19,10 +19,14 @@ int ToVirtualKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_BACKSPACE: return 8;
         case SDLK_TAB: return vk::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-        case SDLK_LCTRL: case SDLK_RCTRL: return 17;
-        case SDLK_LALT: case SDLK_RALT: return 18;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return vk::Return;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
         case SDLK_PAUSE: return 19;
         case SDLK_CAPSLOCK: return 20;
         case SDLK_ESCAPE: return vk::Esc;
@@ -85,8 +89,8 @@ public:
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return false;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW,
-                                     kScreenH);
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
         if (!texture_) return false;
         timerEvent_ = SDL_RegisterEvents(1);
         timer_ = SDL_AddTimer(kTimerPeriodMs, PushTimerEvent, &timerEvent_);
@@ -94,9 +98,7 @@ public:
         return true;
     }
 
-    void ClientSize(int& width, int& height) const override {
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-    }
+    void ClientSize(int& width, int& height) const override { SDL_GetRendererOutputSize(renderer_, &width, &height); }
     std::string Title() const override { return title_; }
     bool Fullscreen() const override { return fullscreen_; }
 
@@ -132,8 +134,10 @@ public:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-                if (ev.button.button == SDL_BUTTON_LEFT) out.type = down ? Event::Type::LeftDown : Event::Type::LeftUp;
-                else if (ev.button.button == SDL_BUTTON_RIGHT) out.type = down ? Event::Type::RightDown : Event::Type::RightUp;
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    out.type = down ? Event::Type::LeftDown : Event::Type::LeftUp;
+                else if (ev.button.button == SDL_BUTTON_RIGHT)
+                    out.type = down ? Event::Type::RightDown : Event::Type::RightUp;
                 out.x = ev.button.x;
                 out.y = ev.button.y;
                 return true;
@@ -146,8 +150,7 @@ public:
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     out.type = Event::Type::Expose;
                 return true;
-            default:
-                return true;
+            default: return true;
         }
     }
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -87,30 +87,44 @@ struct Expected {
 };
 const Expected kPictures[] = {
     {"01a.sbp", 800, 600},  // the back buffer's resting picture
-    {"01.sbp", 800, 480},   {"05.sbp", 800, 480},      {"06.sbp", 800, 480},     {"07.sbp", 800, 480},
-    {"08.sbp", 800, 480},   {"black.sbp", 800, 480},   {"white.sbp", 800, 480},  {"kuang.sbp", 800, 480},
-    {"gmstart.sbp", 800, 480}, {"history.sbp", 800, 480}, {"maker.sbp", 800, 480}, {"save.sbp", 800, 480},
-    {"ba.sbp", 275, 320},   {"ba1.sbp", 275, 320},     {"ye.sbp", 275, 320},     {"ye1.sbp", 275, 320},
-    {"gmnew.sbp", 355, 155}, {"gmback.sbp", 355, 155}, {"gmwork.sbp", 355, 155}, {"gmend.sbp", 355, 155},
-    {"1dznq.sbp", 390, 165}, {"2ccjq.sbp", 390, 165}, {"3cbzz.sbp", 390, 165},  {"4sgdl.sbp", 390, 165},
-    {"map.sbp", 1120, 750}, {"City/mycity.sbp", 40, 40}, {"City/hiscity.sbp", 40, 40}, {"City/emcity.sbp", 40, 40},
+    {"01.sbp", 800, 480},           {"05.sbp", 800, 480},
+    {"06.sbp", 800, 480},           {"07.sbp", 800, 480},
+    {"08.sbp", 800, 480},           {"black.sbp", 800, 480},
+    {"white.sbp", 800, 480},        {"kuang.sbp", 800, 480},
+    {"gmstart.sbp", 800, 480},      {"history.sbp", 800, 480},
+    {"maker.sbp", 800, 480},        {"save.sbp", 800, 480},
+    {"ba.sbp", 275, 320},           {"ba1.sbp", 275, 320},
+    {"ye.sbp", 275, 320},           {"ye1.sbp", 275, 320},
+    {"gmnew.sbp", 355, 155},        {"gmback.sbp", 355, 155},
+    {"gmwork.sbp", 355, 155},       {"gmend.sbp", 355, 155},
+    {"1dznq.sbp", 390, 165},        {"2ccjq.sbp", 390, 165},
+    {"3cbzz.sbp", 390, 165},        {"4sgdl.sbp", 390, 165},
+    {"map.sbp", 1120, 750},         {"City/mycity.sbp", 40, 40},
+    {"City/hiscity.sbp", 40, 40},   {"City/emcity.sbp", 40, 40},
     {"way.sbp", 560, 390},  // whole at (200, 120), inside the frame
     {"who.sbp", 440, 340},  // at (300, 150), left of the close box
-    {"right.sbp", 120, 480}, {"menu.sbp", 100, 50}, {"back.sbp", 100, 50},  // the back button x 690..790, y 470..520
-    {"leftarrow.sbp", 25, 33}, {"leftarrowmask.sbp", 25, 33}, {"rightarrow.sbp", 25, 33}, {"rightarrowmask.sbp", 25, 33},
-    {"uparrow.sbp", 33, 25}, {"uparrowmask.sbp", 33, 25}, {"downarrow.sbp", 33, 25}, {"downarrowmask.sbp", 33, 25},
-    {"arrow.sbp", 34, 40},  {"arrowmask.sbp", 34, 40},
-    {"cross.sbp", 46, 46},  // the close box x 745..790, y 50..95
+    {"right.sbp", 120, 480},        {"menu.sbp", 100, 50},
+    {"back.sbp", 100, 50},  // the back button x 690..790, y 470..520
+    {"leftarrow.sbp", 25, 33},      {"leftarrowmask.sbp", 25, 33},
+    {"rightarrow.sbp", 25, 33},     {"rightarrowmask.sbp", 25, 33},
+    {"uparrow.sbp", 33, 25},        {"uparrowmask.sbp", 33, 25},
+    {"downarrow.sbp", 33, 25},      {"downarrowmask.sbp", 33, 25},
+    {"arrow.sbp", 34, 40},          {"arrowmask.sbp", 34, 40},
+    {"cross.sbp", 46, 46},         // the close box x 745..790, y 50..95
     {"messageback.sbp", 760, 60},  // a 12-cell panel at 50, drawn from 30
-    {"Head/1dznq.sbp", 1200, 3600}, {"Head/2ccjq.sbp", 1200, 3600}, {"Head/3cbzz.sbp", 1200, 3600},
-    {"Head/4sgdl.sbp", 1200, 3600},
+    {"Head/1dznq.sbp", 1200, 3600}, {"Head/2ccjq.sbp", 1200, 3600},
+    {"Head/3cbzz.sbp", 1200, 3600}, {"Head/4sgdl.sbp", 1200, 3600},
 };
 
 // White-backed figure, black-backed figure.
 const std::pair<const char*, const char*> kMaskedPairs[] = {
-    {"ba.sbp", "ba1.sbp"},           {"ye.sbp", "ye1.sbp"},           {"arrow.sbp", "arrowmask.sbp"},
-    {"leftarrow.sbp", "leftarrowmask.sbp"}, {"rightarrow.sbp", "rightarrowmask.sbp"},
-    {"uparrow.sbp", "uparrowmask.sbp"}, {"downarrow.sbp", "downarrowmask.sbp"},
+    {"ba.sbp", "ba1.sbp"},
+    {"ye.sbp", "ye1.sbp"},
+    {"arrow.sbp", "arrowmask.sbp"},
+    {"leftarrow.sbp", "leftarrowmask.sbp"},
+    {"rightarrow.sbp", "rightarrowmask.sbp"},
+    {"uparrow.sbp", "uparrowmask.sbp"},
+    {"downarrow.sbp", "downarrowmask.sbp"},
 };
 
 class CampaignPictures : public ::testing::Test {
@@ -144,7 +158,8 @@ TEST_F(CampaignPictures, PlainTwinsAreGreyAndColourTwinsAreNot) {
         ASSERT_TRUE(ReadBmp(*res_ / e.path, plain) && ReadBmp(*res_ / Colour(e.path), colour)) << e.path;
         size_t tinted = 0;
         for (size_t i = 0; i < plain.rgb.size(); i += 3) {
-            ASSERT_TRUE(plain.rgb[i] == plain.rgb[i + 1] && plain.rgb[i] == plain.rgb[i + 2]) << e.path << " pixel " << i / 3;
+            ASSERT_TRUE(plain.rgb[i] == plain.rgb[i + 1] && plain.rgb[i] == plain.rgb[i + 2])
+                << e.path << " pixel " << i / 3;
             if (colour.rgb[i] != colour.rgb[i + 1] || colour.rgb[i] != colour.rgb[i + 2]) ++tinted;
         }
         if (std::string(e.path) != "black.sbp") {
@@ -248,7 +263,8 @@ TEST(CampaignTables, DamageIsReportedWithFileAndLine) {
     }();
     const Damage cases[] = {
         {"City/postion.sdt", "1 1\n2 x\n", "Res/City/postion.sdt:2: \"x\" is not a whole number"},
-        {"City/postion.sdt", "1 1\n2 2\n12 0\n", "Res/City/postion.sdt:3: city 3 has the cell (12, 0) outside the 12 x 9 map"},
+        {"City/postion.sdt", "1 1\n2 2\n12 0\n",
+         "Res/City/postion.sdt:3: city 3 has the cell (12, 0) outside the 12 x 9 map"},
         {"City/postion.sdt", "1 1\n1 1\n", "Res/City/postion.sdt:2: city 2 shares the cell (1, 1)"},
         {"City/postion.sdt", "1 1\n", "Res/City/postion.sdt: holds 2 numbers"},
         {"arrive.sdt", "1 2\n3\n", "Res/arrive.sdt:2: the last link has no second city"},
@@ -284,7 +300,8 @@ TEST(CampaignTables, AMarkerOffTheSmallMapIsDamage) {
     camp::World world;
     const camp::LoadResult r = camp::LoadWorld(tables.string(), world);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("the marker of city 6 at (300, 100) falls outside the small map"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("the marker of city 6 at (300, 100) falls outside the small map"), std::string::npos)
+        << r.error;
     // The generator refuses and writes nothing.
     const fs::path res = Scratch("refused");
     EXPECT_EQ(Generate(res, tables, true), 1);

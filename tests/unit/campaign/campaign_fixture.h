@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "bmp_fixture.h"
 #include "canvas.h"
 #include "flow/who.h"
 #include "paths.h"
 #include "settings.h"
-#include "bmp_fixture.h"
 #include "temp_root.h"
 
 class CampaignTest : public ::testing::Test {

@@ -8,11 +8,11 @@ using CursorTest = CampaignTest;
 struct Sweep {
     const char* what;
     int32_t column, row, arrowX, arrowY, scrollX, scrollY;  // the start
-    int32_t key;                                             // pressed 12 times
-    int32_t arrowSteps;       // presses until the arrow reaches the edge
-    int32_t edgeArrow;        // its value there
-    int32_t lastScroll;       // the scroll it ends on
-    int32_t lastCell;         // the column or row it stops on
+    int32_t key;                                            // pressed 12 times
+    int32_t arrowSteps;                                     // presses until the arrow reaches the edge
+    int32_t edgeArrow;                                      // its value there
+    int32_t lastScroll;                                     // the scroll it ends on
+    int32_t lastCell;                                       // the column or row it stops on
 };
 
 TEST_F(CursorTest, ArrowReachesTheEdgeThenTheMapScrolls) {

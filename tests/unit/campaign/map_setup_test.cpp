@@ -103,11 +103,11 @@ TEST_F(SetupTest, PlayerRulerComesFromTheTripleOfHisPosition) {
 TEST_F(SetupTest, StartingSoldiersBySide) {
     for (HeroRecord& h : map->heroList.heroes) h = HeroRecord{-1};
     HeroRecord* h = map->heroList.heroes;
-    h[0].ruler = 1, h[0].soldiers = 7000;    // the player's ruler
-    h[1].ruler = 1, h[1].soldiers = 3000;    // his general
-    h[2].ruler = 5, h[2].soldiers = 3000;    // another side
-    h[3].ruler = 0, h[3].soldiers = 250;     // free
-    h[4].ruler = 300, h[4].soldiers = 250;   // a number outside the table
+    h[0].ruler = 1, h[0].soldiers = 7000;   // the player's ruler
+    h[1].ruler = 1, h[1].soldiers = 3000;   // his general
+    h[2].ruler = 5, h[2].soldiers = 3000;   // another side
+    h[3].ruler = 0, h[3].soldiers = 250;    // free
+    h[4].ruler = 300, h[4].soldiers = 250;  // a number outside the table
     map->playerRuler = 1;
     map->SetForce();
     EXPECT_EQ(h[0].soldiers, 100);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/citylist.h"
-#include "data_fixture.h"
-#include "name_tables.h"
 #include "data/goodlist.h"
 #include "data/herolist.h"
+#include "data_fixture.h"
+#include "name_tables.h"
 
 namespace {
 
@@ -47,29 +47,29 @@ protected:
 };
 
 TEST_F(ListViewTest, ListStylesShowTheirGroups) {
-    Put(0, kPlayer, 0);                       // the player's ruler, in city 0
-    Put(1, kPlayer, 0);                       // his general there
-    Put(2, kPlayer, 0).actionState = 0;       // has acted
-    Put(3, 0, 0).captive = 1;                 // a captive held there
-    Put(4, 0, 0);                             // a free general there
-    Put(10, kOther, 1);                       // another ruler
-    Put(11, kOther, 1);                       // his general
-    Put(12, kPlayer, 1);                      // the player's general elsewhere
+    Put(0, kPlayer, 0);                  // the player's ruler, in city 0
+    Put(1, kPlayer, 0);                  // his general there
+    Put(2, kPlayer, 0).actionState = 0;  // has acted
+    Put(3, 0, 0).captive = 1;            // a captive held there
+    Put(4, 0, 0);                        // a free general there
+    Put(10, kOther, 1);                  // another ruler
+    Put(11, kOther, 1);                  // his general
+    Put(12, kPlayer, 1);                 // the player's general elsewhere
     struct Case {
         int32_t order;
         int32_t step;  // 1: the order's step flag is set
         std::vector<int32_t> shown;
     };
     const Case cases[] = {
-        {1, 0, {0, 1}},         // reclaim: who may act in the city
-        {6, 0, {0, 1}},         // surrender, first step
-        {6, 1, {3}},            // surrender with its step flag: the captives
-        {7, 0, {3}},            // behead: the captives
-        {8, 0, {0, 1, 3}},      // exile: both
-        {15, 1, {11}},          // other rulers' generals
-        {19, 1, {10}},          // other rulers
-        {25, 0, {0, 1, 12}},    // the player's generals anywhere
-        {26, 0, {0, 1}},        // defenders: who may act in the city
+        {1, 0, {0, 1}},       // reclaim: who may act in the city
+        {6, 0, {0, 1}},       // surrender, first step
+        {6, 1, {3}},          // surrender with its step flag: the captives
+        {7, 0, {3}},          // behead: the captives
+        {8, 0, {0, 1, 3}},    // exile: both
+        {15, 1, {11}},        // other rulers' generals
+        {19, 1, {10}},        // other rulers
+        {25, 0, {0, 1, 12}},  // the player's generals anywhere
+        {26, 0, {0, 1}},      // defenders: who may act in the city
     };
     for (const Case& c : cases) {
         list.surrenderStep = list.generalTargetStep = list.rulerTargetStep = c.step;
@@ -84,8 +84,8 @@ TEST_F(ListViewTest, ListStyleFollowsTheOrderCode) {
         int32_t order, style;
     };
     // 18 and codes past 26 keep the style before them.
-    const Case cases[] = {{6, 1}, {18, 1}, {7, 5}, {27, 5}, {8, 2}, {15, 3}, {17, 3}, {19, 4},
-                          {25, 6}, {0, 0}, {26, 0}, {-4, 0}, {3, 0}};
+    const Case cases[] = {{6, 1},  {18, 1}, {7, 5}, {27, 5}, {8, 2},  {15, 3}, {17, 3},
+                          {19, 4}, {25, 6}, {0, 0}, {26, 0}, {-4, 0}, {3, 0}};
     for (const Case& c : cases) {
         list.GetListStyle(c.order);
         EXPECT_EQ(list.listStyle, c.style) << c.order;
@@ -221,10 +221,10 @@ protected:
 
 TEST_F(GoodListTest, ShowsTheCitysTreasuresOrAHoldersUnusedOnes) {
     Put(0, 0, 0);
-    Put(1, 0, 0, 0);       // hidden: not listed
-    Put(2, 5, 0);          // carried by general 4
+    Put(1, 0, 0, 0);         // hidden: not listed
+    Put(2, 5, 0);            // carried by general 4
     Put(3, 5, 1).inUse = 1;  // carried, but a manual in use
-    Put(4, 0, 1);          // lies in another city
+    Put(4, 0, 1);            // lies in another city
     goods.Init(3, 4, 0, -1, 0);
     EXPECT_EQ(goods.ShownRows(), 1);
     EXPECT_EQ(goods.ShownGoods(0), 0);

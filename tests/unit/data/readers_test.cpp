@@ -108,12 +108,12 @@ TEST_F(ReaderTest, DamagedNumbersEndTheReadingAndKeepEarlierValues) {
         int32_t first;
     };
     const Case cases[] = {
-        {"1 5\n2 6 x\n", 1, 5},               // text where a number belongs
-        {"1 5\n1 99999999999\n", 1, 5},       // too large for 32 bits
-        {"1 5\n3 6 7", 1, 5},                 // truncated row
-        {"1 5\n-1\n1 9\n", 1, 5},             // a negative count
-        {"1 5\n100000000 1\n", 1, 5},         // a count far beyond the row buffer
-        {"1 -2147483648\n", 1, INT32_MIN},    // the smallest value still fits
+        {"1 5\n2 6 x\n", 1, 5},             // text where a number belongs
+        {"1 5\n1 99999999999\n", 1, 5},     // too large for 32 bits
+        {"1 5\n3 6 7", 1, 5},               // truncated row
+        {"1 5\n-1\n1 9\n", 1, 5},           // a negative count
+        {"1 5\n100000000 1\n", 1, 5},       // a count far beyond the row buffer
+        {"1 -2147483648\n", 1, INT32_MIN},  // the smallest value still fits
     };
     for (const Case& c : cases) {
         Write("Res/t.sdt", c.text);

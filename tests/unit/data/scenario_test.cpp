@@ -1,13 +1,13 @@
 // The scenario readers and their clamps, the calendar and the faction counts.
 #include <string>
 
-#include "data/country.h"
 #include "data/citylist.h"
-#include "data_fixture.h"
+#include "data/country.h"
 #include "data/date.h"
 #include "data/goodlist.h"
 #include "data/herolist.h"
 #include "data/period_info.h"
+#include "data_fixture.h"
 
 namespace {
 

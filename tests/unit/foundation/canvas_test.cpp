@@ -3,11 +3,11 @@
 #include <deque>
 #include <fstream>
 
+#include "bmp_fixture.h"
 #include "canvas.h"
 #include "gbk.h"
 #include "paths.h"
 #include "settings.h"
-#include "bmp_fixture.h"
 #include "temp_root.h"
 
 namespace {
@@ -116,14 +116,15 @@ TEST_F(CanvasTest, BlitModesAndInvert) {
 }
 
 TEST_F(CanvasTest, ReadsPalettedAndTopDownPictures) {
-    root.Write("Res/td.sbp", Bmp24(3, 2, [](int x, int y) { return static_cast<uint32_t>(10 * y + x); }, true));
+    root.Write("Res/td.sbp", Bmp24(
+                                 3, 2, [](int x, int y) { return static_cast<uint32_t>(10 * y + x); }, true));
     auto td = LoadPicture("Res\\td.sbp");
     ASSERT_TRUE(td);
     EXPECT_EQ(td->Pixel(2, 1), 12u);
     // 8-bit, 2 x 2, palette of two colours, rows padded to 4 bytes.
     std::string b(54 + 8 + 8, '\0');
-    const unsigned char header[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0,
-                                    1, 0, 8, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+    const unsigned char header[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0,
+                                    0,   1,   0,  8, 0, 0, 0, 0, 0, 8, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
     std::copy(std::begin(header), std::end(header), b.begin());
     const unsigned char palette[] = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0};  // red, blue
     std::copy(std::begin(palette), std::end(palette), b.begin() + 54);

@@ -83,9 +83,7 @@ TEST_F(LogTest, MissingFoldersAreSkippedSilently) {
 
 TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
     std::vector<std::string> order;
-    kv::SetEmergencySave([&] {
-        order.push_back(root.Exists("Res/Log/20261231.log") ? "save-after-log" : "save");
-    });
+    kv::SetEmergencySave([&] { order.push_back(root.Exists("Res/Log/20261231.log") ? "save-after-log" : "save"); });
     const std::string record = kv::HandleCrash("signal 11 (Segmentation fault)");
     kv::SetEmergencySave(nullptr);
     ASSERT_EQ(order, std::vector<std::string>{"save"});

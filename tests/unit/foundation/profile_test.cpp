@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "settings.h"
 #include "paths.h"
 #include "profile.h"
+#include "settings.h"
 #include "temp_root.h"
 
 namespace {
@@ -33,7 +33,8 @@ TEST(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
     ASSERT_TRUE(kv::WriteProfileString(f, "startup", "width", "1024"));
     ASSERT_TRUE(kv::WriteProfileString(f, "Startup", "Screen", "1"));
     ASSERT_TRUE(kv::WriteProfileString(f, "Font", "BFont", "x"));
-    EXPECT_EQ(root.Read("a.ini"), "; kept\n[Startup]\nWidth=1024\nColor=1\nScreen=1\n[Key]\nReturn=13\n\n[Font]\nBFont=x\n");
+    EXPECT_EQ(root.Read("a.ini"),
+              "; kept\n[Startup]\nWidth=1024\nColor=1\nScreen=1\n[Key]\nReturn=13\n\n[Font]\nBFont=x\n");
     EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
 }
 

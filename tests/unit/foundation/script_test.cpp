@@ -8,7 +8,11 @@ namespace {
 TEST(Script, ParsesCommandsCommentsAndSeed) {
     kv::Script s;
     std::string err;
-    ASSERT_TRUE(kv::ParseScript("seed 42\n# a comment\nkey Down 3  # trailing\nclick 10 20\nexpect /window/title == \"Kelvarin ver1.00\"\n\ntick\n", s, err)) << err;
+    ASSERT_TRUE(
+        kv::ParseScript("seed 42\n# a comment\nkey Down 3  # trailing\nclick 10 20\nexpect /window/title == \"Kelvarin "
+                        "ver1.00\"\n\ntick\n",
+                        s, err))
+        << err;
     EXPECT_TRUE(s.hasSeed);
     EXPECT_EQ(s.seed, 42u);
     ASSERT_EQ(s.lines.size(), 4u);

@@ -29,9 +29,9 @@ const std::vector<LonLat>& SeaRing();
 const std::vector<std::vector<LonLat>>& Islands();
 
 struct River {
-    const char* name;  // shown on the big map when not empty
-    double width;      // relative width, 1 = a great river
-    bool yellow;       // silt-laden water
+    const char* name;            // shown on the big map when not empty
+    double width;                // relative width, 1 = a great river
+    bool yellow;                 // silt-laden water
     std::vector<LonLat> course;  // from source to mouth
 };
 const std::vector<River>& Rivers();

@@ -232,7 +232,8 @@ void DrawLand(cairo_t* cr, const Warp& warp, const LandStyle& s) {
             if (x2 <= x1 || y2 <= y1) continue;
             const int trees = static_cast<int>((x2 - x1) * (y2 - y1) / (900 * s.peakScale * s.peakScale));
             std::vector<Vec2> spots;
-            for (int i = 0; i < trees; ++i) spots.push_back({x1 + noise.Unit() * (x2 - x1), y1 + noise.Unit() * (y2 - y1)});
+            for (int i = 0; i < trees; ++i)
+                spots.push_back({x1 + noise.Unit() * (x2 - x1), y1 + noise.Unit() * (y2 - y1)});
             std::sort(spots.begin(), spots.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
             const double size = 9 * s.peakScale;
             for (const auto& p : spots) {
@@ -269,8 +270,8 @@ void DrawLand(cairo_t* cr, const Warp& warp, const LandStyle& s) {
                 const Rgb wash = Mix(pal::kMountain, pal::kJade, 0.25 + 0.4 * pn.Unit());
                 peaks.push_back({q.x, q.y, w, h, Hash(s.seed, k, 3), wash});
                 if (pn.Unit() < 0.45 * range.height) {
-                    peaks.push_back({q.x + (pn.Unit() - 0.5) * w * 0.9, q.y - h * 0.25, w * 0.65, h * 0.7, Hash(s.seed, k, 4),
-                                     Mix(wash, pal::kLand, 0.35)});
+                    peaks.push_back({q.x + (pn.Unit() - 0.5) * w * 0.9, q.y - h * 0.25, w * 0.65, h * 0.7,
+                                     Hash(s.seed, k, 4), Mix(wash, pal::kLand, 0.35)});
                 }
             }
         }
@@ -302,8 +303,8 @@ void DrawLand(cairo_t* cr, const Warp& warp, const LandStyle& s) {
                 const double tooth = 3.0 * std::max(0.6, s.peakScale);
                 // Battlements on the northern face.
                 const double sgn = ny > 0 ? -1.0 : 1.0;
-                cairo_rectangle(cr, p.x + nx * sgn * 1.0 - 1.2, p.y + ny * sgn * 1.0 - 1.2 + (sgn < 0 ? -tooth * 0.5 : 0), 2.4,
-                                tooth * 0.8);
+                cairo_rectangle(cr, p.x + nx * sgn * 1.0 - 1.2,
+                                p.y + ny * sgn * 1.0 - 1.2 + (sgn < 0 ? -tooth * 0.5 : 0), 2.4, tooth * 0.8);
                 SetRgb(cr, pal::kInkSoft, 0.85);
                 cairo_fill(cr);
             }
@@ -355,7 +356,8 @@ void DrawLand(cairo_t* cr, const Warp& warp, const LandStyle& s) {
             const size_t n = d.line.size();
             for (size_t i = 0; i < n; ++i) order.push_back(i);
             std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-                const double ma = std::fabs(static_cast<double>(a) - n * 0.62), mb = std::fabs(static_cast<double>(b) - n * 0.62);
+                const double ma = std::fabs(static_cast<double>(a) - n * 0.62),
+                             mb = std::fabs(static_cast<double>(b) - n * 0.62);
                 return ma < mb;
             });
             TextStyle ts;

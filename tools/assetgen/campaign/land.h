@@ -14,16 +14,16 @@
 namespace camp {
 
 struct LandStyle {
-    double width = 0, height = 0;   // picture size
-    double riverScale = 1.0;         // widths in pixels for a great river
-    double peakScale = 1.0;          // mountain size
-    double peakSpacing = 1.0;        // distance between peaks, in peak widths
+    double width = 0, height = 0;  // picture size
+    double riverScale = 1.0;       // widths in pixels for a great river
+    double peakScale = 1.0;        // mountain size
+    double peakSpacing = 1.0;      // distance between peaks, in peak widths
     bool waves = true;
     bool regionsTextured = true;
     bool labels = true;
     bool riverLabels = true;
     bool wall = true;
-    double inkAlpha = 1.0;           // strength of ink lines
+    double inkAlpha = 1.0;  // strength of ink lines
     double labelPx = 22;
     uint32_t seed = 1;
     // Places where no mountain may stand (icons, names, roads).

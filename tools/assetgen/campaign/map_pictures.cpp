@@ -18,8 +18,11 @@ constexpr double kPi = 3.14159265358979323846;
 // A coarse occupancy grid: where icons, names and roads are, nothing else goes.
 class Occupancy {
 public:
-    Occupancy(double w, double h, double cell) : cell_(cell), cols_(static_cast<int>(w / cell) + 1), rows_(static_cast<int>(h / cell) + 1),
-                                                 bits_(static_cast<size_t>(cols_ * rows_), 0) {}
+    Occupancy(double w, double h, double cell)
+        : cell_(cell),
+          cols_(static_cast<int>(w / cell) + 1),
+          rows_(static_cast<int>(h / cell) + 1),
+          bits_(static_cast<size_t>(cols_ * rows_), 0) {}
     void Rect(double x, double y, double w, double h) {
         for (int r = Row(y); r <= Row(y + h); ++r)
             for (int c = Col(x); c <= Col(x + w); ++c) Set(c, r);
@@ -55,8 +58,10 @@ std::vector<LonLat> Places() { return {CityPlaces().begin(), CityPlaces().end()}
 // A road between two cities: a gentle curve, bowed by a fixed amount per pair.
 std::vector<Vec2> RoadCurve(Vec2 a, Vec2 b, int ia, int ib, double bow) {
     const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    const double side = (static_cast<double>(Hash(static_cast<uint32_t>(ia), static_cast<uint32_t>(ib)) % 1000) / 1000.0 - 0.5) * bow;
-    const Vec2 m{(a.x + b.x) / 2 - dy / std::max(1.0, len) * len * side, (a.y + b.y) / 2 + dx / std::max(1.0, len) * len * side};
+    const double side =
+        (static_cast<double>(Hash(static_cast<uint32_t>(ia), static_cast<uint32_t>(ib)) % 1000) / 1000.0 - 0.5) * bow;
+    const Vec2 m{(a.x + b.x) / 2 - dy / std::max(1.0, len) * len * side,
+                 (a.y + b.y) / 2 + dx / std::max(1.0, len) * len * side};
     std::vector<Vec2> pts;
     const int steps = std::max(8, static_cast<int>(len / 6));
     for (int i = 0; i <= steps; ++i) {
@@ -161,9 +166,11 @@ void DrawMap(cairo_t* cr, art::Twin twin, const World& world) {
             // The last column shows only its western half: keep the compass out of it.
             if (kMapColumns - 1 - c < kMapColumns - 1) se.push_back({kMapColumns - 1 - c, kMapRows - 1 - r});
         }
-    std::stable_sort(nw.begin(), nw.end(), [](auto a, auto b) { return a.first + a.second * 1.5 < b.first + b.second * 1.5; });
+    std::stable_sort(nw.begin(), nw.end(),
+                     [](auto a, auto b) { return a.first + a.second * 1.5 < b.first + b.second * 1.5; });
     std::stable_sort(se.begin(), se.end(), [](auto a, auto b) {
-        return (kMapColumns - a.first) * 1.3 + (kMapRows - a.second) < (kMapColumns - b.first) * 1.3 + (kMapRows - b.second);
+        return (kMapColumns - a.first) * 1.3 + (kMapRows - a.second) <
+               (kMapColumns - b.first) * 1.3 + (kMapRows - b.second);
     });
     int tCol = -1, tRow = -1, cCol = -1, cRow = -1;
     const bool haveTitle = FindFreeRun(world, nw, 2, tCol, tRow);
@@ -205,8 +212,10 @@ void DrawMap(cairo_t* cr, art::Twin twin, const World& world) {
     for (int c = 0; c < kCityCount; ++c) {
         const Vec2 p = centres[c];
         cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 18, p.x, p.y, 36);
-        cairo_pattern_add_color_stop_rgba(g, 0, pal::kParchmentLight.r, pal::kParchmentLight.g, pal::kParchmentLight.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(g, 1, pal::kParchmentLight.r, pal::kParchmentLight.g, pal::kParchmentLight.b, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0, pal::kParchmentLight.r, pal::kParchmentLight.g, pal::kParchmentLight.b,
+                                          0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, pal::kParchmentLight.r, pal::kParchmentLight.g, pal::kParchmentLight.b,
+                                          0.0);
         cairo_set_source(cr, g);
         cairo_arc(cr, p.x, p.y, 36, 0, 2 * kPi);
         cairo_fill(cr);
@@ -401,9 +410,9 @@ void DrawWho(cairo_t* cr, art::Twin twin, const World& world) {
         const double w = TextWidth(cr, world.names[c], ts), h = 11;
         const Vec2 p = spots[c];
         const Placed options[] = {{p.x + 10, p.y - 6, 0.0, true}, {p.x - 10, p.y - 6, 1.0, true},
-                                  {p.x, p.y - 20, 0.5, true}, {p.x, p.y + 9, 0.5, true},
+                                  {p.x, p.y - 20, 0.5, true},     {p.x, p.y + 9, 0.5, true},
                                   {p.x + 8, p.y - 17, 0.0, true}, {p.x - 8, p.y + 6, 1.0, true},
-                                  {p.x + 8, p.y + 6, 0.0, true}, {p.x - 8, p.y - 17, 1.0, true}};
+                                  {p.x + 8, p.y + 6, 0.0, true},  {p.x - 8, p.y - 17, 1.0, true}};
         for (const auto& o : options) {
             const double left = o.x - o.align * w;
             if (!fits(left, o.y, w, h)) continue;
@@ -561,7 +570,8 @@ void DrawIcon(cairo_t* cr, art::Twin twin, IconKind kind) {
         cairo_set_line_width(cr, 2.5);
         cairo_rectangle(cr, 1.25, 1.25, S - 2.5, S - 2.5);
         cairo_stroke(cr);
-        SetRgb(cr, kind == IconKind::Own ? (plain ? Hex(0x000000) : pal::kGoldLight) : (plain ? Hex(0x8A8A8A) : Hex(0x8B93A8)));
+        SetRgb(cr, kind == IconKind::Own ? (plain ? Hex(0x000000) : pal::kGoldLight)
+                                         : (plain ? Hex(0x8A8A8A) : Hex(0x8B93A8)));
         cairo_set_line_width(cr, 1.0);
         cairo_rectangle(cr, 4.5, 4.5, S - 9, S - 9);
         cairo_stroke(cr);

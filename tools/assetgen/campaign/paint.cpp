@@ -66,8 +66,9 @@ void Parchment(cairo_t* cr, double x, double y, double w, double h, uint32_t see
         const double a = n.Unit() * kPi, len = 3 + n.Unit() * 9;
         SetRgb(cr, Shade(base, n.Unit() < 0.5 ? 0.78 : 1.4), 0.18 * age);
         cairo_move_to(cr, fx, fy);
-        cairo_curve_to(cr, fx + std::cos(a) * len * 0.3, fy + std::sin(a) * len * 0.6, fx + std::cos(a + 0.3) * len * 0.7,
-                       fy + std::sin(a + 0.3) * len * 0.7, fx + std::cos(a) * len, fy + std::sin(a) * len);
+        cairo_curve_to(cr, fx + std::cos(a) * len * 0.3, fy + std::sin(a) * len * 0.6,
+                       fx + std::cos(a + 0.3) * len * 0.7, fy + std::sin(a + 0.3) * len * 0.7, fx + std::cos(a) * len,
+                       fy + std::sin(a) * len);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -122,7 +123,8 @@ std::vector<Vec2> Smooth(const std::vector<Vec2>& pts, int steps, bool closed) {
     if (n < 3 || steps < 2) return pts;
     std::vector<Vec2> out;
     auto at = [&](long i) {
-        if (closed) return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
         return pts[static_cast<size_t>(std::clamp<long>(i, 0, static_cast<long>(n) - 1))];
     };
     const long segs = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
@@ -152,7 +154,8 @@ void Brush(cairo_t* cr, const std::vector<Vec2>& pts, double w0, double w1, Rgb 
     const size_t n = pts.size();
     if (n < 2) return;
     std::vector<double> along(n, 0.0);
-    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+    for (size_t i = 1; i < n; ++i)
+        along[i] = along[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
     const double total = std::max(1e-6, along.back());
     art::Noise noise(seed ? seed : 1u);
     std::vector<Vec2> left, right;
@@ -376,7 +379,8 @@ void Cloud(cairo_t* cr, double x, double y, double size, Rgb c, double alpha) {
     cairo_arc(cr, x + size * 0.46, y - size * 0.06, size * 0.09, kPi * 1.5, kPi * 3.0);
     cairo_stroke(cr);
     cairo_move_to(cr, x - size * 0.28, y + size * 0.05);
-    cairo_curve_to(cr, x - size * 0.1, y + size * 0.32, x + size * 0.7, y + size * 0.3, x + size * 1.05, y + size * 0.12);
+    cairo_curve_to(cr, x - size * 0.1, y + size * 0.32, x + size * 0.7, y + size * 0.3, x + size * 1.05,
+                   y + size * 0.12);
     cairo_stroke(cr);
     cairo_restore(cr);
 }

@@ -16,9 +16,7 @@ struct Rgb {
     double r, g, b;  // 0..1
 };
 
-constexpr Rgb Hex(unsigned v) {
-    return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
-}
+constexpr Rgb Hex(unsigned v) { return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0}; }
 
 namespace pal {
 inline constexpr Rgb kParchment = Hex(0xE9DCC0);
@@ -120,11 +118,11 @@ namespace camp {
 struct LandscapeStyle {
     double x = 0, y = 0, w = 800, h = 480;  // area
     int layers = 4;
-    double horizon = 0.45;   // top of the farthest range, as a share of h
-    double rise = 0.22;      // height of the ridges, as a share of h
+    double horizon = 0.45;  // top of the farthest range, as a share of h
+    double rise = 0.22;     // height of the ridges, as a share of h
     Rgb farColour = Hex(0xA9B3B0);
     Rgb nearColour = Hex(0x39433F);
-    double mist = 0.75;      // how much each range fades into mist at its foot
+    double mist = 0.75;  // how much each range fades into mist at its foot
     double alpha = 1.0;
     uint32_t seed = 1;
 };

@@ -59,10 +59,14 @@ Look LookOf(const Hero& h, const std::string& name) {
     l.mouthW = 5.0 + n.Unit() * 2.5;
     // Beards grow with age; some men stay clean-shaven.
     const double shave = n.Unit();
-    if (h.age < 20) l.beardStyle = 0;
-    else if (h.age < 28) l.beardStyle = shave < 0.45 ? 0 : 1;
-    else if (h.age < 40) l.beardStyle = shave < 0.15 ? 1 : shave < 0.55 ? 2 : 3;
-    else l.beardStyle = shave < 0.1 ? 2 : shave < 0.45 ? 3 : 4;
+    if (h.age < 20)
+        l.beardStyle = 0;
+    else if (h.age < 28)
+        l.beardStyle = shave < 0.45 ? 0 : 1;
+    else if (h.age < 40)
+        l.beardStyle = shave < 0.15 ? 1 : shave < 0.55 ? 2 : 3;
+    else
+        l.beardStyle = shave < 0.1 ? 2 : shave < 0.45 ? 3 : 4;
     l.capStyle = static_cast<int>(n.Next() % 3);
     l.helmStyle = static_cast<int>(n.Next() % 4);
     l.eyeOpen = 0.75 + n.Unit() * 0.6;
@@ -71,8 +75,8 @@ Look LookOf(const Hero& h, const std::string& name) {
     const Rgb skins[] = {Hex(0xE8C4A0), Hex(0xDDB58E), Hex(0xD2A57C), Hex(0xE6BE94), Hex(0xC99C72)};
     l.skin = skins[n.Next() % 5];
     if (l.bent == Bent::Martial) l.skin = Shade(l.skin, 0.94);
-    const Rgb robes[] = {pal::kIndigo, Hex(0x35533F), Hex(0x6B3A2A), Hex(0x5A4A6A), Hex(0x2F3A46), Hex(0x7A5A2E), Hex(0x3E2E24),
-                         Hex(0x4E6A72)};
+    const Rgb robes[] = {pal::kIndigo,  Hex(0x35533F), Hex(0x6B3A2A), Hex(0x5A4A6A),
+                         Hex(0x2F3A46), Hex(0x7A5A2E), Hex(0x3E2E24), Hex(0x4E6A72)};
     l.robe = robes[n.Next() % 8];
     const Rgb trims[] = {pal::kParchmentLight, pal::kGoldLight, Hex(0xC8A0A0), Hex(0xB8C8B0)};
     l.trim = trims[n.Next() % 4];
@@ -88,9 +92,10 @@ Rgb HairColour(int age, uint32_t seed) {
 }
 
 void Background(cairo_t* cr, const Look& l) {
-    const Rgb tone = l.ruler ? Hex(0xE6D29C) : l.bent == Bent::Martial ? Hex(0xDCC7A4) : l.bent == Bent::Scholarly
-                                                                                            ? Hex(0xD3D2BA)
-                                                                                            : Hex(0xDCD0B4);
+    const Rgb tone = l.ruler                     ? Hex(0xE6D29C)
+                     : l.bent == Bent::Martial   ? Hex(0xDCC7A4)
+                     : l.bent == Bent::Scholarly ? Hex(0xD3D2BA)
+                                                 : Hex(0xDCD0B4);
     Parchment(cr, 0, 0, kHeadCell, kHeadCell, l.seed, tone, 0.8);
     Glow(cr, 60, 52, 56, pal::kParchmentLight, 0.55);
     // A faint brush range behind, different for each man.
@@ -109,7 +114,8 @@ void Background(cairo_t* cr, const Look& l) {
 
 void Body(cairo_t* cr, const Look& l) {
     const double cx = 60;
-    std::vector<Vec2> shoulders = {{4, 122}, {8, 104}, {22, 94}, {44, 88}, {cx, 90}, {76, 88}, {98, 94}, {112, 104}, {116, 122}};
+    std::vector<Vec2> shoulders = {{4, 122}, {8, 104}, {22, 94},   {44, 88},  {cx, 90},
+                                   {76, 88}, {98, 94}, {112, 104}, {116, 122}};
     if (l.bent == Bent::Martial || (l.bent == Bent::Balanced && (l.seed & 1))) {
         // Lamellar armour with shoulder guards.
         Shape(cr, shoulders, l.metal, 1.0, 1.4, 1.0, 3);
@@ -126,7 +132,12 @@ void Body(cairo_t* cr, const Look& l) {
         }
         cairo_restore(cr);
         for (int side : {-1, 1}) {
-            Shape(cr, {{cx + side * 30, 90}, {cx + side * 50, 94}, {cx + side * 58, 110}, {cx + side * 44, 116}, {cx + side * 30, 104}},
+            Shape(cr,
+                  {{cx + side * 30, 90},
+                   {cx + side * 50, 94},
+                   {cx + side * 58, 110},
+                   {cx + side * 44, 116},
+                   {cx + side * 30, 104}},
                   Shade(l.metal, 1.15), 1.0, 1.2, 1.0, 3);
         }
         // Collar guard in cloth.
@@ -152,8 +163,15 @@ void Body(cairo_t* cr, const Look& l) {
 void Hair(cairo_t* cr, const Look& l, double top) {
     const Rgb hair = HairColour(l.age, l.seed);
     // Hair drawn back into a topknot, seen above the brow and at the temples.
-    Shape(cr, {{60 - l.faceW - 1, 54}, {60 - l.faceW + 1, top + 8}, {60, top - 2}, {60 + l.faceW - 1, top + 8}, {60 + l.faceW + 1, 54},
-               {60 + l.faceW - 3, 44}, {60, top + 9}, {60 - l.faceW + 3, 44}},
+    Shape(cr,
+          {{60 - l.faceW - 1, 54},
+           {60 - l.faceW + 1, top + 8},
+           {60, top - 2},
+           {60 + l.faceW - 1, top + 8},
+           {60 + l.faceW + 1, 54},
+           {60 + l.faceW - 3, 44},
+           {60, top + 9},
+           {60 - l.faceW + 3, 44}},
           hair, 1.0, 1.0, 0.9, 3);
 }
 
@@ -172,9 +190,19 @@ void Face(cairo_t* cr, const Look& l) {
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     }
-    Shape(cr, {{cx, cy - fh}, {cx + fw * 0.8, cy - fh * 0.8}, {cx + fw, cy - fh * 0.25}, {cx + fw * 1.02, cy + 3},
-               {cx + fw * l.jaw, cy + fh * 0.6}, {cx + fw * 0.35, cy + fh * 0.95}, {cx, cy + fh}, {cx - fw * 0.35, cy + fh * 0.95},
-               {cx - fw * l.jaw, cy + fh * 0.6}, {cx - fw * 1.02, cy + 3}, {cx - fw, cy - fh * 0.25}, {cx - fw * 0.8, cy - fh * 0.8}},
+    Shape(cr,
+          {{cx, cy - fh},
+           {cx + fw * 0.8, cy - fh * 0.8},
+           {cx + fw, cy - fh * 0.25},
+           {cx + fw * 1.02, cy + 3},
+           {cx + fw * l.jaw, cy + fh * 0.6},
+           {cx + fw * 0.35, cy + fh * 0.95},
+           {cx, cy + fh},
+           {cx - fw * 0.35, cy + fh * 0.95},
+           {cx - fw * l.jaw, cy + fh * 0.6},
+           {cx - fw * 1.02, cy + 3},
+           {cx - fw, cy - fh * 0.25},
+           {cx - fw * 0.8, cy - fh * 0.8}},
           l.skin, 1.0, 1.3, 0.95, 4);
     // Cheek shading.
     for (int side : {-1, 1}) Glow(cr, cx + side * fw * 0.62, cy + 8, 6, Hex(0xC0705A), 0.18);
@@ -186,8 +214,8 @@ void Face(cairo_t* cr, const Look& l) {
     const double browW = l.bent == Bent::Martial ? 2.6 : l.bent == Bent::Scholarly ? 1.5 : 2.0;
     for (int side : {-1, 1}) {
         const double bx = cx + side * l.eyeGap;
-        Brush(cr, {{bx - side * 4.5, cy - 5 + l.browTilt * 0.6}, {bx, cy - 6.5}, {bx + side * 5, cy - 6 - l.browTilt}}, browW, browW * 1.3,
-              Mix(hair, pal::kInk, 0.4), 1.0, 0.3, 0);
+        Brush(cr, {{bx - side * 4.5, cy - 5 + l.browTilt * 0.6}, {bx, cy - 6.5}, {bx + side * 5, cy - 6 - l.browTilt}},
+              browW, browW * 1.3, Mix(hair, pal::kInk, 0.4), 1.0, 0.3, 0);
     }
     // Eyes.
     SetRgb(cr, pal::kInk);
@@ -195,7 +223,8 @@ void Face(cairo_t* cr, const Look& l) {
     for (int side : {-1, 1}) {
         const double ex = cx + side * l.eyeGap;
         cairo_move_to(cr, ex - 3.6, cy - 0.5);
-        cairo_curve_to(cr, ex - 1.5, cy - 2.6 * l.eyeOpen, ex + 1.5, cy - 2.6 * l.eyeOpen, ex + 3.6, cy - 0.5 - side * 0.4);
+        cairo_curve_to(cr, ex - 1.5, cy - 2.6 * l.eyeOpen, ex + 1.5, cy - 2.6 * l.eyeOpen, ex + 3.6,
+                       cy - 0.5 - side * 0.4);
         cairo_stroke(cr);
         cairo_move_to(cr, ex - 3.0, cy + 0.2);
         cairo_curve_to(cr, ex - 1, cy + 1.1, ex + 1, cy + 1.1, ex + 3.0, cy + 0.2);
@@ -217,8 +246,8 @@ void Face(cairo_t* cr, const Look& l) {
     // Mouth.
     const double my = cy + l.noseLen + 6;
     cairo_move_to(cr, cx - l.mouthW, my);
-    cairo_curve_to(cr, cx - 2, my + (l.bent == Bent::Martial ? 0.2 : 1.0), cx + 2, my + (l.bent == Bent::Martial ? 0.2 : 1.0),
-                   cx + l.mouthW, my);
+    cairo_curve_to(cr, cx - 2, my + (l.bent == Bent::Martial ? 0.2 : 1.0), cx + 2,
+                   my + (l.bent == Bent::Martial ? 0.2 : 1.0), cx + l.mouthW, my);
     SetRgb(cr, Hex(0x7A3A30));
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
@@ -228,7 +257,8 @@ void Face(cairo_t* cr, const Look& l) {
         cairo_set_line_width(cr, 0.7);
         for (int side : {-1, 1}) {
             cairo_move_to(cr, cx + side * 4, cy + l.noseLen - 1);
-            cairo_curve_to(cr, cx + side * 7, cy + l.noseLen + 2, cx + side * 8, my, cx + side * (l.mouthW + 2), my + 2);
+            cairo_curve_to(cr, cx + side * 7, cy + l.noseLen + 2, cx + side * 8, my, cx + side * (l.mouthW + 2),
+                           my + 2);
             cairo_stroke(cr);
             const double ex = cx + side * l.eyeGap;
             cairo_move_to(cr, ex - 2.5, cy + 3);
@@ -253,17 +283,31 @@ void Beard(cairo_t* cr, const Look& l) {
     const double my = cy + l.noseLen + 6;
     // Moustache.
     for (int side : {-1, 1}) {
-        Brush(cr, {{cx + side * 1.5, my - 3.2}, {cx + side * (l.mouthW + 1), my - 2}, {cx + side * (l.mouthW + 4), my + 3}}, 2.4, 1.2,
-              hair, 1.0, 0.2, 0);
+        Brush(cr,
+              {{cx + side * 1.5, my - 3.2}, {cx + side * (l.mouthW + 1), my - 2}, {cx + side * (l.mouthW + 4), my + 3}},
+              2.4, 1.2, hair, 1.0, 0.2, 0);
     }
     if (l.beardStyle == 2) {
-        Shape(cr, {{cx - 3.5, my + 4}, {cx + 3.5, my + 4}, {cx + 2.5, cy + l.faceH + 8}, {cx, cy + l.faceH + 12}, {cx - 2.5, cy + l.faceH + 8}},
+        Shape(cr,
+              {{cx - 3.5, my + 4},
+               {cx + 3.5, my + 4},
+               {cx + 2.5, cy + l.faceH + 8},
+               {cx, cy + l.faceH + 12},
+               {cx - 2.5, cy + l.faceH + 8}},
               hair, 1.0, 0, 1.0, 3);
     } else if (l.beardStyle >= 3) {
         const double len = l.beardStyle == 4 ? 26 + (l.seed % 14) : 8 + (l.seed % 6);
-        Shape(cr, {{cx - l.faceW * l.jaw, cy + 6}, {cx - l.mouthW - 2, my + 2}, {cx, my + 4}, {cx + l.mouthW + 2, my + 2},
-                   {cx + l.faceW * l.jaw, cy + 6}, {cx + l.faceW * 0.6, cy + l.faceH + len * 0.4}, {cx + 4, cy + l.faceH + len},
-                   {cx, cy + l.faceH + len + 3}, {cx - 4, cy + l.faceH + len}, {cx - l.faceW * 0.6, cy + l.faceH + len * 0.4}},
+        Shape(cr,
+              {{cx - l.faceW * l.jaw, cy + 6},
+               {cx - l.mouthW - 2, my + 2},
+               {cx, my + 4},
+               {cx + l.mouthW + 2, my + 2},
+               {cx + l.faceW * l.jaw, cy + 6},
+               {cx + l.faceW * 0.6, cy + l.faceH + len * 0.4},
+               {cx + 4, cy + l.faceH + len},
+               {cx, cy + l.faceH + len + 3},
+               {cx - 4, cy + l.faceH + len},
+               {cx - l.faceW * 0.6, cy + l.faceH + len * 0.4}},
               hair, 1.0, 0.8, 0.6, 3);
         // Strands.
         SetRgb(cr, Shade(hair, hair.r > 0.5 ? 0.8 : 1.6), 0.5);
@@ -281,8 +325,10 @@ void Headgear(cairo_t* cr, const Look& l) {
     if (l.ruler) {
         // A crown cap: black gauze, a gold band, a raised front plate and a jewel.
         Hair(cr, l, top);
-        Shape(cr, {{cx - 13, top + 4}, {cx - 12, top - 12}, {cx + 12, top - 12}, {cx + 13, top + 4}}, Hex(0x1E1A18), 1.0, 1.0, 1.0, 1);
-        Shape(cr, {{cx - 11, top - 10}, {cx - 6, top - 26}, {cx + 8, top - 28}, {cx + 11, top - 10}}, Hex(0x2A2420), 1.0, 1.0, 1.0, 2);
+        Shape(cr, {{cx - 13, top + 4}, {cx - 12, top - 12}, {cx + 12, top - 12}, {cx + 13, top + 4}}, Hex(0x1E1A18),
+              1.0, 1.0, 1.0, 1);
+        Shape(cr, {{cx - 11, top - 10}, {cx - 6, top - 26}, {cx + 8, top - 28}, {cx + 11, top - 10}}, Hex(0x2A2420),
+              1.0, 1.0, 1.0, 2);
         cairo_rectangle(cr, cx - 14, top - 2, 28, 5);
         SetRgb(cr, pal::kGold);
         cairo_fill_preserve(cr);
@@ -305,7 +351,8 @@ void Headgear(cairo_t* cr, const Look& l) {
         cairo_arc(cr, cx, top - 6, 7, 0, 2 * kPi);
         SetRgb(cr, HairColour(l.age, l.seed));
         cairo_fill(cr);
-        Shape(cr, {{cx - 8, top - 4}, {cx + 8, top - 4}, {cx + 7, top + 1}, {cx - 7, top + 1}}, l.robe, 1.0, 0.8, 1.0, 1);
+        Shape(cr, {{cx - 8, top - 4}, {cx + 8, top - 4}, {cx + 7, top + 1}, {cx - 7, top + 1}}, l.robe, 1.0, 0.8, 1.0,
+              1);
         return;
     }
     if (martial) {
@@ -315,18 +362,25 @@ void Headgear(cairo_t* cr, const Look& l) {
             cairo_arc(cr, cx, top - 5, 6, 0, 2 * kPi);
             SetRgb(cr, HairColour(l.age, l.seed));
             cairo_fill(cr);
-            Brush(cr, {{cx - l.faceW - 2, top + 10}, {cx, top + 6}, {cx + l.faceW + 2, top + 10}}, 5, 5, l.plume, 1.0, 0.0, 0);
-            Brush(cr, {{cx + l.faceW, top + 10}, {cx + l.faceW + 10, top + 18}, {cx + l.faceW + 14, top + 30}}, 3, 1.5, l.plume, 1.0,
-                  0.1, 0);
+            Brush(cr, {{cx - l.faceW - 2, top + 10}, {cx, top + 6}, {cx + l.faceW + 2, top + 10}}, 5, 5, l.plume, 1.0,
+                  0.0, 0);
+            Brush(cr, {{cx + l.faceW, top + 10}, {cx + l.faceW + 10, top + 18}, {cx + l.faceW + 14, top + 30}}, 3, 1.5,
+                  l.plume, 1.0, 0.1, 0);
             return;
         }
         if (l.helmStyle == 3) {
             // A soft military cap tied at the back.
             Hair(cr, l, top);
-            Shape(cr, {{cx - l.faceW - 2, top + 10}, {cx - l.faceW, top - 6}, {cx, top - 14}, {cx + l.faceW, top - 6}, {cx + l.faceW + 2, top + 10},
-                       {cx, top + 6}},
+            Shape(cr,
+                  {{cx - l.faceW - 2, top + 10},
+                   {cx - l.faceW, top - 6},
+                   {cx, top - 14},
+                   {cx + l.faceW, top - 6},
+                   {cx + l.faceW + 2, top + 10},
+                   {cx, top + 6}},
                   Mix(l.robe, pal::kInk, 0.4), 1.0, 1.1, 1.0, 3);
-            Brush(cr, {{cx - l.faceW - 2, top + 8}, {cx, top + 4}, {cx + l.faceW + 2, top + 8}}, 3.5, 3.5, l.plume, 1.0, 0.0, 0);
+            Brush(cr, {{cx - l.faceW - 2, top + 8}, {cx, top + 4}, {cx + l.faceW + 2, top + 8}}, 3.5, 3.5, l.plume, 1.0,
+                  0.0, 0);
             return;
         }
         // Helmet with brim, cheek guards and a tassel.
@@ -334,16 +388,30 @@ void Headgear(cairo_t* cr, const Look& l) {
         if (l.helmStyle == 1) {
             // Wings at the sides of the helmet.
             for (int side : {-1, 1}) {
-                Shape(cr, {{cx + side * (hw - 2), top + 4}, {cx + side * (hw + 12), top - 10}, {cx + side * (hw + 16), top - 22},
-                           {cx + side * (hw + 6), top - 14}, {cx + side * (hw - 4), top - 4}},
+                Shape(cr,
+                      {{cx + side * (hw - 2), top + 4},
+                       {cx + side * (hw + 12), top - 10},
+                       {cx + side * (hw + 16), top - 22},
+                       {cx + side * (hw + 6), top - 14},
+                       {cx + side * (hw - 4), top - 4}},
                       Shade(l.metal, 1.2), 1.0, 1.0, 1.0, 3);
             }
         }
-        Shape(cr, {{cx - hw, top + 16}, {cx - hw, top + 2}, {cx - hw * 0.6, top - 10}, {cx, top - 14}, {cx + hw * 0.6, top - 10},
-                   {cx + hw, top + 2}, {cx + hw, top + 16}},
+        Shape(cr,
+              {{cx - hw, top + 16},
+               {cx - hw, top + 2},
+               {cx - hw * 0.6, top - 10},
+               {cx, top - 14},
+               {cx + hw * 0.6, top - 10},
+               {cx + hw, top + 2},
+               {cx + hw, top + 16}},
               l.metal, 1.0, 1.3, 1.0, 3);
         for (int side : {-1, 1}) {
-            Shape(cr, {{cx + side * hw, top + 12}, {cx + side * (hw + 2), top + 34}, {cx + side * (hw - 5), top + 38}, {cx + side * (hw - 6), top + 14}},
+            Shape(cr,
+                  {{cx + side * hw, top + 12},
+                   {cx + side * (hw + 2), top + 34},
+                   {cx + side * (hw - 5), top + 38},
+                   {cx + side * (hw - 6), top + 14}},
                   Shade(l.metal, 0.85), 1.0, 1.0, 1.0, 2);
         }
         cairo_rectangle(cr, cx - hw - 1, top + 10, 2 * hw + 2, 5);
@@ -361,7 +429,10 @@ void Headgear(cairo_t* cr, const Look& l) {
         if (l.helmStyle == 2) {
             // A round helmet with a neck curtain and no tassel.
             for (int side : {-1, 1})
-                Shape(cr, {{cx + side * (hw - 1), top + 14}, {cx + side * (hw + 4), top + 40}, {cx + side * (hw - 2), top + 44}},
+                Shape(cr,
+                      {{cx + side * (hw - 1), top + 14},
+                       {cx + side * (hw + 4), top + 40},
+                       {cx + side * (hw - 2), top + 44}},
                       l.robe, 1.0, 0.9, 1.0, 2);
             cairo_arc(cr, cx, top - 13, 3.5, 0, 2 * kPi);
             SetRgb(cr, Shade(l.metal, 1.3));
@@ -377,23 +448,30 @@ void Headgear(cairo_t* cr, const Look& l) {
         cairo_close_path(cr);
         SetRgb(cr, pal::kInk);
         cairo_fill(cr);
-        Shape(cr, {{cx - 1, top - 20}, {cx + 6, top - 22}, {cx + 16, top - 14}, {cx + 12, top - 8}, {cx + 3, top - 14}}, l.plume, 1.0, 0.8,
-              0.8, 3);
+        Shape(cr, {{cx - 1, top - 20}, {cx + 6, top - 22}, {cx + 16, top - 14}, {cx + 12, top - 8}, {cx + 3, top - 14}},
+              l.plume, 1.0, 0.8, 0.8, 3);
         return;
     }
     Hair(cr, l, top);
     if (l.capStyle == 1) {
         // A scholar's head cloth with long tails.
-        Shape(cr, {{cx - l.faceW - 1, top + 8}, {cx - l.faceW + 2, top - 6}, {cx, top - 12}, {cx + l.faceW - 2, top - 6},
-                   {cx + l.faceW + 1, top + 8}, {cx, top + 4}},
+        Shape(cr,
+              {{cx - l.faceW - 1, top + 8},
+               {cx - l.faceW + 2, top - 6},
+               {cx, top - 12},
+               {cx + l.faceW - 2, top - 6},
+               {cx + l.faceW + 1, top + 8},
+               {cx, top + 4}},
               Hex(0x2C3440), 1.0, 1.0, 1.0, 3);
-        Brush(cr, {{cx + l.faceW - 2, top}, {cx + l.faceW + 8, top + 10}, {cx + l.faceW + 12, top + 26}}, 3.5, 2, Hex(0x2C3440), 1.0,
-              0.1, 0);
+        Brush(cr, {{cx + l.faceW - 2, top}, {cx + l.faceW + 8, top + 10}, {cx + l.faceW + 12, top + 26}}, 3.5, 2,
+              Hex(0x2C3440), 1.0, 0.1, 0);
         return;
     }
     // A court cap: a black band and a slanting ridge plate.
-    Shape(cr, {{cx - 12, top + 6}, {cx - 12, top - 4}, {cx + 12, top - 4}, {cx + 12, top + 6}}, Hex(0x1E1A18), 1.0, 1.0, 1.0, 1);
-    Shape(cr, {{cx - 10, top - 3}, {cx - 14, top - 20}, {cx - 4, top - 22}, {cx + 11, top - 4}}, Hex(0x2E2824), 1.0, 1.0, 1.0, 1);
+    Shape(cr, {{cx - 12, top + 6}, {cx - 12, top - 4}, {cx + 12, top - 4}, {cx + 12, top + 6}}, Hex(0x1E1A18), 1.0, 1.0,
+          1.0, 1);
+    Shape(cr, {{cx - 10, top - 3}, {cx - 14, top - 20}, {cx - 4, top - 22}, {cx + 11, top - 4}}, Hex(0x2E2824), 1.0,
+          1.0, 1.0, 1);
     Brush(cr, {{cx - 18, top}, {cx + 18, top - 2}}, 1.6, 1.6, Hex(0x6A5A3A), 1.0, 0.05, 0);
 }
 

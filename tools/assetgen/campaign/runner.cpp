@@ -76,7 +76,8 @@ void CheckFaces(bool quiet) {
         const char* family;
         const char* package;
     };
-    const Face faces[] = {{kBrushFace, "fonts-arphic-ukai"}, {kHeavyFace, "fonts-wqy-zenhei"}, {"DejaVu Serif", "fonts-dejavu-core"}};
+    const Face faces[] = {
+        {kBrushFace, "fonts-arphic-ukai"}, {kHeavyFace, "fonts-wqy-zenhei"}, {"DejaVu Serif", "fonts-dejavu-core"}};
     PangoFontMap* map = pango_cairo_font_map_get_default();
     PangoContext* context = pango_font_map_create_context(map);
     for (const auto& f : faces) {
@@ -92,7 +93,9 @@ void CheckFaces(bool quiet) {
         }
         pango_font_description_free(want);
         if (!found && !quiet)
-            std::fprintf(stderr, "kelvarin_assetgen: warning: the face \"%s\" is not installed (Debian package %s); its text falls back to another face\n",
+            std::fprintf(stderr,
+                         "kelvarin_assetgen: warning: the face \"%s\" is not installed (Debian package %s); its text "
+                         "falls back to another face\n",
                          f.family, f.package);
     }
     g_object_unref(context);
@@ -119,7 +122,8 @@ int RunGenerator(const RunOptions& options) {
                    jobs.end());
     }
 
-    const std::string stateFile = options.stamp.empty() ? options.resDir + "/.assetgen-state" : options.stamp + ".state";
+    const std::string stateFile =
+        options.stamp.empty() ? options.resDir + "/.assetgen-state" : options.stamp + ".state";
     auto state = ReadState(stateFile);
     const uint64_t self = SelfFingerprint();
     std::set<std::string> inputsRead;
@@ -139,7 +143,8 @@ int RunGenerator(const RunOptions& options) {
         fingerprints[i] = hex;
         bool stale = options.force || state[jobs[i].name] != fingerprints[i];
         for (const auto& out : jobs[i].outputs) {
-            if (!fs::exists(options.resDir + "/" + out) || !fs::exists(options.resDir + "/" + ColourTwin(out))) stale = true;
+            if (!fs::exists(options.resDir + "/" + out) || !fs::exists(options.resDir + "/" + ColourTwin(out)))
+                stale = true;
         }
         if (stale) todo.push_back(i);
     }
@@ -160,8 +165,8 @@ int RunGenerator(const RunOptions& options) {
             } else {
                 failed = true;
                 std::lock_guard<std::mutex> lock(report);
-                std::fprintf(stderr, "kelvarin_assetgen: could not write the pictures of %s under %s\n", job.name.c_str(),
-                             options.resDir.c_str());
+                std::fprintf(stderr, "kelvarin_assetgen: could not write the pictures of %s under %s\n",
+                             job.name.c_str(), options.resDir.c_str());
             }
         }
     };
@@ -197,7 +202,8 @@ int RunGenerator(const RunOptions& options) {
     }
     if (!options.quiet) {
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::fprintf(stderr, "kelvarin_assetgen: drew %zu of %zu picture groups in %.1f s\n", todo.size(), jobs.size(), secs);
+        std::fprintf(stderr, "kelvarin_assetgen: drew %zu of %zu picture groups in %.1f s\n", todo.size(), jobs.size(),
+                     secs);
     }
     return 0;
 }

@@ -9,12 +9,12 @@ namespace camp {
 
 struct RunOptions {
     std::string resDir;
-    std::string tablesDir;  // defaults to resDir
-    std::string depfile;    // when set: make-style list of the tables read
-    std::string stamp;      // when set: touched after a good run
+    std::string tablesDir;          // defaults to resDir
+    std::string depfile;            // when set: make-style list of the tables read
+    std::string stamp;              // when set: touched after a good run
     std::vector<std::string> only;  // job names; empty for all
-    bool force = false;     // redraw everything
-    int threads = 0;        // 0: one per core
+    bool force = false;             // redraw everything
+    int threads = 0;                // 0: one per core
     bool quiet = false;
     std::vector<std::string>* drawn = nullptr;  // when set: receives the names of the groups redrawn
 };

@@ -118,7 +118,8 @@ void AddScenePictures(std::vector<PictureJob>& jobs) {
                         return art::WriteMaskedPair(ctx.resDir, "ba.sbp", "ba1.sbp", kFigureW, kFigureH, WarriorFigure);
                     }});
     jobs.push_back({"ye.sbp", {"ye.sbp", "ye1.sbp"}, {}, [](const DrawContext& ctx) {
-                        return art::WriteMaskedPair(ctx.resDir, "ye.sbp", "ye1.sbp", kFigureW, kFigureH, StrategistFigure);
+                        return art::WriteMaskedPair(ctx.resDir, "ye.sbp", "ye1.sbp", kFigureW, kFigureH,
+                                                    StrategistFigure);
                     }});
     const char* periods[] = {"1dznq.sbp", "2ccjq.sbp", "3cbzz.sbp", "4sgdl.sbp"};
     for (int p = 0; p < 4; ++p) {

@@ -15,7 +15,8 @@ void CurvePath(cairo_t* cr, const std::vector<Vec2>& pts, int smooth, bool close
 }
 }  // namespace
 
-void Shape(cairo_t* cr, const std::vector<Vec2>& pts, Rgb fill, double fillAlpha, double line, double inkAlpha, int smooth) {
+void Shape(cairo_t* cr, const std::vector<Vec2>& pts, Rgb fill, double fillAlpha, double line, double inkAlpha,
+           int smooth) {
     cairo_new_path(cr);
     CurvePath(cr, pts, smooth, true);
     if (fillAlpha > 0) {
@@ -179,8 +180,14 @@ void Rider(cairo_t* cr, double x, double y, double s, Rgb ink) {
     cairo_save(cr);
     SetRgb(cr, ink);
     // Horse.
-    Shape(cr, {{x - 18 * s, y - 20 * s}, {x + 6 * s, y - 22 * s}, {x + 16 * s, y - 30 * s}, {x + 22 * s, y - 26 * s},
-               {x + 14 * s, y - 17 * s}, {x + 10 * s, y - 12 * s}, {x - 16 * s, y - 12 * s}},
+    Shape(cr,
+          {{x - 18 * s, y - 20 * s},
+           {x + 6 * s, y - 22 * s},
+           {x + 16 * s, y - 30 * s},
+           {x + 22 * s, y - 26 * s},
+           {x + 14 * s, y - 17 * s},
+           {x + 10 * s, y - 12 * s},
+           {x - 16 * s, y - 12 * s}},
           ink, 1.0, 0, 1.0, 3);
     cairo_set_line_width(cr, 2.2 * s);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -196,8 +203,8 @@ void Rider(cairo_t* cr, double x, double y, double s, Rgb ink) {
     cairo_set_line_width(cr, 2.5 * s);
     cairo_stroke(cr);
     // Rider and cloak.
-    Shape(cr, {{x - 6 * s, y - 22 * s}, {x - 3 * s, y - 38 * s}, {x + 3 * s, y - 38 * s}, {x + 5 * s, y - 22 * s}}, ink, 1.0, 0,
-          1.0, 1);
+    Shape(cr, {{x - 6 * s, y - 22 * s}, {x - 3 * s, y - 38 * s}, {x + 3 * s, y - 38 * s}, {x + 5 * s, y - 22 * s}}, ink,
+          1.0, 0, 1.0, 1);
     cairo_arc(cr, x, y - 42 * s, 3.6 * s, 0, 2 * kPi);
     SetRgb(cr, ink);
     cairo_fill(cr);
@@ -246,8 +253,13 @@ void Smoke(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, R
 void Junk(cairo_t* cr, double x, double y, double s, bool burning, uint32_t seed) {
     cairo_save(cr);
     // Hull.
-    Shape(cr, {{x - 46 * s, y - 14 * s}, {x - 30 * s, y - 8 * s}, {x + 30 * s, y - 8 * s}, {x + 50 * s, y - 18 * s},
-               {x + 38 * s, y + 2 * s}, {x - 36 * s, y + 2 * s}},
+    Shape(cr,
+          {{x - 46 * s, y - 14 * s},
+           {x - 30 * s, y - 8 * s},
+           {x + 30 * s, y - 8 * s},
+           {x + 50 * s, y - 18 * s},
+           {x + 38 * s, y + 2 * s},
+           {x - 36 * s, y + 2 * s}},
           Hex(0x3A2A1E), 1.0, 1.2 * s, 1.0, 2);
     // Deck house.
     cairo_rectangle(cr, x - 22 * s, y - 18 * s, 30 * s, 10 * s);
@@ -259,7 +271,8 @@ void Junk(cairo_t* cr, double x, double y, double s, bool burning, uint32_t seed
     cairo_move_to(cr, x + 2 * s, y - 10 * s);
     cairo_line_to(cr, x + 2 * s, y - 70 * s);
     cairo_stroke(cr);
-    const std::vector<Vec2> sail = {{x + 3 * s, y - 66 * s}, {x + 30 * s, y - 62 * s}, {x + 34 * s, y - 22 * s}, {x + 3 * s, y - 22 * s}};
+    const std::vector<Vec2> sail = {
+        {x + 3 * s, y - 66 * s}, {x + 30 * s, y - 62 * s}, {x + 34 * s, y - 22 * s}, {x + 3 * s, y - 22 * s}};
     PathPoly(cr, sail, true);
     SetRgb(cr, burning ? Hex(0x7A5A3C) : Hex(0xC9B48A), 0.95);
     cairo_fill_preserve(cr);
@@ -284,12 +297,21 @@ void Tripod(cairo_t* cr, double x, double y, double s) {
     const Rgb bronze = Hex(0x5E6B4E), dark = Hex(0x2E3526);
     // Legs.
     for (double lx : {-22.0, 0.0, 22.0}) {
-        Shape(cr, {{x + (lx - 4) * s, y - 22 * s}, {x + (lx + 4) * s, y - 22 * s}, {x + (lx + 2.5) * s, y}, {x + (lx - 2.5) * s, y}},
+        Shape(cr,
+              {{x + (lx - 4) * s, y - 22 * s},
+               {x + (lx + 4) * s, y - 22 * s},
+               {x + (lx + 2.5) * s, y},
+               {x + (lx - 2.5) * s, y}},
               dark, 1.0, 0, 1.0, 1);
     }
     // Bowl.
-    Shape(cr, {{x - 34 * s, y - 52 * s}, {x + 34 * s, y - 52 * s}, {x + 30 * s, y - 32 * s}, {x + 16 * s, y - 20 * s},
-               {x - 16 * s, y - 20 * s}, {x - 30 * s, y - 32 * s}},
+    Shape(cr,
+          {{x - 34 * s, y - 52 * s},
+           {x + 34 * s, y - 52 * s},
+           {x + 30 * s, y - 32 * s},
+           {x + 16 * s, y - 20 * s},
+           {x - 16 * s, y - 20 * s},
+           {x - 30 * s, y - 32 * s}},
           bronze, 1.0, 1.5 * s, 1.0, 3);
     // Rim and ears.
     cairo_rectangle(cr, x - 37 * s, y - 56 * s, 74 * s, 5 * s);
@@ -387,8 +409,15 @@ namespace {
 
 void Face(cairo_t* cr, double x, double y, double s, bool facingRight, bool fierce, Rgb skin) {
     const double d = facingRight ? 1 : -1;
-    Shape(cr, {{x - 13 * s, y - 6 * s}, {x - 10 * s, y - 18 * s}, {x + 2 * s, y - 22 * s}, {x + 12 * s, y - 16 * s},
-               {x + 14 * s, y - 2 * s}, {x + 10 * s, y + 12 * s}, {x, y + 18 * s}, {x - 10 * s, y + 12 * s}},
+    Shape(cr,
+          {{x - 13 * s, y - 6 * s},
+           {x - 10 * s, y - 18 * s},
+           {x + 2 * s, y - 22 * s},
+           {x + 12 * s, y - 16 * s},
+           {x + 14 * s, y - 2 * s},
+           {x + 10 * s, y + 12 * s},
+           {x, y + 18 * s},
+           {x - 10 * s, y + 12 * s}},
           skin, 1.0, 1.4, 0.9, 4);
     cairo_save(cr);
     SetRgb(cr, pal::kInk);
@@ -498,7 +527,8 @@ void WarriorFigure(cairo_t* cr, art::Twin twin) {
     Shape(cr, {{88, 100}, {112, 92}, {120, 110}, {108, 128}, {86, 124}}, bronze, 1.0, 1.8, 1.0, 3);
     Shape(cr, {{170, 92}, {196, 98}, {200, 122}, {178, 128}, {166, 110}}, bronze, 1.0, 1.8, 1.0, 3);
     // Right arm up to the halberd.
-    Shape(cr, {{182, 110}, {200, 120}, {212, 150}, {226, 146}, {230, 160}, {206, 168}, {188, 136}}, armour, 1.0, 1.8, 1.0, 2);
+    Shape(cr, {{182, 110}, {200, 120}, {212, 150}, {226, 146}, {230, 160}, {206, 168}, {188, 136}}, armour, 1.0, 1.8,
+          1.0, 2);
     Shape(cr, {{214, 140}, {230, 138}, {232, 158}, {214, 160}}, pal::kSkin, 1.0, 1.4, 1.0, 2);
     // Left arm on the sword hilt.
     Shape(cr, {{92, 116}, {106, 124}, {104, 166}, {112, 184}, {96, 190}, {86, 160}}, armour, 1.0, 1.8, 1.0, 2);
@@ -507,7 +537,8 @@ void WarriorFigure(cairo_t* cr, art::Twin twin) {
     // Neck guard, face, beard and helmet.
     Shape(cr, {{124, 80}, {162, 80}, {166, 100}, {120, 100}}, armour, 1.0, 1.6, 1.0, 2);
     Face(cr, 144, 62, 1.05, true, true, pal::kSkin);
-    Shape(cr, {{130, 70}, {158, 70}, {160, 86}, {150, 110}, {142, 118}, {134, 104}, {128, 86}}, Hex(0x1E1812), 1.0, 0, 1.0, 3);
+    Shape(cr, {{130, 70}, {158, 70}, {160, 86}, {150, 110}, {142, 118}, {134, 104}, {128, 86}}, Hex(0x1E1812), 1.0, 0,
+          1.0, 3);
     Shape(cr, {{126, 46}, {126, 30}, {136, 20}, {152, 18}, {164, 26}, {166, 46}, {158, 44}, {146, 40}, {134, 44}},
           armour, 1.0, 1.8, 1.0, 3);
     Shape(cr, {{120, 48}, {170, 48}, {168, 54}, {122, 54}}, bronze, 1.0, 1.4, 1.0, 1);
@@ -519,7 +550,8 @@ void StrategistFigure(cairo_t* cr, art::Twin twin) {
     const Rgb robe = Hex(0xEDE6D4), edge = twin == art::Twin::Plain ? Hex(0x30384A) : pal::kIndigo;
     const Rgb under = Hex(0x7C8A96);
     // Robe: wide at the hem, sleeves hanging.
-    Shape(cr, {{112, 94}, {160, 94}, {176, 160}, {196, 250}, {214, 312}, {60, 312}, {74, 250}, {92, 160}}, robe, 1.0, 2.0, 1.0, 3);
+    Shape(cr, {{112, 94}, {160, 94}, {176, 160}, {196, 250}, {214, 312}, {60, 312}, {74, 250}, {92, 160}}, robe, 1.0,
+          2.0, 1.0, 3);
     // Hem and front edging.
     Brush(cr, {{62, 308}, {136, 304}, {212, 308}}, 7, 7, edge, 1.0, 0.02, 0);
     Brush(cr, {{130, 100}, {138, 200}, {142, 306}}, 6, 7, edge, 1.0, 0.02, 0);
@@ -544,7 +576,8 @@ void StrategistFigure(cairo_t* cr, art::Twin twin) {
     SetRgb(cr, Hex(0x5A3B22));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    Shape(cr, {{58, 130}, {30, 112}, {22, 80}, {36, 58}, {62, 52}, {84, 64}, {88, 96}, {74, 120}}, Hex(0xF6F1E4), 1.0, 1.6, 1.0, 4);
+    Shape(cr, {{58, 130}, {30, 112}, {22, 80}, {36, 58}, {62, 52}, {84, 64}, {88, 96}, {74, 120}}, Hex(0xF6F1E4), 1.0,
+          1.6, 1.0, 4);
     SetRgb(cr, pal::kInk, 0.6);
     cairo_set_line_width(cr, 0.9);
     for (int k = 0; k < 9; ++k) {
@@ -558,11 +591,12 @@ void StrategistFigure(cairo_t* cr, art::Twin twin) {
     Shape(cr, {{118, 92}, {154, 92}, {138, 124}}, edge, 1.0, 1.2, 1.0, 1);
     // Head: face, long beard and the scholar's head cloth.
     Face(cr, 136, 66, 1.0, false, false, pal::kSkin);
-    Shape(cr, {{124, 78}, {144, 78}, {146, 96}, {140, 128}, {136, 136}, {130, 118}, {126, 96}}, Hex(0x2A2420), 1.0, 0, 1.0, 3);
+    Shape(cr, {{124, 78}, {144, 78}, {146, 96}, {140, 128}, {136, 136}, {130, 118}, {126, 96}}, Hex(0x2A2420), 1.0, 0,
+          1.0, 3);
     Brush(cr, {{128, 74}, {120, 78}, {114, 86}}, 1.5, 1, Hex(0x2A2420), 1.0, 0.1, 0);
     Brush(cr, {{140, 74}, {146, 78}, {150, 86}}, 1.5, 1, Hex(0x2A2420), 1.0, 0.1, 0);
-    Shape(cr, {{118, 52}, {120, 30}, {132, 16}, {150, 18}, {158, 34}, {156, 52}, {146, 48}, {130, 48}}, Hex(0x28303C), 1.0, 1.6,
-          1.0, 3);
+    Shape(cr, {{118, 52}, {120, 30}, {132, 16}, {150, 18}, {158, 34}, {156, 52}, {146, 48}, {130, 48}}, Hex(0x28303C),
+          1.0, 1.6, 1.0, 3);
     Brush(cr, {{154, 40}, {170, 52}, {178, 76}}, 4, 2, Hex(0x28303C), 1.0, 0.1, 0);
     Brush(cr, {{156, 44}, {176, 60}, {186, 88}}, 3, 1.5, Hex(0x28303C), 1.0, 0.1, 0);
 }
@@ -655,7 +689,8 @@ void SceneCaoCao(cairo_t* cr) {
     Landscape(cr, ls);
     // The plain and the road.
     Shape(cr, {{0, 120}, {120, 112}, {260, 118}, {W, 108}, {W, H}, {0, H}}, Hex(0xB9A470), 1.0, 0, 1.0, 2);
-    Shape(cr, {{0, 150}, {140, 128}, {300, 108}, {W, 100}, {W, 106}, {310, 118}, {150, 140}, {20, H}}, Hex(0xD9C494), 1.0, 0, 1.0, 2);
+    Shape(cr, {{0, 150}, {140, 128}, {300, 108}, {W, 100}, {W, 106}, {310, 118}, {150, 140}, {20, H}}, Hex(0xD9C494),
+          1.0, 0, 1.0, 2);
     Column(cr, 30, 150, 250, 118, 26, 1.15, Hex(0x222A30), 21);
     Column(cr, 10, 160, 200, 132, 20, 1.25, Hex(0x1A2026), 22);
     for (int k = 0; k < 4; ++k) Banner(cr, 60 + k * 55, 152 - k * 9, 52, 18, 20, Hex(0x26324A), "曹", false, 23 + k);
@@ -692,7 +727,8 @@ void SceneRedCliffs(cairo_t* cr) {
         cairo_fill(cr);
     }
     // The red cliffs on the south bank.
-    Shape(cr, {{0, 20}, {40, 14}, {70, 30}, {96, 64}, {112, 104}, {130, 126}, {0, 132}}, Hex(0x8A3424), 1.0, 1.8, 1.0, 3);
+    Shape(cr, {{0, 20}, {40, 14}, {70, 30}, {96, 64}, {112, 104}, {130, 126}, {0, 132}}, Hex(0x8A3424), 1.0, 1.8, 1.0,
+          3);
     Brush(cr, {{30, 30}, {50, 70}, {60, 110}}, 2, 3, Hex(0x4A1A12), 0.8, 0.2, 33);
     Brush(cr, {{62, 44}, {80, 80}, {96, 116}}, 2, 3, Hex(0x4A1A12), 0.8, 0.2, 34);
     TextStyle ts;
@@ -737,7 +773,14 @@ void SceneThreeStates(cairo_t* cr) {
     Landscape(cr, ls);
     for (int k = 0; k < 3; ++k) {
         const double x = px[k], top = H - ph[k] - 20;
-        Shape(cr, {{x - 70, H}, {x - 34, top + 46}, {x - 8, top + 6}, {x, top}, {x + 10, top + 8}, {x + 36, top + 50}, {x + 76, H}},
+        Shape(cr,
+              {{x - 70, H},
+               {x - 34, top + 46},
+               {x - 8, top + 6},
+               {x, top},
+               {x + 10, top + 8},
+               {x + 36, top + 50},
+               {x + 76, H}},
               Mix(Hex(0x566654), Hex(0x2E3A30), k * 0.3), 0.95, 1.6, 0.9, 3);
         Brush(cr, {{x + 4, top + 12}, {x + 16, top + 50}, {x + 24, top + 90}}, 1.5, 2.5, pal::kInk, 0.5, 0.2, 40 + k);
         Banner(cr, x, top + 4, 34, 22, 24, cloth[k], marks[k], false, 44 + k);

@@ -43,7 +43,8 @@ void Heading(cairo_t* cr, const char* text, double x, double y, double px, art::
     ts.spacing = px * 0.35;
     const double w = TextWidth(cr, text, ts);
     // Brush underline and a seal to the right.
-    Brush(cr, {{x - w / 2 - 10, y + px * 1.25}, {x, y + px * 1.2}, {x + w / 2 + 10, y + px * 1.28}}, 2.5, 4, pal::kInk, 0.8, 0.3, 77);
+    Brush(cr, {{x - w / 2 - 10, y + px * 1.25}, {x, y + px * 1.2}, {x + w / 2 + 10, y + px * 1.28}}, 2.5, 4, pal::kInk,
+          0.8, 0.3, 77);
     Text(cr, text, x, y, ts);
     Seal(cr, x + w / 2 + 14, y + px * 0.2, px * 0.62, "汉", twin == art::Twin::Plain ? pal::kInk : pal::kVermilion, 78);
 }
@@ -207,10 +208,15 @@ void StartScreen(cairo_t* cr, art::Twin twin, int lit) {
         os.align = 0.5;
         os.spacing = 10;
         const bool on = k == lit;
-        os.colour = twin == art::Twin::Plain ? (on ? pal::kInk : Hex(0xC8C8C8)) : (on ? pal::kParchmentLight : pal::kGoldLight);
+        os.colour =
+            twin == art::Twin::Plain ? (on ? pal::kInk : Hex(0xC8C8C8)) : (on ? pal::kParchmentLight : pal::kGoldLight);
         Text(cr, kOptions[k], x + w / 2 + 5, y + h / 2 - 26, os);
         for (int side : {-1, 1}) {
-            Cloud(cr, x + w / 2 + side * (w / 2 - 30) - 12, y + h / 2, 18, on && twin == art::Twin::Plain ? pal::kInk : on ? pal::kGoldLight : pal::kGold, on ? 0.9 : 0.55);
+            Cloud(cr, x + w / 2 + side * (w / 2 - 30) - 12, y + h / 2, 18,
+                  on && twin == art::Twin::Plain ? pal::kInk
+                  : on                           ? pal::kGoldLight
+                                                 : pal::kGold,
+                  on ? 0.9 : 0.55);
         }
     }
     cairo_restore(cr);
@@ -237,7 +243,9 @@ void FadedScene(cairo_t* cr, int period, art::Twin twin, double x, double y) {
             const uint32_t p = scene.Pixel(px, py);
             const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
             const double l = 0.3 * r + 0.59 * g + 0.11 * b;
-            auto fade = [&](double c, double paper) { return static_cast<uint32_t>(std::lround((0.35 * c + 0.65 * l) * 0.5 + paper * 0.5)); };
+            auto fade = [&](double c, double paper) {
+                return static_cast<uint32_t>(std::lround((0.35 * c + 0.65 * l) * 0.5 + paper * 0.5));
+            };
             scene.SetPixel(px, py, 0xFF000000u | (fade(r, 214) << 16) | (fade(g, 200) << 8) | fade(b, 170));
         }
     }
@@ -287,8 +295,8 @@ void AboutScreen(cairo_t* cr, art::Twin twin) {
     }
     Heading(cr, "关于本作", 400, y + 26, 34, twin);
     const char* lines[] = {
-        "汉末天下，群雄并起。", "君可择一时代，辅一明主，", "内修政理，外结诸侯，", "挥师百战，终定四海。",
-        "人物与山川据史书与演义，", "数值与文字皆为本作所撰。",
+        "汉末天下，群雄并起。", "君可择一时代，辅一明主，", "内修政理，外结诸侯，",
+        "挥师百战，终定四海。", "人物与山川据史书与演义，", "数值与文字皆为本作所撰。",
     };
     TextStyle ts;
     ts.px = 22;
@@ -329,7 +337,8 @@ void SaveScreen(cairo_t* cr, art::Twin twin) {
         SetRgb(cr, pal::kInk, 0.35);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
-        Seal(cr, 104, y + 12, 42, numbers[s], twin == art::Twin::Plain ? pal::kInk : pal::kVermilion, Hash(82, static_cast<uint32_t>(s)));
+        Seal(cr, 104, y + 12, 42, numbers[s], twin == art::Twin::Plain ? pal::kInk : pal::kVermilion,
+             Hash(82, static_cast<uint32_t>(s)));
     }
     FretFrame(cr, 140, 148, 510, 232, Hex(0x4A3627), 3, 0);
     // A close mark where the pointer closes the screen.
@@ -348,7 +357,9 @@ void SaveScreen(cairo_t* cr, art::Twin twin) {
 }
 
 void Add(std::vector<PictureJob>& jobs, const char* rel, int w, int h, ScreenDraw draw) {
-    jobs.push_back({rel, {rel}, {}, [rel, w, h, draw](const DrawContext& ctx) { return art::WriteTwins(ctx.resDir, rel, w, h, draw); }});
+    jobs.push_back({rel, {rel}, {}, [rel, w, h, draw](const DrawContext& ctx) {
+                        return art::WriteTwins(ctx.resDir, rel, w, h, draw);
+                    }});
 }
 
 }  // namespace
@@ -359,12 +370,14 @@ void AddScreenPictures(std::vector<PictureJob>& jobs) {
     Add(jobs, "white.sbp", kPlayW, kPlayH, WhiteGround);
     Add(jobs, "kuang.sbp", kPlayW, kPlayH, Frame);
     Add(jobs, "gmstart.sbp", kPlayW, kPlayH, [](cairo_t* cr, art::Twin t) {
-        Cut(cr, t, [](cairo_t* c, art::Twin tw) { StartScreen(c, tw, -1); }, 0, kPlayTop);
+        Cut(
+            cr, t, [](cairo_t* c, art::Twin tw) { StartScreen(c, tw, -1); }, 0, kPlayTop);
     });
     const char* lit[4] = {"gmnew.sbp", "gmback.sbp", "gmwork.sbp", "gmend.sbp"};
     for (int k = 0; k < 4; ++k) {
         Add(jobs, lit[k], kOptionW, kOptionH, [k](cairo_t* cr, art::Twin t) {
-            Cut(cr, t, [k](cairo_t* c, art::Twin tw) { StartScreen(c, tw, k); }, kOptionX[k], kOptionY[k]);
+            Cut(
+                cr, t, [k](cairo_t* c, art::Twin tw) { StartScreen(c, tw, k); }, kOptionX[k], kOptionY[k]);
         });
     }
     Add(jobs, "history.sbp", kPlayW, kPlayH, PeriodScreen);

@@ -110,8 +110,7 @@ bool LoadCells(const std::string& dir, World& w, LoadResult& res) {
         const Token& row = t[2 * c + 1];
         if (col.value < 0 || col.value >= kMapColumns || row.value < 0 || row.value >= kMapRows) {
             res.error = Where(shown, col.line) + "city " + std::to_string(c + 1) + " has the cell (" +
-                        std::to_string(col.value) + ", " + std::to_string(row.value) +
-                        ") outside the 12 x 9 map";
+                        std::to_string(col.value) + ", " + std::to_string(row.value) + ") outside the 12 x 9 map";
             return false;
         }
         if (!seen.insert({col.value, row.value}).second) {
@@ -219,7 +218,8 @@ bool LoadWho(const std::string& dir, World& w, LoadResult& res) {
 
 // A made-up general for a slot without a table: a spread of ages and bents.
 Hero MadeUpHero(int period, int id) {
-    art::Noise n(static_cast<uint32_t>(0x9E3779B9u * static_cast<uint32_t>(id + 1) + 7919u * static_cast<uint32_t>(period + 1)));
+    art::Noise n(
+        static_cast<uint32_t>(0x9E3779B9u * static_cast<uint32_t>(id + 1) + 7919u * static_cast<uint32_t>(period + 1)));
     Hero h;
     h.id = id;
     h.ruler = id % 23 == 0 ? id + 1 : 1;
@@ -284,8 +284,8 @@ bool LoadPeriod(const std::string& dir, int p, World& w, LoadResult& res) {
 
 LoadResult LoadWorld(const std::string& tablesDir, World& world) {
     LoadResult res;
-    res.ok = LoadCells(tablesDir, world, res) && LoadLinks(tablesDir, world, res) &&
-             LoadNames(tablesDir, world, res) && LoadWho(tablesDir, world, res);
+    res.ok = LoadCells(tablesDir, world, res) && LoadLinks(tablesDir, world, res) && LoadNames(tablesDir, world, res) &&
+             LoadWho(tablesDir, world, res);
     for (int p = 0; res.ok && p < kPeriods; ++p) res.ok = LoadPeriod(tablesDir, p, world, res);
     return res;
 }

@@ -49,8 +49,8 @@ struct Period {
 
 struct World {
     std::array<Cell, kCityCount> cells;
-    std::vector<std::pair<int, int>> links;  // city indexes, each road once (a < b)
-    std::array<std::string, kCityCount> names;  // UTF-8, as the map shows them
+    std::vector<std::pair<int, int>> links;                  // city indexes, each road once (a < b)
+    std::array<std::string, kCityCount> names;               // UTF-8, as the map shows them
     std::array<std::pair<int, int>, kCityCount> whoMarkers;  // screen (x, y) as stored
     std::array<Period, kPeriods> periods;
     bool cellsBuiltIn = false;

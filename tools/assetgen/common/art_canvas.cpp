@@ -9,7 +9,8 @@
 namespace art {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {}
 
@@ -121,8 +122,7 @@ std::string ColourTwinPath(const std::string& relPath) {
     return p;
 }
 
-bool WriteTwins(const std::string& resDir, const std::string& relPath, int width, int height,
-                const DrawFn& draw) {
+bool WriteTwins(const std::string& resDir, const std::string& relPath, int width, int height, const DrawFn& draw) {
     bool ok = true;
     {
         Canvas plain(width, height);
@@ -138,8 +138,8 @@ bool WriteTwins(const std::string& resDir, const std::string& relPath, int width
     return ok;
 }
 
-bool WriteMaskedPair(const std::string& resDir, const std::string& whiteRel, const std::string& blackRel,
-                     int width, int height, const DrawFn& figure) {
+bool WriteMaskedPair(const std::string& resDir, const std::string& whiteRel, const std::string& blackRel, int width,
+                     int height, const DrawFn& figure) {
     bool ok = true;
     for (Twin twin : {Twin::Plain, Twin::Colour}) {
         Canvas fig(width, height);

@@ -55,15 +55,14 @@ using DrawFn = std::function<void(cairo_t*, Twin)>;
 // `_c` twin (first ".sbp" replaced by "_c.sbp"). The plain twin is drawn with
 // Twin::Plain and then converted to greys, so a drawer may use colour freely
 // and only adjust contrast for the plain twin.
-bool WriteTwins(const std::string& resDir, const std::string& relPath, int width, int height,
-                const DrawFn& draw);
+bool WriteTwins(const std::string& resDir, const std::string& relPath, int width, int height, const DrawFn& draw);
 
 // Writes a masked pair as the game's masked copy expects: `whiteRel` holds the
 // figure on pure white, `blackRel` the same figure on pure black. `figure`
 // draws the figure onto a transparent canvas; its alpha decides the shape
 // (alpha >= 128 is figure). Both twins of both files are written.
-bool WriteMaskedPair(const std::string& resDir, const std::string& whiteRel, const std::string& blackRel,
-                     int width, int height, const DrawFn& figure);
+bool WriteMaskedPair(const std::string& resDir, const std::string& whiteRel, const std::string& blackRel, int width,
+                     int height, const DrawFn& figure);
 
 // Colour twin path: the first ".sbp" becomes "_c.sbp".
 std::string ColourTwinPath(const std::string& relPath);

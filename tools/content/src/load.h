@@ -9,9 +9,9 @@
 namespace content {
 
 struct Source {
-  fs::path root;
-  fs::path Path(const std::string& rel) const { return root / rel; }
-  std::string Shown(const std::string& rel) const { return (root / rel).lexically_normal().string(); }
+    fs::path root;
+    fs::path Path(const std::string& rel) const { return root / rel; }
+    std::string Shown(const std::string& rel) const { return (root / rel).lexically_normal().string(); }
 };
 
 std::optional<int> ParseInt(const std::string& s);
