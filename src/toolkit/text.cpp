@@ -1,5 +1,6 @@
 // Game text: GBK bytes laid out on a fixed pitch (a byte is half the font
 // height wide), each character drawn by the platform's rasteriser.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -11,6 +12,8 @@
 namespace kv {
 
 namespace {
+
+constexpr int kMaxTextHeight = kH;
 
 struct FaceCache {
     std::unique_ptr<plat::FontFace> face;
@@ -70,8 +73,10 @@ void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour)
 int DrawText(SurfaceId target, const char* gbk, int x, int y, const GameFont& font) {
     if (!gbk || !*gbk || font.height <= 0) return 0;
     Surface& s = SurfaceOf(target);
-    FaceCache* fc = FaceFor(font.faceGbk, font.height);
-    const int h = font.height;
+    // A font size from a damaged settings file may be absurd; nothing taller
+    // than the screen can be shown anyway.
+    const int h = std::min(font.height, kMaxTextHeight);
+    FaceCache* fc = FaceFor(font.faceGbk, h);
     const int line = fc->face->ok() ? fc->face->LineHeight() : fc->fallback->LineHeight();
     int cx = x;
     const std::string_view text(gbk);

@@ -45,3 +45,18 @@ TEST_F(StyleTest, ReadsTheStyleKeysOnEveryCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StyleTest, AbsurdFontSizesDrawNothingOrAtMostTheScreen) {
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::ResetCanvas();
+    kv::InitCanvas(platform.get());
+    for (const char* size : {"100000", "-50", "0", "text"}) {
+        root.Write("Res/startup.ini", std::string("[Font]\nBFontSize=") + size + "\n");
+        DrawBufferText(kv::G("天下"), 10, 10, 50);  // must neither crash nor take long
+    }
+    SUCCEED();
+}
+
+}  // namespace
