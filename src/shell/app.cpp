@@ -39,7 +39,18 @@ bool App::Start() {
     window.width = cfg.width;
     window.height = cfg.height;
     window.fullscreen = cfg.screen == 1;
-    if (!platform_->Open(window)) {
+    bool opened = platform_->Open(window);
+    if (!opened && (window.width != 800 || window.height != 600 || window.fullscreen)) {
+        // A size the display cannot give: the default window still lets the
+        // player in (and into the settings to mend it).
+        WriteLog(2, "App::Start", "window size refused, using 800 x 600", window.width);
+        window.width = cfg.width = 800;
+        window.height = cfg.height = 600;
+        window.fullscreen = false;
+        cfg.screen = 0;
+        opened = platform_->Open(window);
+    }
+    if (!opened) {
         std::fprintf(stderr, "kelvarin: the window could not be opened\n");
         return false;
     }

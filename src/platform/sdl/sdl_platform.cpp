@@ -69,15 +69,34 @@ Uint32 PushTimerEvent(Uint32 interval, void* param) {
 class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override {
+        Close();
+        if (initialised_) SDL_Quit();
+    }
+
+    bool Open(const WindowSpec& request) override {
+        if (!initialised_ && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+        initialised_ = true;
+        Close();  // a second try replaces what the first left
+        if (!TryOpen(request)) {
+            Close();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Close() {
         if (timer_) SDL_RemoveTimer(timer_);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        timer_ = 0;
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
     }
 
-    bool Open(const WindowSpec& request) override {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    bool TryOpen(const WindowSpec& request) {
         title_ = request.title;
         fullscreen_ = request.fullscreen;
         Uint32 flags = SDL_WINDOW_SHOWN;
@@ -98,6 +117,7 @@ public:
         return true;
     }
 
+public:
     void ClientSize(int& width, int& height) const override { SDL_GetRendererOutputSize(renderer_, &width, &height); }
     std::string Title() const override { return title_; }
     bool Fullscreen() const override { return fullscreen_; }
@@ -172,6 +192,7 @@ private:
     Uint32 timerEvent_ = 0;
     std::string title_;
     bool fullscreen_ = false;
+    bool initialised_ = false;
 };
 
 }  // namespace
