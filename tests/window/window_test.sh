@@ -23,9 +23,14 @@ for _ in $(seq 100); do WID="$(xdotool search --name 'Kelvarin ver1.00' 2>/dev/n
 [ -n "$WID" ] || { echo "no window titled 'Kelvarin ver1.00' appeared"; exit 1; }
 read -r W H < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ {split($2,a,"x"); print a[1], a[2]}')
 [ "$W" = 1024 ] && [ "$H" = 768 ] || { echo "client area is ${W}x${H}, expected 1024x768"; exit 1; }
-sleep 3  # the intro
-xdotool key --window "$WID" Down
-sleep 1
+# The intro drops input while it plays: press Down until the game takes one.
+touch "$WORK/rec.txt"
+for _ in $(seq 40); do
+  xdotool key --window "$WID" Down
+  sleep 0.5
+  grep -q '^key 40$' "$WORK/rec.txt" && break
+done
+sleep 0.5
 import -display "$DISP" -window "$WID" "$WORK/shot.png"
 # The start screen in colour, scaled by 1.28: far from a blank window.
 DEV="$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)"
