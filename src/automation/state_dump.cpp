@@ -34,7 +34,10 @@ nlohmann::json BuildStateDump() {
     j["window"] = {
         {"title", title}, {"width", w}, {"height", h}, {"fullscreen", fullscreen}, {"color", Config().color}};
     const Game& g = TheGame();
-    j["game"] = {{"mode", g.mode}, {"choice", g.choice}, {"screenState", ScreenStateValue()}};
+    j["game"] = {{"mode", g.mode},
+                 {"choice", g.choice},
+                 {"screenState", ScreenStateValue()},
+                 {"loadCursor", g.loadScreen.cursor}};
     j["newGame"] = {{"period", g.newGame.period}, {"inWho", g.newGame.inWho}};
     for (const auto& [name, build] : Sections()) j[name] = build();
     return j;

@@ -34,6 +34,8 @@ public:
     void InitMap(int32_t rulerPosition, int32_t period);
     void ChangeOwnerNum();
     void SetForce();
+    // Copies the running campaign into the save screen's record (save_convert).
+    void ChangeDataToSave();
 
     void ArrowSet();
     // Draws the map, moving the arrow for the key that moved the cursor;

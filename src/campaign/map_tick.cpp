@@ -16,6 +16,7 @@ void GameMap::TimerTick() {
     if (++saveTicks > kTicksPerSave) {
         saveTicks = 0;
         WriteLog(1, "GameMap::TimerTick", "save", 0);
-        // Converting the campaign and writing slot 0 arrive with the save files.
+        ChangeDataToSave();
+        save.Write(0);
     }
 }

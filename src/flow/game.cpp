@@ -115,8 +115,6 @@ void Game::Load() {
     loadScreen.Show();
 }
 
-void Game::ChangeSaveToData() { LogBegin("Game::ChangeSaveToData"); }
-
 void Game::ReleaseObjs() { LogBegin("Game::ReleaseObjs"); }
 
 void Game::KeyDown(int32_t key) {
@@ -161,7 +159,12 @@ void Game::LoadScreenKey(int32_t key) {
     const int32_t ret = kv::Config().keyReturn;
     newGame.KeyDown(ret);
     newGame.KeyDown(ret);
+    ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
+    GameMap& map = newGame.who;
+    map.Show(0);
+    map.ArrowSet();
+    map.Show(0);
 }
 
 void Game::StartScreenKey(int32_t key) {

@@ -1,37 +1,103 @@
 #include "save.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "canvas.h"
 #include "log.h"
+#include "name_tables.h"
 #include "settings.h"
+#include "string_table.h"
 
-void Save::Init(int32_t, int32_t) {
-    LogBegin("Save::Init", 0);
+namespace {
+
+void CopyName(char (&slot)[kSlotNameSize], const char* text) {
+    std::snprintf(slot, sizeof slot, "%s", text ? text : "");
+}
+
+}  // namespace
+
+Save::Save() : record(std::make_unique<SaveRecord>()) {}
+
+void Save::Init(int32_t ruler, int32_t year) {
+    LogBegin("Save::Init", ruler);
+    slotRuler[0] = ruler;
+    slotYear[0] = year;
     cursor = 0;
 }
 
 int32_t Save::Read(int32_t slot) {
     LogBegin("Save::Read", slot);
-    return -1;
+    if (slot == -1) {
+        // The slot list: each file's ruler by the names of that file's period,
+        // then the running campaign's names again.
+        const int32_t kept = record->period;
+        for (int32_t s = 0; s < kSaveSlots; ++s) {
+            int32_t ruler = 0, year = 0, period = 0;
+            if (!ReadSaveHeader(SaveSlotPath(s), ruler, year, period)) ruler = year = 0;
+            slotRuler[s] = ruler;
+            slotYear[s] = year;
+            if (ruler > 0) {
+                InitSSS(period);
+                CopyName(slotName[s], HeroName(ruler - 1));
+            }
+        }
+        record->period = kept;
+        InitSSS(kept);
+        for (int32_t s = 0; s < kSaveSlots; ++s)
+            if (slotRuler[s] <= 0) CopyName(slotName[s], LookupString("ATRR_STR70"));
+        return 0;
+    }
+    if (slot < 0 || slot >= kSaveSlots) return -1;
+    switch (ReadSaveFile(SaveSlotPath(slot), *record, kv::Config().version)) {
+        case SaveRead::kEmpty: return -1;
+        case SaveRead::kNewerVersion: return -2;
+        case SaveRead::kOk: break;
+    }
+    InitSSS(record->period);
+    return 0;
+}
+
+bool Save::Write(int32_t slot) {
+    LogBegin("Save::Write", slot);
+    if ((slot < 0 || slot >= kSaveSlots) && slot != kEmergencySlot) {
+        OverflowCheck("save", __LINE__, kSaveSlots, slot);
+        return false;
+    }
+    const bool ok = WriteSaveFile(SaveSlotPath(slot), *record, kv::Config().version);
+    if (!ok) WriteLog(2, "Save::Write", "write failed", slot);
+    return ok;
 }
 
 void Save::Show() {
-    LogBegin("Save::Show", 0);
-    DrawPicture("Res\\cross.sbp", 745, -50);
+    LogBegin("Save::Show");
+    DrawPicture("Res\\save.sbp", 0, 0);
+    for (int32_t s = 0; s < kSaveSlots; ++s) {
+        DrawBufferText(slotName[s], 155, 220 + 70 * s, 50);
+        if (slotRuler[s] != 0) {
+            char year[16];
+            std::snprintf(year, sizeof year, "%d", static_cast<int>(slotYear[s]));
+            DrawBufferText(year, 500, 220 + 70 * s, 50);
+        }
+    }
+    BlitRect(kv::SurfaceId::Back, 155, 210 + 70 * cursor, 480, 70, nullptr, 0, 0, kv::BlitMode::Invert);
     RequestRepaint();
 }
 
 int32_t Save::KeyDown(int32_t key) {
     LogBegin("Save::KeyDown", key);
     const auto& cfg = kv::Config();
-    if (key == cfg.keyEsc) return -1;
-    if (key == cfg.keyUp) {
-        cursor = (cursor + 2) % 3;
+    if (key == cfg.keyDown) {
+        cursor = cursor + 1 >= kSaveSlots ? 0 : cursor + 1;
+        Show();
         return 3;
     }
-    if (key == cfg.keyDown) {
-        cursor = (cursor + 1) % 3;
+    if (key == cfg.keyUp) {
+        cursor = cursor - 1 < 0 ? kSaveSlots - 1 : cursor - 1;
+        Show();
         return 3;
     }
     if (key == cfg.keyReturn) return cursor;
+    if (key == cfg.keyEsc) return -1;
     return 3;
 }

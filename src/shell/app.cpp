@@ -68,6 +68,13 @@ bool App::Start() {
         cfg.width = w;
         cfg.height = h;
     }
+    // A crash first stores the running campaign in the emergency slot.
+    SetEmergencySave([] {
+        Who& map = TheGame().newGame.who;
+        if (map.started != 1) return;
+        map.ChangeDataToSave();
+        map.save.Write(kEmergencySlot);
+    });
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
     ConnectCampaign();
     TheGame().Game_Init();

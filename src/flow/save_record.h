@@ -1,0 +1,66 @@
+// The save record and its file: a text file of decimal integers in a fixed
+// order (header, generals, cities, goods, tasks, list views, campaign
+// scalars, month, version, task count).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/records.h"
+
+constexpr int32_t kSaveHeroFields = 18;   // reserved15 and captive are not stored
+constexpr int32_t kSaveCityFields = 19;   // spare19 is not stored
+constexpr int32_t kSaveGoodsFields = 10;  // spare7 is not stored
+constexpr int32_t kHeroViewWords = 12;
+constexpr int32_t kCityViewWords = 4;
+constexpr int32_t kGoodsViewWords = 9;
+constexpr int32_t kCampaignWords = 9;
+
+// The campaign words, in file order.
+enum CampaignWord : int32_t {
+    kWordColumn = 0,
+    kWordRow = 1,
+    kWordMapState = 2,  // the map's own state word; always 0 (the bare map) when saved
+    kWordPeriod = 3,
+    kWordCityCount = 4,
+    kWordHeroCount = 5,
+    kWordPlayerRuler = 6,
+    kWordRulerPosition = 7,
+    kWordPeriodAgain = 8,
+};
+
+struct SaveRecord {
+    HeroRecord heroes[kHeroCount];
+    City cities[kCityCount];
+    GoodsRecord goods[kGoodsCount];
+    TaskRecord tasks[kTaskCount];
+    int32_t heroView[kHeroViewWords] = {};
+    int32_t cityView[kCityViewWords] = {};
+    int32_t goodsView[kGoodsViewWords] = {};
+    int32_t campaign[kCampaignWords] = {};
+    int32_t month = 0;
+    int32_t year = 0;
+    int32_t playerRuler = 0;
+    int32_t taskCount = 0;
+    int32_t period = 0;
+};
+
+// The text of a save file for the record, with the program's version.
+std::string FormatSave(const SaveRecord& record, int32_t version);
+
+// Writes the file so that a failed write never leaves a damaged file in
+// place of a good one (a temporary file, then a rename). False on failure.
+bool WriteSaveFile(const std::string& path, const SaveRecord& record, int32_t version);
+
+// What reading a save file found.
+enum class SaveRead { kOk, kEmpty, kNewerVersion };
+
+// Reads the three header values only; false when the file can't be read.
+bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int32_t& period);
+
+// Reads a whole file into the record. A file that ends early leaves the rest
+// of the record as it was. `programVersion` refuses files of newer versions.
+SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion);
+
+// The slot's file: Res/Save/save<slot>.ssv.
+std::string SaveSlotPath(int32_t slot);
