@@ -1,16 +1,161 @@
-// The order chain behind the map: Return on a city opens its menu, Esc the
-// escape menu, and each open menu, list or panel takes the keys until it
-// closes. The menus themselves arrive with the command menus; until then
-// the map answers Return and Esc with nothing.
+// The order chain behind the map: Return on one of the player's cities opens
+// its menu, Esc the escape menu, and each open menu, list or panel takes the
+// keys until it closes. This file routes the keys and answers Return and Esc
+// on the bare map; the menus, the lists and the escape menu's lines have
+// their own files.
+#include "data/map_cells.h"
+#include "flow/screen_state.h"
 #include "game_map.h"
+#include "log.h"
+#include "settings.h"
+#include "string_table.h"
 
-bool GameMap::OrderChainKey(int32_t, int32_t&) {
-    const bool open = menuState != 0 || groupState != 0 || orderCode != 0 || targetListOpen != 0 ||
-                      goodsListOpen != 0 || amountOpen != 0 || listNeedsRedraw != 0 || battleRunning != 0 ||
-                      saveScreenOpen != 0 || warDisplay == 1 || successorFlag == 1;
-    return open;
+namespace {
+// GetCityPostion's answers.
+constexpr int32_t kOwnCity = 1, kEnemyCity = 2, kEmptyCity = 3;
+// Pending map choices.
+constexpr int32_t kChoiceMove = 1, kChoiceScout = 2, kChoiceTransport = 3, kChoiceExpedition = 4;
+// Amount purposes that the map's Esc goes back to.
+constexpr int32_t kAmountSoldiersToSend = 5, kAmountExpeditionFood = 7;
+constexpr int32_t kOrderTransport = 13, kOrderMove = 14, kOrderScout = 20, kOrderExpedition = 24;
+}  // namespace
+
+bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
+    result = 0;
+    // The first key after a report or a note only clears it away.
+    if (listNeedsRedraw == 1) {
+        RedrawAfterReport();
+        return true;
+    }
+    if (warDisplay == 1 || successorFlag == 1 || battleRunning != 0) {
+        // The defender choice, the successor list and the battle take their
+        // keys once they exist; until then nothing here moves.
+        return true;
+    }
+    if (saveScreenOpen != 0) {
+        result = SaveScreenKey(key);
+        return true;
+    }
+    if (amountOpen != 0) {
+        AmountKey(key);
+    } else if (goodsListOpen != 0) {
+        GoodsListKey(key);
+    } else if (targetListOpen != 0) {
+        TargetListKey(key);
+    } else if (orderCode != 0) {
+        GeneralListKey(key);
+    } else if (groupState >= 1 && groupState <= 3) {
+        OrderMenuKey(key);
+    } else if (menuState == 1) {
+        result = EscapeMenuKey(key);
+    } else if (menuState == 2) {
+        orderReportFlag = 0;
+        CityMenuKey(key);
+    } else if (menuState == 3) {
+        CityInfoKey(key);
+    } else {
+        return false;
+    }
+    return true;
 }
 
-int32_t GameMap::MapConfirm() { return 0; }
+void GameMap::RedrawAfterReport() {
+    LogBegin("GameMap::RedrawAfterReport", orderCode);
+    listNeedsRedraw = 0;
+    Show(0);
+    if (orderCode == 0 || warDisplay == 1) return;
+    // The open screen comes back as it was; the general list is rebuilt, so
+    // a general who has acted is gone from it.
+    if (amountOpen != 0) {
+        operate.Show();
+    } else if (goodsListOpen != 0) {
+        goodList.Show(0);
+    } else if (orderCode != kOrderExpedition) {
+        BuildOrderList();
+        heroList.Show(0);
+    } else {
+        heroList.Show(0);
+    }
+}
 
-int32_t GameMap::MapBack() { return 0; }
+int32_t GameMap::MapConfirm() {
+    LogBegin("GameMap::MapConfirm", pendingMapChoice);
+    const int32_t where = IsCity() == 1 ? GetCityPostion(column, row) : 0;
+    switch (pendingMapChoice) {
+        case 0:
+            if (where == kOwnCity) {
+                Show(0);
+                commandCity = GetCityNum() + 1;
+                OpenCityMenu();
+            } else if (where == kEnemyCity) {
+                Note("NOTE_STR3");
+            } else if (where == kEmptyCity) {
+                Note("NOTE_STR5");
+            }
+            break;
+        case kChoiceMove:
+            if (where == kOwnCity) MoveTargetChosen(where);
+            break;
+        case kChoiceScout:
+            if (where != 0) ScoutTargetChosen(where);
+            break;
+        case kChoiceTransport:
+            if (where == kOwnCity) TransportTargetChosen(where);
+            break;
+        case kChoiceExpedition:
+            if (where != 0) ExpeditionTargetChosen(where);
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+int32_t GameMap::MapBack() {
+    LogBegin("GameMap::MapBack", pendingMapChoice);
+    switch (pendingMapChoice) {
+        case kChoiceMove:
+        case kChoiceScout:
+            ReopenOrderList(pendingMapChoice == kChoiceMove ? kOrderMove : kOrderScout);
+            pendingMapChoice = 0;
+            break;
+        case kChoiceTransport:
+            pendingMapChoice = 0;
+            ReopenOrderList(kOrderTransport);
+            OpenAmount(1, CommandCityRecord().garrison, kAmountSoldiersToSend);
+            break;
+        case kChoiceExpedition: {
+            pendingMapChoice = 0;
+            ReopenOrderList(kOrderExpedition);
+            // The food goes back into the city until the army is sent.
+            CommandCityRecord().food = foodBeforeExpedition;
+            expeditionFood = 0;
+            OpenAmount(3, CommandCityRecord().food, kAmountExpeditionFood);
+            break;
+        }
+        default: OpenEscapeMenu(); break;
+    }
+    return 0;
+}
+
+void GameMap::Note(const char* key) {
+    LogBegin("GameMap::Note");
+    DrawMessageBox(LookupString(key), 0, 300, 15, 1);
+    RequestRepaint();
+}
+
+void GameMap::CloseAll() {
+    LogBegin("GameMap::CloseAll", orderCode);
+    menuState = groupState = orderCode = 0;
+    targetListOpen = goodsListOpen = amountOpen = 0;
+    amountPurpose = goodsPurpose = 0;
+    heroList.surrenderStep = heroList.generalTargetStep = heroList.rulerTargetStep = 0;
+    kv::ScreenStateValue() = kv::kScreenMap;
+}
+
+City& GameMap::CommandCityRecord() {
+    int32_t city = commandCity != 0 ? RefIndex(commandCity) : GetCityNum();
+    if (!OverflowCheck("command_flow", __LINE__, kCityCount, city)) city = 0;
+    return cityList.cities[city];
+}
+
+int32_t GameMap::ListedHero(int32_t position) const { return heroList.ShownHero(position); }

@@ -5,7 +5,11 @@
 // One class, its member functions kept in files by concern: map_setup (a new
 // campaign), map_view (drawing), map_cursor (keys and the arrow), city_links
 // (city look-ups by cell and the roads), map_tick (the timer), command_flow
-// (the order chain behind Return and Esc).
+// (the order chain behind Return and Esc: command_flow_menus for the menus,
+// command_flow_lists for the lists and the amount panel, command_flow_escape
+// for the escape menu's lines), order_report (the report panel) and the
+// orders themselves (orders_domestic, orders_personnel, orders_diplomacy,
+// orders_military).
 #pragma once
 
 #include <cstdint>
@@ -53,6 +57,66 @@ public:
     int32_t KeyDown(int32_t key);
     void TimerTick();
 
+    // The order of `orderCode` for the entry at this position of the open
+    // list: 0 done, -1 refused (a note is shown), -2 close the list, 1 open
+    // the second general list, 2 the goods list, 3 the amount panel, 4 pick
+    // another general for the expedition, 5 the expedition's picks are done.
+    int32_t GetOrder(int32_t listPosition);
+    // The report of the current order, over the map, with the acting
+    // general's portrait; a = -1 reports a choice made on the map.
+    void ShowIt(int32_t a, int32_t b, int32_t hero);
+    void ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero);
+
+    int32_t Order_Reclaim(int32_t position);
+    int32_t Order_Investment(int32_t position);
+    int32_t Order_Search(int32_t position);
+    int32_t Order_Govern(int32_t position);
+    int32_t Order_Tour(int32_t position);
+    int32_t Order_Surrender(int32_t position);
+    int32_t Order_Behead(int32_t position);
+    int32_t Order_Exile(int32_t position);
+    int32_t Order_Award(int32_t position);
+    int32_t Order_Confiscate(int32_t position);
+    int32_t Order_Trade(int32_t position);
+    int32_t Order_Banquet(int32_t position);
+    int32_t Order_Transport(int32_t position);
+    int32_t Order_Move(int32_t position);
+    int32_t Order_Alienate(int32_t position);
+    int32_t Order_Solicit(int32_t position);
+    int32_t Order_Instigation(int32_t position);
+    int32_t Order_Anti(int32_t position);
+    int32_t Order_Capitulate(int32_t position);
+    int32_t Order_Scout(int32_t position);
+    int32_t Order_Conscription(int32_t position);
+    int32_t Order_Allocation(int32_t position);
+    int32_t Order_Plunder(int32_t position);
+    int32_t Order_Expedition(int32_t position);
+
+    // What the amount panel's confirmed amount does, by its purpose; the
+    // answer tells the chain what follows: 3 another panel is open, 0 back
+    // to the general list, -2 close everything.
+    int32_t AmountChosen(int32_t purpose, int32_t amount);
+    // The target cell confirmed on the map for a pending choice.
+    void MoveTargetChosen(int32_t where);
+    void ScoutTargetChosen(int32_t where);
+    void TransportTargetChosen(int32_t where);
+    void ExpeditionTargetChosen(int32_t where);
+    // Every general picked for the expedition is free again.
+    void DropExpedition();
+    int32_t TradeAmount(int32_t purpose, int32_t amount);
+    int32_t TransportAmount(int32_t purpose, int32_t amount);
+    int32_t ConscriptionAmount(int32_t amount);
+    int32_t AllocationAmount(int32_t amount);
+    int32_t ExpeditionFoodAmount(int32_t amount);
+
+    // The escape menu's lines and the save screen. The month end and the
+    // save files come later; these are their doors.
+    void ShowEnd();
+    void DoEndEvent();
+    void OpenSaveScreen();
+    // Converts the campaign and writes it to the slot.
+    void WriteSaveSlot(int32_t slot);
+
     // Cursor cell on the 12 x 9 grid, the arrow on screen and the scroll of
     // the 1120 x 750 map picture.
     int32_t column = 0, row = 0;
@@ -71,6 +135,23 @@ public:
     int32_t amountPurpose = 0;
     int32_t orderReportFlag = 0;
     int32_t overviewShown = 0;  // the Home view is on screen
+    // What the open chain remembers between its steps.
+    int32_t goodsPurpose = 0;         // 1 award, 2 confiscate
+    int32_t rememberedPosition = -1;  // the first step's list position
+    int32_t mapChoiceHero = -1;       // the general whose map choice is pending
+    int32_t lastOrderPosition = -1;   // the position handed to the last order
+    int32_t lastOrderResult = 0;
+    int32_t lastAmount = -1;  // the last amount confirmed in the panel
+    int32_t transportGold = 0, transportFood = 0, transportSoldiers = 0;
+    // The expedition being gathered: leader and companions are general ids.
+    static constexpr int32_t kCompanionSlots = 9;
+    int32_t expeditionLeader = -1;
+    int32_t expeditionSlots[kCompanionSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t expeditionCompanions = 0;
+    int32_t expeditionPicks = 0;
+    int32_t expeditionChosen = 0;
+    int32_t expeditionFood = 0;
+    int32_t foodBeforeExpedition = 0;
 
     int32_t rulerPosition = 0;
     int32_t period = 0;
@@ -112,6 +193,44 @@ private:
     bool OrderChainKey(int32_t key, int32_t& result);
     int32_t MapConfirm();
     int32_t MapBack();
+    void RedrawAfterReport();
+    int32_t SaveScreenKey(int32_t key);
+    int32_t EscapeMenuKey(int32_t key);
+    void CityMenuKey(int32_t key);
+    void OrderMenuKey(int32_t key);
+    void CityInfoKey(int32_t key);
+    void GeneralListKey(int32_t key);
+    void TargetListKey(int32_t key);
+    void GoodsListKey(int32_t key);
+    void AmountKey(int32_t key);
+    void AmountBack();
+    void ExpeditionPick(int32_t position, bool last);
+
+public:
+    // Helpers of the chain, shared by the orders.
+    void OpenEscapeMenu();
+    void OpenCityMenu();
+    void OpenGroupMenu(int32_t group);
+    Menu* GroupMenu();
+    // Rebuilds the general list of `orderCode` for the command city.
+    void BuildOrderList();
+    void ShowOrderList();
+    // Opens the amount panel (a chooser for mode -1) for this purpose.
+    void OpenAmount(int32_t mode, int32_t max, int32_t purpose);
+    // Closes every open menu, list and panel: back to the bare map.
+    void CloseAll();
+    // Back into the general list of an order, as if just chosen.
+    void ReopenOrderList(int32_t code);
+    // A refusal or a notice at the bottom of the map.
+    void Note(const char* key);
+    // The command city's record, or the cursor city's without one.
+    City& CommandCityRecord();
+    // The general on this row of the open list, or -1.
+    int32_t ListedHero(int32_t position) const;
+    // The command city's map cell (the cursor's without one).
+    void CommandCell(int32_t& cellColumn, int32_t& cellRow);
+    // Nobody in the list: the note (once a city menu) and -2.
+    int32_t NobodyHere(const char* key);
 };
 
 // The period's portrait sheet: Res/Head/<stem>.sbp.

@@ -1,0 +1,76 @@
+// The escape menu of the bare map: end the month, save, or leave the
+// campaign; and the save screen it opens. The month end comes later:
+// ShowEnd and DoEndEvent are its doors and only log for now.
+#include "flow/screen_state.h"
+#include "game_map.h"
+#include "log.h"
+#include "string_table.h"
+
+namespace {
+enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2 };
+constexpr int32_t kSlotCursorMoved = 3;
+}  // namespace
+
+int32_t GameMap::EscapeMenuKey(int32_t key) {
+    LogBegin("GameMap::EscapeMenuKey", key);
+    const int32_t r = escapeMenu.KeyDown(key);
+    if (r == -1) {
+        menuState = 0;
+        kv::ScreenStateValue() = kv::kScreenMap;
+        Show(0);
+        return 0;
+    }
+    if (r != 1) return 0;
+    switch (escapeMenu.cursor) {
+        case kEndMonth:
+            Show(0);
+            ShowEnd();
+            CloseAll();
+            DoEndEvent();
+            if (battleRunning == 0 && warDisplay == 0) Show(0);
+            break;
+        case kSaveGame:
+            menuState = 0;
+            OpenSaveScreen();
+            break;
+        case kQuitCampaign:
+            CloseAll();
+            return -1;
+        default: break;
+    }
+    return 0;
+}
+
+int32_t GameMap::SaveScreenKey(int32_t key) {
+    LogBegin("GameMap::SaveScreenKey", key);
+    const int32_t r = save.KeyDown(key);
+    if (r == kSlotCursorMoved) return 0;
+    saveScreenOpen = 0;
+    kv::ScreenStateValue() = kv::kScreenMap;
+    if (r != -1) {
+        WriteSaveSlot(r);
+        ShowMessage(LookupString("dWriting"), "", 50, 280, 12, 1, 1000);
+    }
+    Show(0);
+    return 0;
+}
+
+void GameMap::OpenSaveScreen() {
+    LogBegin("GameMap::OpenSaveScreen");
+    saveScreenOpen = 1;
+    kv::ScreenStateValue() = kv::kScreenMenu1;
+    save.record->period = period;
+    save.Init(-1, -1);
+    save.Read(-1);
+    save.Show();
+}
+
+void GameMap::ShowEnd() { LogBegin("GameMap::ShowEnd", date.month); }
+
+void GameMap::DoEndEvent() { LogBegin("GameMap::DoEndEvent", date.month); }
+
+void GameMap::WriteSaveSlot(int32_t slot) {
+    LogBegin("GameMap::WriteSaveSlot", slot);
+    ChangeDataToSave();
+    save.Write(slot);
+}

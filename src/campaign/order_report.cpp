@@ -1,0 +1,122 @@
+// The report of an order: a panel over the map with the acting general's
+// portrait and name, and up to three lines that the general says.
+#include <cstdio>
+#include <string>
+
+#include "game_map.h"
+#include "log.h"
+#include "name_tables.h"
+#include "random.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+constexpr int32_t kFieldChars = 7;  // each report line is 7 double-byte characters
+constexpr int kLineX = 300;
+constexpr int kLineY[3] = {300, 370, 440};
+
+// The report's text: the 0.8 font in the highlight colours.
+void ReportText(const std::string& text, int x, int y) {
+    const kv::GameFont font = MakeGameFont(0.8);
+    SetTextColourPair(1, kv::SurfaceId::Back);
+    kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, y, font);
+    kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
+}
+
+std::string Field(const char* key, int32_t index) { return LookupStringField(key, index, kFieldChars); }
+
+void Lines(const char* key, int count) {
+    for (int i = 0; i < count; ++i) ReportText(Field(key, i), kLineX, kLineY[i]);
+}
+
+// One of three sayings, by a draw modulo 3.
+void OneOf(const char* const (&keys)[3]) { Lines(keys[GameRand() % 3], 3); }
+
+std::string Format(const char* pattern, int32_t first, int32_t second) {
+    char t[64];
+    std::snprintf(t, sizeof t, pattern, static_cast<int>(first), static_cast<int>(second));
+    return t;
+}
+
+bool IsRuler(const HeroRecord& h) { return h.ruler == h.id + 1; }
+
+// Codes whose report has lines of its own.
+bool HasLines(int32_t code) {
+    switch (code) {
+        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 12:
+        case 13: case 14: case 20: case 23: case 24: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void GameMap::ShowIt(int32_t a, int32_t b, int32_t hero) { ShowReport(orderCode, a, b, hero); }
+
+void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
+    LogBegin("GameMap::ShowIt", code);
+    if (!OverflowCheck("order_report", __LINE__, kHeroCount, hero)) return;
+    const HeroRecord& h = heroList.heroes[hero];
+    // Award and confiscation say nothing to a ruler.
+    if ((code == 9 || code == 10) && IsRuler(h)) return;
+    Show(0);
+    if (kv::PanelPictureStyle())
+        DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
+    else
+        DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 500);
+    head.Init(PortraitSheet(period), hero);
+    head.Show(100, 290);
+    ReportText(HeroName(hero), 120, 430);
+    if (a == -1 && !HasLines(code)) {
+        ReportText(LookupString("P_SAY_STR31"), kLineX, kLineY[0]);
+        RequestRepaint();
+        return;
+    }
+    switch (code) {
+        case 1:
+        case 2:
+            ReportText(Field(code == 1 ? "STR_RP3" : "STR_RP6", 0), kLineX, kLineY[0]);
+            ReportText(Format("%d(+%d) \xA1\xA3", b, a), 330, kLineY[1]);
+            break;
+        case 3: {
+            static const char* const kSubject[3] = {"P_SAY_STR21", "P_SAY_STR22", "P_SAY_STR23"};
+            static const char* const kRuler[3] = {"P_SAY_STR24", "P_SAY_STR25", "P_SAY_STR26"};
+            OneOf(IsRuler(h) ? kRuler : kSubject);
+            break;
+        }
+        case 4:
+            ReportText(Field("STR_RP8", 0), kLineX, kLineY[0]);
+            ReportText(Field("STR_RP8", 1), kLineX, kLineY[1]);
+            ReportText(Format("%d(+%d", b, a), 500, kLineY[1]);
+            ReportText(") \xA1\xA3", kLineX, kLineY[2]);
+            break;
+        case 5:
+            ReportText(Field("STR_RP7", 0), kLineX, kLineY[0]);
+            ReportText(Format("%d", b, 0), 500, kLineY[0]);
+            ReportText(Format("%d)\xA1\xA3", a, 0), kLineX, kLineY[1]);
+            break;
+        case 6: Lines("P_SAY_STR41", 3); break;
+        case 7: {
+            static const char* const kLast[3] = {"P_SAY_STR4", "P_SAY_STR5", "P_SAY_STR6"};
+            OneOf(kLast);
+            break;
+        }
+        case 9: {
+            static const char* const kThanks[3] = {"P_SAY_STR10", "P_SAY_STR11", "P_SAY_STR12"};
+            OneOf(kThanks);
+            break;
+        }
+        case 10: {
+            static const char* const kGrudge[3] = {"P_SAY_STR7", "P_SAY_STR8", "P_SAY_STR9"};
+            OneOf(kGrudge);
+            break;
+        }
+        case 12: Lines("P_SAY_STR40", 2); break;
+        case 13:
+        case 14:
+        case 20:
+        case 24: ReportText(LookupString("STR_OBJ"), kLineX, kLineY[0]); break;
+        case 23: Lines("P_SAY_STR27", 2); break;
+        default: break;
+    }
+    RequestRepaint();
+}
