@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/tile_info.h"
 #include "game_map.h"
 #include "log.h"
 #include "name_tables.h"
@@ -30,8 +31,9 @@ void GameMap::InitMap(int32_t position, int32_t p) {
     taskCount = 0;
     ChangeOwnerNum();
     // The save screen learns the player's ruler and year; the battle
-    // controller and its tile tables arrive with the battle.
+    // controller arrives with the battle, its tile tables are read now.
     save.Init(playerRuler, date.year);
+    InitTileInfo();
     SetForce();
     saveTicks = 0;
     battleRunning = 0;

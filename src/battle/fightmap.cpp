@@ -1,0 +1,179 @@
+// The battlefield: grid set-up, cursor and view keys, drawing, start views.
+#include "fightmap.h"
+
+#include <algorithm>
+
+#include "canvas.h"
+#include "log.h"
+#include "settings.h"
+#include "text_tables.h"
+
+void FightMap::Init(int32_t /*period*/, int32_t city) {
+    LogBegin("FightMap::Init", city);
+    battlefield = city;
+    viewTop = viewLeft = 0;
+    cursorCol = 4;
+    cursorRow = 2;
+    const TileInfo& info = TileTables();
+    const int32_t n = BattleMapOf(battlefield);
+    for (int32_t r = 0; r < kGridSize; ++r) {
+        for (int32_t c = 0; c < kGridSize; ++c) {
+            const int32_t t = info.maps[n][r][c];
+            tiles[r][c] = t;
+            // A tile number outside 1..50 is a damaged map: plain kind 0.
+            kinds[r][c] = OverflowCheck("fightmap", __LINE__, kTileNumbers, t - 1) ? info.kinds[t - 1] : 0;
+        }
+    }
+}
+
+int32_t FightMap::KeyDown(int32_t key) {
+    LogBegin("FightMap::KeyDown", key);
+    const auto& k = kv::Config();
+    if (key == k.keyUp) {
+        if (cursorRow > 0)
+            --cursorRow;
+        else
+            viewTop = std::max(viewTop - 1, 0);
+    } else if (key == k.keyDown) {
+        if (cursorRow < kViewRows - 1)
+            ++cursorRow;
+        else
+            viewTop = std::min(viewTop + 1, kViewTopMax);
+    } else if (key == k.keyLeft) {
+        if (cursorCol > 0)
+            --cursorCol;
+        else
+            viewLeft = std::max(viewLeft - 1, 0);
+    } else if (key == k.keyRight) {
+        if (cursorCol < kViewCols - 1)
+            ++cursorCol;
+        else
+            viewLeft = std::min(viewLeft + 1, kViewLeftMax);
+    } else {
+        return 0;
+    }
+    Show();
+    return 0;
+}
+
+void FightMap::Show() {
+    LogBegin("FightMap::Show");
+    LoadFromBMP();
+    ShowArrow();
+}
+
+void FightMap::ShowStart(int32_t who, int32_t warType) {
+    LogBegin("FightMap::ShowStart", who);
+    if (who == -2)
+        GetStartPosition(-1, warType);
+    else if (who == -1)
+        GetStartPosition(0, warType);
+    LoadFromBMPStart();
+}
+
+void FightMap::DrawView(int32_t top, int32_t left) {
+    // An origin in range keeps every cell of the view inside the grid.
+    if (!OverflowCheck("fightmap", __LINE__, kViewTopMax + 1, top)) return;
+    if (!OverflowCheck("fightmap", __LINE__, kViewLeftMax + 1, left)) return;
+    const auto sheet = LoadPicture("Res\\Fight\\tiles.sbp");
+    if (!sheet) {
+        WriteLog(2, "FightMap::DrawView", "Res\\Fight\\tiles.sbp missing", 0);
+        return;
+    }
+    for (int32_t i = 0; i < kViewRows; ++i) {
+        for (int32_t j = 0; j < kViewCols; ++j) {
+            const int32_t t = tiles[top + i][left + j];
+            if (t < 1 || t > kTileNumbers) continue;  // no picture for it
+            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet.get(),
+                     0, kTilePixels * t, kv::BlitMode::Copy);
+        }
+    }
+}
+
+void FightMap::LoadFromBMP() {
+    LogBegin("FightMap::LoadFromBMP");
+    DrawView(viewTop, viewLeft);
+    RequestRepaint();
+}
+
+void FightMap::LoadFromBMPStart() {
+    LogBegin("FightMap::LoadFromBMPStart");
+    DrawView(viewTop, viewLeft);
+    PresentNow();
+}
+
+void FightMap::ShowMove(int32_t top, int32_t left) {
+    LogBegin("FightMap::ShowMove", top);
+    DrawView(top, left);
+    PresentNow();
+}
+
+void FightMap::ShowArrow() {
+    LogBegin("FightMap::ShowArrow");
+    DrawMaskedPicture("Res\\Fight\\arrow.sbp", "Res\\Fight\\arrowmask.sbp", kTilePixels * cursorCol,
+                      kTilePixels * cursorRow);
+}
+
+void FightMap::ReadStartTables() {
+    // A count and that many defender starts (row, column) by map number, then
+    // a count and that many attacker starts (column first) by approach.
+    // Entries past the tables are read over and dropped.
+    kv::IntReader in("Res\\Fight\\fightstartpos.sdt");
+    int32_t count = 0;
+    int32_t p[2];
+    if (!in.Next(count)) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!in.NextRecord(p, 2)) return;
+        if (!OverflowCheck("fightmap", __LINE__, kFightMaps, i)) continue;
+        defStartRow[i] = p[0];
+        defStartCol[i] = p[1];
+    }
+    if (!in.Next(count)) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!in.NextRecord(p, 2)) return;
+        if (!OverflowCheck("fightmap", __LINE__, kApproaches, i)) continue;
+        approachCol[i] = p[0];
+        approachRow[i] = p[1];
+    }
+}
+
+namespace {
+// A start from a damaged table is brought into the view's range.
+int32_t ViewOrigin(int line, int32_t value, int32_t max) {
+    if (OverflowCheck("fightmap", line, max + 1, value)) return value;
+    return std::clamp(value, 0, max);
+}
+}  // namespace
+
+void FightMap::GetStartPosition(int32_t a, int32_t warType) {
+    LogBegin("FightMap::GetStartPosition", a);
+    ReadStartTables();
+    const bool attackerIsA = warType == 0;
+    const bool defender = (a == -1 && attackerIsA) || (a == 0 && !attackerIsA);
+    const bool attacker = (a == 0 && attackerIsA) || (a == -1 && !attackerIsA);
+    if (defender) {
+        const int32_t n = BattleMapOf(battlefield);
+        viewTop = ViewOrigin(__LINE__, defStartRow[n], kViewTopMax);
+        viewLeft = ViewOrigin(__LINE__, defStartCol[n], kViewLeftMax);
+    } else if (attacker) {
+        // Attackers from a city that is none of the approaches come by the
+        // first one, where their formation stands too.
+        const int32_t k = std::max(GetMyPosition(), 1);
+        viewTop = ViewOrigin(__LINE__, approachRow[k - 1], kViewTopMax);
+        viewLeft = ViewOrigin(__LINE__, approachCol[k - 1], kViewLeftMax);
+    }
+}
+
+int32_t FightMap::GetMyPosition() {
+    LogBegin("FightMap::GetMyPosition", battlefield);
+    int32_t from[kFightCities][kApproaches] = {};
+    kv::IntReader in("Res\\Fight\\fightcitypos.sdt");
+    int32_t* cell = &from[0][0];
+    int32_t read = 0;
+    while (read < kFightCities * kApproaches && in.Next(cell[read])) ++read;
+    if (battlefield >= kFightCities) return 0;  // a battle away from any city
+    if (!OverflowCheck("fightmap", __LINE__, kFightCities, battlefield)) return 0;
+    for (int32_t k = 0; k < kApproaches; ++k)
+        if (from[battlefield][k] == fromCity) return k + 1;
+    return 0;
+}

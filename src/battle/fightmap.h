@@ -1,0 +1,57 @@
+// The battlefield of one battle: its copy of the tile grid and terrain
+// kinds, the view (5 rows x 10 columns of the grid on screen, below the
+// 50-pixel status bar) and the cursor inside the view.
+#pragma once
+
+#include <cstdint>
+
+#include "tile_info.h"
+
+constexpr int32_t kViewRows = 5;
+constexpr int32_t kViewCols = 10;
+constexpr int32_t kViewTopMax = 26;  // the view never shows grid row 31
+constexpr int32_t kViewLeftMax = kGridSize - kViewCols;
+constexpr int32_t kApproaches = 8;
+
+class FightMap {
+public:
+    // A fresh view at the grid's corner with the cursor in the middle; the
+    // grid of the city's battle map. The period does not change the map.
+    void Init(int32_t period, int32_t battlefield);
+
+    // Arrows move the cursor and push the view at its edges, then redraw.
+    int32_t KeyDown(int32_t key);
+
+    void Show();
+    // who -2: side B's start view, -1: side A's; anything else keeps the view.
+    void ShowStart(int32_t who, int32_t warType);
+    // The view drawn from another origin and shown at once (a unit's move).
+    void ShowMove(int32_t top, int32_t left);
+    void LoadFromBMP();
+    void LoadFromBMPStart();
+    void ShowArrow();
+
+    // a -1 with warType 0 or a 0 with warType 1: the defenders' start;
+    // a 0 with warType 0 or a -1 with warType 1: the attackers'.
+    void GetStartPosition(int32_t a, int32_t warType);
+    // 1..8: the approach of the battlefield the attackers came by; 0: none.
+    int32_t GetMyPosition();
+
+    int32_t viewTop = 0;
+    int32_t viewLeft = 0;
+    int32_t cursorCol = 0;
+    int32_t cursorRow = 0;
+    int32_t tiles[kGridSize][kGridSize] = {};
+    int32_t kinds[kGridSize][kGridSize] = {};
+    int32_t defStartRow[kFightMaps] = {};
+    int32_t defStartCol[kFightMaps] = {};
+    int32_t approachRow[kApproaches] = {};
+    int32_t approachCol[kApproaches] = {};
+    int32_t battlefield = 0;
+    int32_t fromCity = 0;
+
+private:
+    void ReadStartTables();
+    // The view with origin (top, left) into the back buffer.
+    void DrawView(int32_t top, int32_t left);
+};

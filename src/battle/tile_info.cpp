@@ -1,0 +1,46 @@
+// Reading the battlefield tile tables.
+#include "tile_info.h"
+
+#include <cstdio>
+
+#include "log.h"
+#include "text_tables.h"
+
+TileInfo& TileTables() {
+    static TileInfo tables;
+    return tables;
+}
+
+void InitTileInfo() {
+    LogBegin("InitTileInfo");
+    TileInfo& t = TileTables();
+    for (int32_t& m : t.cityMap) m = 0;
+    {
+        kv::IntReader in("Res\\Fight\\fightmapid.sdt");
+        int32_t v = 0;
+        for (int32_t city = 0; city < kFightCities && in.Next(v); ++city) t.cityMap[city] = v;
+    }
+    {
+        // Pairs of a tile number and its kind; the kinds are taken in order.
+        kv::IntReader in("Res\\Fight\\fightmapstyle.sdt");
+        int32_t pair[2];
+        for (int32_t k = 0; k < kTileNumbers && in.NextRecord(pair, 2); ++k) t.kinds[k] = pair[1];
+    }
+    for (int32_t m = 0; m < kFightMaps; ++m) {
+        char path[40];
+        std::snprintf(path, sizeof path, "Res\\Fight\\fightmap%02d.sdt", static_cast<int>(m));
+        kv::IntReader in(path);
+        int32_t v = 0;
+        for (int32_t cell = 0; cell < kGridSize * kGridSize && in.Next(v); ++cell)
+            t.maps[m][cell / kGridSize][cell % kGridSize] = v;
+    }
+}
+
+int32_t BattleMapOf(int32_t battlefield) {
+    // Cities past the table (the "no city" battles) fight on map 0.
+    if (battlefield >= kFightCities) return 0;
+    if (!OverflowCheck("tile_info", __LINE__, kFightCities, battlefield)) return 0;
+    const int32_t n = TileTables().cityMap[battlefield];
+    if (!OverflowCheck("tile_info", __LINE__, kFightMaps, n)) return 0;
+    return n;
+}
