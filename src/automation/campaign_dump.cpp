@@ -39,6 +39,59 @@ nlohmann::json WhoSection() {
             {"menuOffset", w.rulerMenu.offset}};
 }
 
+nlohmann::json MenuObject(const Menu& menu) {
+    return {{"cursor", menu.cursor}, {"line", menu.line}, {"offset", menu.offset}, {"lines", menu.lines},
+            {"last", menu.last}};
+}
+
+// The order chain's lists, panel and remembered steps.
+nlohmann::json ChainObject(const Who& m) {
+    const HeroList& h = m.heroList;
+    const GoodList& g = m.goodList;
+    nlohmann::json slots = nlohmann::json::array();
+    for (int32_t s : m.expeditionSlots) slots.push_back(s);
+    return {{"heroList",
+             {{"listStyle", h.listStyle},
+              {"shownRows", h.ShownRows()},
+              {"position", h.Position()},
+              {"pageTop", h.pager.pageTop},
+              {"cursorRow", h.pager.cursorRow},
+              {"columnSet", h.pager.columnSet},
+              {"currentCity", h.currentCity},
+              {"hero", h.ShownHero(h.Position())},
+              {"surrenderStep", h.surrenderStep},
+              {"generalTargetStep", h.generalTargetStep},
+              {"rulerTargetStep", h.rulerTargetStep}}},
+            {"goodsList",
+             {{"shownRows", g.ShownRows()},
+              {"position", g.Position()},
+              {"columnSet", g.pager.columnSet},
+              {"holder", g.holder},
+              {"goods", g.ShownGoods(g.Position())}}},
+            {"amount", {{"mode", m.operate.mode}, {"max", m.operate.max}, {"value", m.operate.value}, {"pos", m.operate.pos}}},
+            {"cityPanel", {{"page", m.cityList.page}, {"city", m.cityList.currentCity}}},
+            {"menus",
+             {{"escape", MenuObject(m.escapeMenu)},
+              {"city", MenuObject(m.cityMenu)},
+              {"domestic", MenuObject(m.domesticMenu)},
+              {"diplomacy", MenuObject(m.diplomacyMenu)},
+              {"military", MenuObject(m.militaryMenu)}}},
+            {"goodsPurpose", m.goodsPurpose},
+            {"rememberedPosition", m.rememberedPosition},
+            {"mapChoiceHero", m.mapChoiceHero},
+            {"lastOrderPosition", m.lastOrderPosition},
+            {"lastOrderResult", m.lastOrderResult},
+            {"lastAmount", m.lastAmount},
+            {"transport", {{"gold", m.transportGold}, {"food", m.transportFood}, {"soldiers", m.transportSoldiers}}},
+            {"expedition",
+             {{"leader", m.expeditionLeader},
+              {"slots", slots},
+              {"companions", m.expeditionCompanions},
+              {"picks", m.expeditionPicks},
+              {"chosen", m.expeditionChosen},
+              {"food", m.expeditionFood}}}};
+}
+
 nlohmann::json CampaignSection() {
     const Who& m = Campaign();
     return {
@@ -71,7 +124,15 @@ nlohmann::json CampaignSection() {
         {"realTimeSave", Modes().realTimeSave},
         {"saveTicks", m.saveTicks},
         {"cursorCity", m.cityList.currentCity},
-        {"cursorCityName", GbkToUtf8(m.cityList.nameText)}};
+        {"cursorCityName", GbkToUtf8(m.cityList.nameText)},
+        {"listNeedsRedraw", m.listNeedsRedraw},
+        {"pendingMapChoice", m.pendingMapChoice},
+        {"amountPurpose", m.amountPurpose},
+        {"orderReportFlag", m.orderReportFlag},
+        {"saveScreenOpen", m.saveScreenOpen},
+        {"warDisplay", m.warDisplay},
+        {"successorFlag", m.successorFlag},
+        {"chain", ChainObject(m)}};
 }
 
 }  // namespace

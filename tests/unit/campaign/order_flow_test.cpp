@@ -1,0 +1,461 @@
+// The order chain over a real campaign: the menus open and Esc backs out one
+// level at a time, each menu item reaches its order, and what the order
+// answers opens the next screen with the right general, goods and amount.
+#include "campaign_fixture.h"
+#include "data/map_cells.h"
+#include "flow/screen_state.h"
+#include "random.h"
+#include "string_table.h"
+
+namespace {
+
+class OrderFlowTest : public CampaignTest {
+protected:
+    OrderFlowTest() : CampaignTest(true) {}
+    void SetUp() override {
+        CampaignTest::SetUp();
+        LoadConstStrings();
+        SeedGameRand(7);
+        map->InitMap(0, 0);  // the first ruler of 190
+        map->Show(0);
+        ASSERT_EQ(map->GetCityPostion(map->column, map->row), 1) << "the start view is on one of his cities";
+        home = map->GetCityNum();
+    }
+    void Press(int32_t key, int times = 1) {
+        for (int i = 0; i < times; ++i) ASSERT_EQ(Map().KeyDown(key), 0);
+    }
+    // City menu, the group of the order, the order: its general list opens.
+    void OpenOrder(int32_t code) {
+        const int32_t group = code < 15 ? 0 : code < 20 ? 1 : 2;
+        const int32_t item = code - (group == 0 ? 1 : group == 1 ? 15 : 20);
+        Press(k.keyReturn);
+        Press(k.keyDown, group);
+        Press(k.keyReturn);
+        Press(k.keyDown, item);
+        Press(k.keyReturn);
+        ASSERT_EQ(map->orderCode, code);
+    }
+    // A city of the given kind (GetCityPostion's answer), or -1.
+    int32_t CityOfKind(int32_t kind, int32_t except = -1) {
+        const CityCells cells = ReadCityCells();
+        for (int32_t i = 0; i < cells.count; ++i)
+            if (i != except && map->GetCityPostion(cells.column[i], cells.row[i]) == kind) return i;
+        return -1;
+    }
+    void CursorTo(int32_t city) {
+        const CityCells cells = ReadCityCells();
+        map->column = cells.column[city];
+        map->row = cells.row[city];
+    }
+    bool Bare() const {
+        return map->menuState == 0 && map->groupState == 0 && map->orderCode == 0 && map->targetListOpen == 0 &&
+               map->goodsListOpen == 0 && map->amountOpen == 0;
+    }
+    int32_t Screen() const { return kv::ScreenStateValue(); }
+    HeroRecord& Hero(int32_t id) { return map->heroList.heroes[id]; }
+    int32_t home = -1;
+};
+
+TEST_F(OrderFlowTest, EachMenuLevelOpensAndEscBacksOutOneLevel) {
+    Press(k.keyReturn);
+    EXPECT_EQ(map->menuState, 2);
+    EXPECT_EQ(Screen(), kv::kScreenMenu2);
+    EXPECT_EQ(map->commandCity, home + 1);
+    Press(k.keyDown, 2);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->groupState, 3) << "the third line is the military menu";
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->orderCode, 21);
+    EXPECT_GT(map->heroList.ShownRows(), 0);
+    Press(k.keyEsc);
+    EXPECT_TRUE(Bare()) << "Esc in the general list closes the whole chain";
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->groupState, 1);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->groupState, 0);
+    EXPECT_EQ(map->menuState, 2) << "from an order menu back to the city menu";
+    EXPECT_EQ(Screen(), kv::kScreenMenu2);
+    Press(k.keyEsc);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+
+    Press(k.keyEsc);
+    EXPECT_EQ(map->menuState, 1) << "Esc on the bare map opens the escape menu";
+    EXPECT_EQ(Screen(), kv::kScreenMenu1);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->menuState, 0);
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+
+    // The fourth line of the city menu is the city panel; any confirm or
+    // back closes it.
+    Press(k.keyReturn);
+    Press(k.keyUp);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->menuState, 3);
+    Press(k.keyDown);
+    EXPECT_EQ(map->cityList.page, 1);
+    Press(k.keyEsc);
+    EXPECT_TRUE(Bare());
+}
+
+TEST_F(OrderFlowTest, ReturnOnOtherCitiesOnlyNotes) {
+    for (int32_t kind : {2, 3}) {
+        const int32_t city = CityOfKind(kind);
+        ASSERT_GE(city, 0) << kind;
+        CursorTo(city);
+        Press(k.keyReturn);
+        EXPECT_TRUE(Bare()) << kind;
+        EXPECT_EQ(map->commandCity, 0) << kind;
+    }
+}
+
+TEST_F(OrderFlowTest, EscapeMenuQuitsTheCampaign) {
+    Press(k.keyEsc);
+    Press(k.keyDown, 2);
+    EXPECT_EQ(Map().KeyDown(k.keyReturn), -1);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+    // The save line opens the slot screen; Esc there is back on the map.
+    Press(k.keyEsc);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->saveScreenOpen, 1);
+    EXPECT_EQ(map->menuState, 0);
+    Press(k.keyDown);
+    EXPECT_EQ(map->save.cursor, 1);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->saveScreenOpen, 0);
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+}
+
+TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
+    // A captive in the city, a treasure lying there and one carried by the
+    // first general, so that every two-step order has its second list.
+    OpenOrder(1);
+    const int32_t second = map->ListedHero(1);
+    ASSERT_GE(second, 0) << "the city has two generals who may act";
+    const int32_t first = map->ListedHero(0);
+    Press(k.keyEsc);
+    for (HeroRecord& h : map->heroList.heroes)
+        if (h.id >= 0 && h.ruler == 0 && h.city != home + 1) {
+            h.city = home + 1, h.captive = 1, h.actionState = 1;
+            break;
+        }
+    map->goodList.goods[0].city = home + 1, map->goodList.goods[0].holder = 0, map->goodList.goods[0].present = 1;
+    map->goodList.goods[1].holder = first + 1, map->goodList.goods[1].present = 1, map->goodList.goods[1].inUse = 0;
+
+    struct Case {
+        int32_t code;
+        int32_t result;  // what the order answers for the second row
+    };
+    const Case cases[] = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 1},  {8, -2}, {11, 3}, {12, 0},
+                          {13, 3}, {14, -2}, {15, 1}, {16, 1}, {17, 1}, {18, -2}, {19, 1}, {20, -2}, {21, 3},
+                          {22, 3}, {23, 0}, {24, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        OpenOrder(c.code);
+        Press(k.keyDown);
+        Press(k.keyReturn);
+        EXPECT_EQ(map->lastOrderPosition, 1);
+        EXPECT_EQ(map->lastOrderResult, c.result);
+        EXPECT_EQ(map->targetListOpen, c.result == 1 ? 1 : 0);
+        EXPECT_EQ(map->amountOpen, c.result == 3 ? 1 : 0);
+        EXPECT_EQ(map->orderCode, c.result == -2 ? 0 : c.code) << "-2 closes the chain";
+        EXPECT_EQ(map->listNeedsRedraw, c.result == 0 || c.result == -2 ? 1 : 0);
+        if (c.result == 0) {
+            // The first key after the report only redraws: the cursor stays.
+            Press(k.keyDown);
+            EXPECT_EQ(map->heroList.Position(), 0) << "the rebuilt list starts at its top";
+            EXPECT_EQ(map->listNeedsRedraw, 0);
+            Press(k.keyDown);
+            EXPECT_EQ(map->heroList.Position(), 1);
+        }
+        if (c.code == 14) {
+            EXPECT_EQ(map->mapChoiceHero, second);
+        }
+        // Out to the bare map again whatever is open (the expedition's back
+        // goes to its food first, whose back drops the army).
+        map->CloseAll();
+        map->listNeedsRedraw = map->pendingMapChoice = 0;
+        map->DropExpedition();
+        EXPECT_TRUE(Bare());
+    }
+}
+
+TEST_F(OrderFlowTest, TargetAndGoodsListsHandOverTheirRows) {
+    OpenOrder(15);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->targetListOpen, 1);
+    EXPECT_EQ(map->heroList.generalTargetStep, 1);
+    EXPECT_EQ(map->rememberedPosition, 0);
+    ASSERT_GT(map->heroList.ShownRows(), 3) << "other rulers' generals";
+    const int32_t target = map->ListedHero(3);
+    EXPECT_NE(Hero(target).ruler, map->playerRuler);
+    Press(k.keyDown, 3);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->lastOrderPosition, 3);
+    EXPECT_EQ(map->lastOrderResult, -2);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(map->heroList.generalTargetStep, 0);
+    Press(k.keyDown);  // clears the report
+
+    // Back from the second list closes everything, step flags too.
+    OpenOrder(19);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->heroList.rulerTargetStep, 1);
+    Press(k.keyEsc);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(map->heroList.rulerTargetStep, 0);
+
+    // Award: the goods list of the treasures lying in the city.
+    for (int32_t i : {4, 9}) {
+        map->goodList.goods[i].city = home + 1;
+        map->goodList.goods[i].holder = 0;
+        map->goodList.goods[i].present = 1;
+    }
+    OpenOrder(9);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->goodsListOpen, 1);
+    EXPECT_EQ(map->goodsPurpose, 1);
+    ASSERT_GE(map->goodList.ShownRows(), 2);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->lastOrderPosition, 1);
+    EXPECT_EQ(map->lastOrderResult, -2);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(map->goodsPurpose, 0);
+}
+
+TEST_F(OrderFlowTest, TransportAmountsStepBackOneAtATime) {
+    City& city = map->cityList.cities[home];
+    city.gold = 900, city.food = 5000, city.garrison = 3000;
+    OpenOrder(13);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->amountOpen, 1);
+    EXPECT_EQ(map->amountPurpose, 3);
+    EXPECT_EQ(map->operate.mode, 2);
+    EXPECT_EQ(map->operate.max, 900);
+    Press(k.keyUp, 2);  // 200 gold
+    Press(k.keyReturn);
+    EXPECT_EQ(map->transportGold, 200);
+    EXPECT_EQ(map->amountPurpose, 4);
+    EXPECT_EQ(map->operate.max, 5000);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->amountPurpose, 5);
+    EXPECT_EQ(map->operate.mode, 1);
+    EXPECT_EQ(map->operate.max, 3000);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountPurpose, 4) << "back from the soldiers is the food, not the map";
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountPurpose, 3);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountOpen, 0);
+    EXPECT_EQ(map->orderCode, 13) << "back from the gold is the general list";
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    Press(k.keyUp);  // one soldier in the highest digit: 1000
+    Press(k.keyReturn);
+    EXPECT_EQ(map->transportSoldiers, 1000);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(map->pendingMapChoice, 3);
+    // The map's Esc returns to the soldiers amount.
+    Press(k.keyDown);  // clears the report
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountOpen, 1);
+    EXPECT_EQ(map->amountPurpose, 5);
+    EXPECT_EQ(map->orderCode, 13);
+    EXPECT_EQ(map->pendingMapChoice, 0);
+}
+
+TEST_F(OrderFlowTest, TradeChoiceLeadsToBuyingOrSelling) {
+    City& city = map->cityList.cities[home];
+    city.gold = 1000, city.food = 700;
+    OpenOrder(11);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->operate.mode, -1);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->amountPurpose, 6);
+    EXPECT_EQ(map->operate.max, 200) << "five gold a unit of food";
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountPurpose, 2) << "back to the choice";
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->amountPurpose, 8);
+    EXPECT_EQ(map->operate.max, 700);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->amountOpen, 0) << "the amount done, back to the list";
+    EXPECT_EQ(map->orderCode, 11);
+    EXPECT_EQ(map->lastAmount, 0);
+}
+
+TEST_F(OrderFlowTest, MoveAndScoutWaitForTheMap) {
+    const int32_t other = CityOfKind(1, home);
+    const int32_t enemy = CityOfKind(2);
+    ASSERT_GE(other, 0);
+    ASSERT_GE(enemy, 0);
+    OpenOrder(14);
+    const int32_t general = map->ListedHero(0);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->pendingMapChoice, 1);
+    Press(k.keyDown);  // clears the report; then the cursor moves
+    Press(k.keyEsc);
+    EXPECT_EQ(map->orderCode, 14) << "Esc while choosing: back to the list";
+    EXPECT_EQ(map->pendingMapChoice, 0);
+    Press(k.keyReturn);
+    Press(k.keyDown);
+    CursorTo(home);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->pendingMapChoice, 1) << "his own city: the report again";
+    Press(k.keyDown);
+    CursorTo(other);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->pendingMapChoice, 0);
+    EXPECT_EQ(Hero(general).city, other + 1);
+    EXPECT_EQ(Hero(general).actionState, 3);
+    EXPECT_TRUE(Bare());
+
+    CursorTo(home);
+    Press(k.keyDown);
+    CursorTo(home);
+    OpenOrder(20);
+    const int32_t scout = map->ListedHero(0);
+    Press(k.keyReturn);
+    ASSERT_EQ(map->pendingMapChoice, 2);
+    Press(k.keyDown);
+    CursorTo(enemy);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->pendingMapChoice, 0);
+    EXPECT_EQ(map->menuState, 3) << "the scouted city's panel";
+    EXPECT_EQ(map->cityList.currentCity, enemy);
+    EXPECT_EQ(Hero(scout).actionState, 0);
+    Press(k.keyReturn);
+    EXPECT_TRUE(Bare());
+}
+
+TEST_F(OrderFlowTest, ExpeditionPicksThenFoodThenTarget) {
+    City& city = map->cityList.cities[home];
+    city.food = 4000;
+    OpenOrder(24);
+    const int32_t rows = map->heroList.ShownRows();
+    ASSERT_GE(rows, 3);
+    const int32_t leader = map->ListedHero(0);
+    const int32_t companion = map->ListedHero(1);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->expeditionLeader, leader);
+    EXPECT_EQ(Hero(leader).actionState, 2);
+    EXPECT_EQ(map->heroList.ShownRows(), rows - 1) << "the pick leaves the list";
+    EXPECT_EQ(map->ListedHero(0), companion);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->expeditionSlots[0], companion);
+    EXPECT_EQ(map->expeditionCompanions, 1);
+    // Back with picks made: their food.
+    Press(k.keyEsc);
+    ASSERT_EQ(map->amountOpen, 1);
+    EXPECT_EQ(map->amountPurpose, 7);
+    EXPECT_EQ(map->operate.max, 4000);
+    // Back from the food drops the army.
+    Press(k.keyEsc);
+    EXPECT_TRUE(Bare());
+    EXPECT_EQ(Hero(leader).actionState, 1);
+    EXPECT_EQ(Hero(companion).actionState, 1);
+    EXPECT_EQ(map->expeditionLeader, -1);
+
+    OpenOrder(24);
+    Press(k.keyReturn);
+    Press(k.keyEsc);
+    Press(k.keyUp);  // 1000 food
+    Press(k.keyReturn);
+    EXPECT_EQ(map->pendingMapChoice, 4);
+    EXPECT_EQ(map->expeditionFood, 1000);
+    EXPECT_EQ(city.food, 3000);
+    Press(k.keyDown);
+    Press(k.keyEsc);
+    EXPECT_EQ(map->amountPurpose, 7) << "the map's Esc: back to the food";
+    EXPECT_EQ(city.food, 4000) << "the food is back in the city";
+    EXPECT_EQ(map->expeditionFood, 0);
+}
+
+TEST_F(OrderFlowTest, TheTenthPickEndsThePicking) {
+    // Eleven generals able to act in the city.
+    int32_t added = 0;
+    for (HeroRecord& h : map->heroList.heroes) {
+        if (h.id < 0 || added == 11 || h.ruler != map->playerRuler) continue;
+        h.city = home + 1, h.actionState = 1, ++added;
+    }
+    OpenOrder(24);
+    ASSERT_GE(map->heroList.ShownRows(), 11);
+    Press(k.keyReturn, 9);
+    EXPECT_EQ(map->lastOrderResult, 4);
+    EXPECT_EQ(map->amountOpen, 0);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->lastOrderResult, 5);
+    EXPECT_EQ(map->expeditionChosen, 10);
+    EXPECT_EQ(map->expeditionCompanions, 9);
+    EXPECT_EQ(map->amountOpen, 1) << "the food comes next";
+}
+
+TEST_F(OrderFlowTest, EmptyDomesticListClosesWithOneNote) {
+    for (HeroRecord& h : map->heroList.heroes)
+        if (h.city == home + 1) h.actionState = 0;
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    EXPECT_TRUE(Bare()) << "nobody may act: back to the map";
+    EXPECT_EQ(Screen(), kv::kScreenMap);
+    // The diplomacy list of nobody confirms at once and the order says so.
+    Press(k.keyReturn);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->orderCode, 15);
+    EXPECT_EQ(map->heroList.ShownRows(), 0);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->lastOrderResult, -2);
+    EXPECT_TRUE(Bare());
+}
+
+TEST_F(OrderFlowTest, ReportLinesByOrderCode) {
+    // Text in a band of the panel: more than one colour there.
+    const auto inked = [this](int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (Back(x, y) != Back(x0, y0)) return true;
+        return false;
+    };
+    OpenOrder(1);
+    const int32_t subject = map->ListedHero(1);
+    ASSERT_NE(Hero(subject).ruler, subject + 1);
+    map->CloseAll();
+    struct Case {
+        int32_t code, a;
+        bool firstLine, secondLine;
+    };
+    const Case cases[] = {{1, 3, true, true}, {4, 2, true, true}, {6, 0, true, true}, {14, 0, true, false},
+                          {8, 0, false, false}, {0, -1, true, false}, {22, 0, false, false}};
+    for (const Case& c : cases) {
+        map->ShowReport(c.code, c.a, 50, subject);
+        EXPECT_EQ(inked(300, 305, 400, 40), c.firstLine) << c.code;
+        EXPECT_EQ(inked(330, 375, 300, 40), c.secondLine) << c.code;
+        EXPECT_TRUE(inked(120, 435, 100, 40)) << "the general's name, " << c.code;
+    }
+    // Award and confiscation say nothing to a ruler: the map stays as drawn.
+    map->Show(0);
+    const uint32_t before[2] = {Back(400, 320), Back(150, 460)};
+    map->ShowReport(9, 0, 0, map->playerRuler - 1);
+    EXPECT_EQ(Back(400, 320), before[0]);
+    EXPECT_EQ(Back(150, 460), before[1]);
+}
+
+TEST_F(OrderFlowTest, UnknownOrderCodesDoNothing) {
+    for (int32_t code : {0, 25, -3, 1000}) {
+        map->orderCode = code;
+        EXPECT_EQ(map->GetOrder(0), 0) << code;
+    }
+}
+
+}  // namespace
