@@ -145,10 +145,94 @@ void MapClick(int x, int y) {
     }
 }
 
+// A menu of the map: rows 60 high from its top, over `x0..x1`; a click
+// brings the highlight to the row and confirms it.
+void MenuRowClick(const Menu& menu, int x, int y, int x0, int x1) {
+    if (InCloseBox(x, y)) return Press(Config().keyEsc);
+    if (!In(x, y, x0, x1, menu.top, menu.top + 60 * menu.lines - 1)) return;
+    const int band = (y - menu.top) / 60;
+    if (band >= menu.lines) return;
+    if (band > menu.line) Press(Config().keyDown, band - menu.line);
+    if (band < menu.line) Press(Config().keyUp, menu.line - band);
+    Press(Config().keyReturn);
+}
+
+// A general or goods list: six rows of 60 from y 120 across the frame.
+void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
+    if (InCloseBox(x, y)) return Press(Config().keyEsc);
+    if (rows <= 0) return Press(Config().keyReturn);  // an empty list answers at once
+    if (!In(x, y, 10, 785, 120, 479)) return;
+    const int band = (y - 120) / 60;
+    if (band >= rows - pager.pageTop) return;
+    if (band > pager.cursorRow) Press(Config().keyDown, band - pager.cursorRow);
+    if (band < pager.cursorRow) Press(Config().keyUp, pager.cursorRow - band);
+    Press(Config().keyReturn);
+}
+
+// The amount panel: a chooser's two lines, or the digits of an amount
+// (a click on a digit picks it, elsewhere in the panel confirms). A click
+// outside the panel backs out of it.
+void AmountClick(const Operate& panel, int x, int y) {
+    const Settings& k = Config();
+    if (panel.mode == Operate::kChooser) {
+        if (!In(x, y, 400, 530, 100, 230)) return Press(k.keyEsc);
+        const int line = y < 165 ? 0 : 1;
+        if (line != panel.pos) Press(k.keyDown);
+        return Press(k.keyReturn);
+    }
+    if (!In(x, y, 200, 600, 200, 400)) return Press(k.keyEsc);
+    const int digits = panel.digits + 1 < 5 ? panel.digits + 1 : 5;
+    if (In(x, y, 450, 450 + 26 * digits - 1, 280, 339)) {
+        const int digit = (x - 450) / 26;
+        if (digit > panel.pos) Press(k.keyRight, digit - panel.pos);
+        if (digit < panel.pos) Press(k.keyLeft, panel.pos - digit);
+        return;
+    }
+    Press(k.keyReturn);
+}
+
+// The order chain's open menu, list or panel takes the click.
+void CommandClick(const Who& map, int x, int y) {
+    if (map.saveScreenOpen) return SlotClick(x, y, map.save.cursor);
+    if (map.amountOpen) return AmountClick(map.operate, x, y);
+    if (map.goodsListOpen) return ListRowClick(map.goodList.pager, map.goodList.ShownRows(), x, y);
+    if (map.targetListOpen || map.orderCode)
+        return ListRowClick(map.heroList.pager, map.heroList.ShownRows(), x, y);
+    switch (map.groupState) {
+        case 1: return MenuRowClick(map.domesticMenu, x, y, 410, 650);
+        case 2: return MenuRowClick(map.diplomacyMenu, x, y, 410, 650);
+        case 3: return MenuRowClick(map.militaryMenu, x, y, 410, 650);
+        default: break;
+    }
+    switch (map.menuState) {
+        case 1: return MenuRowClick(map.escapeMenu, x, y, 300, 300 + 60 * map.escapeMenu.width);
+        case 2: return MenuRowClick(map.cityMenu, x, y, 300, 300 + 60 * map.cityMenu.width);
+        case 3: return Press(Config().keyReturn);  // the city panel closes
+        default: break;
+    }
+}
+
 bool BareMap(const Who& map) {
     return map.menuState == 0 && map.groupState == 0 && map.orderCode == 0 && map.targetListOpen == 0 &&
            map.goodsListOpen == 0 && map.amountOpen == 0 && map.battleRunning == 0 && map.saveScreenOpen == 0 &&
            map.warDisplay == 0 && map.listNeedsRedraw == 0;
+}
+
+bool ChainOpen(const Who& map) {
+    return map.menuState != 0 || map.groupState != 0 || map.orderCode != 0 || map.targetListOpen != 0 ||
+           map.goodsListOpen != 0 || map.amountOpen != 0 || map.saveScreenOpen != 0;
+}
+
+void CampaignClick(int x, int y) {
+    const Who& who = TheGame().newGame.who;
+    if (who.battleRunning != 0 || who.warDisplay != 0) return;
+    // A report on screen: the first press only clears it, as a key would;
+    // the click then acts on what is under it.
+    if (who.listNeedsRedraw != 0) Press(Config().keySpace);
+    if (BareMap(who))
+        MapClick(x, y);
+    else if (ChainOpen(who))
+        CommandClick(who, x, y);
 }
 
 void LeftClick(int x, int y) {
@@ -164,8 +248,8 @@ void LeftClick(int x, int y) {
                 PeriodClick(x, y);
             else if (who.started == 0)
                 RulerClick(x, y);
-            else if (BareMap(who))
-                MapClick(x, y);
+            else
+                CampaignClick(x, y);
             break;
         default: break;
     }
