@@ -114,29 +114,6 @@ void FightMap::ShowArrow() {
                       kTilePixels * cursorRow);
 }
 
-void FightMap::ReadStartTables() {
-    // A count and that many defender starts (row, column) by map number, then
-    // a count and that many attacker starts (column first) by approach.
-    // Entries past the tables are read over and dropped.
-    kv::IntReader in("Res\\Fight\\fightstartpos.sdt");
-    int32_t count = 0;
-    int32_t p[2];
-    if (!in.Next(count)) return;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!in.NextRecord(p, 2)) return;
-        if (!OverflowCheck("fightmap", __LINE__, kFightMaps, i)) continue;
-        defStartRow[i] = p[0];
-        defStartCol[i] = p[1];
-    }
-    if (!in.Next(count)) return;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!in.NextRecord(p, 2)) return;
-        if (!OverflowCheck("fightmap", __LINE__, kApproaches, i)) continue;
-        approachCol[i] = p[0];
-        approachRow[i] = p[1];
-    }
-}
-
 namespace {
 // A start from a damaged table is brought into the view's range.
 int32_t ViewOrigin(int line, int32_t value, int32_t max) {
@@ -147,7 +124,7 @@ int32_t ViewOrigin(int line, int32_t value, int32_t max) {
 
 void FightMap::GetStartPosition(int32_t a, int32_t warType) {
     LogBegin("FightMap::GetStartPosition", a);
-    ReadStartTables();
+    ReadStartTables(defStartRow, defStartCol, approachRow, approachCol);
     const bool attackerIsA = warType == 0;
     const bool defender = (a == -1 && attackerIsA) || (a == 0 && !attackerIsA);
     const bool attacker = (a == 0 && attackerIsA) || (a == -1 && !attackerIsA);
@@ -166,14 +143,5 @@ void FightMap::GetStartPosition(int32_t a, int32_t warType) {
 
 int32_t FightMap::GetMyPosition() {
     LogBegin("FightMap::GetMyPosition", battlefield);
-    int32_t from[kFightCities][kApproaches] = {};
-    kv::IntReader in("Res\\Fight\\fightcitypos.sdt");
-    int32_t* cell = &from[0][0];
-    int32_t read = 0;
-    while (read < kFightCities * kApproaches && in.Next(cell[read])) ++read;
-    if (battlefield >= kFightCities) return 0;  // a battle away from any city
-    if (!OverflowCheck("fightmap", __LINE__, kFightCities, battlefield)) return 0;
-    for (int32_t k = 0; k < kApproaches; ++k)
-        if (from[battlefield][k] == fromCity) return k + 1;
-    return 0;
+    return ApproachOf(battlefield, fromCity);
 }

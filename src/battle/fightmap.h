@@ -11,7 +11,6 @@ constexpr int32_t kViewRows = 5;
 constexpr int32_t kViewCols = 10;
 constexpr int32_t kViewTopMax = 26;  // the view never shows grid row 31
 constexpr int32_t kViewLeftMax = kGridSize - kViewCols;
-constexpr int32_t kApproaches = 8;
 
 class FightMap {
 public:
@@ -51,7 +50,6 @@ public:
     int32_t fromCity = 0;
 
 private:
-    void ReadStartTables();
     // The view with origin (top, left) into the back buffer.
     void DrawView(int32_t top, int32_t left);
 };

@@ -44,3 +44,37 @@ int32_t BattleMapOf(int32_t battlefield) {
     if (!OverflowCheck("tile_info", __LINE__, kFightMaps, n)) return 0;
     return n;
 }
+
+void ReadStartTables(int32_t defStartRow[kFightMaps], int32_t defStartCol[kFightMaps], int32_t approachRow[kApproaches],
+                     int32_t approachCol[kApproaches]) {
+    kv::IntReader in("Res\\Fight\\fightstartpos.sdt");
+    int32_t count = 0;
+    int32_t p[2];
+    if (!in.Next(count)) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!in.NextRecord(p, 2)) return;
+        if (!OverflowCheck("tile_info", __LINE__, kFightMaps, i)) continue;
+        defStartRow[i] = p[0];
+        defStartCol[i] = p[1];
+    }
+    if (!in.Next(count)) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!in.NextRecord(p, 2)) return;
+        if (!OverflowCheck("tile_info", __LINE__, kApproaches, i)) continue;
+        approachCol[i] = p[0];
+        approachRow[i] = p[1];
+    }
+}
+
+int32_t ApproachOf(int32_t battlefield, int32_t fromCity) {
+    int32_t from[kFightCities][kApproaches] = {};
+    kv::IntReader in("Res\\Fight\\fightcitypos.sdt");
+    int32_t* cell = &from[0][0];
+    int32_t read = 0;
+    while (read < kFightCities * kApproaches && in.Next(cell[read])) ++read;
+    if (battlefield >= kFightCities) return 0;  // a battle away from any city
+    if (!OverflowCheck("tile_info", __LINE__, kFightCities, battlefield)) return 0;
+    for (int32_t k = 0; k < kApproaches; ++k)
+        if (from[battlefield][k] == fromCity) return k + 1;
+    return 0;
+}

@@ -28,5 +28,18 @@ void InitTileInfo();
 // a damaged table entry.
 int32_t BattleMapOf(int32_t battlefield);
 
+constexpr int32_t kApproaches = 8;  // ways an attack arrives at a city
+
+// The start tables of fightstartpos.sdt: a count and that many defender
+// starts (row, column) by map number, then a count and that many attacker
+// starts (column first) by approach. Entries past the tables are read over
+// and dropped; a missing or short file leaves the rest as it was.
+void ReadStartTables(int32_t defRow[kFightMaps], int32_t defCol[kFightMaps], int32_t approachRow[kApproaches],
+                     int32_t approachCol[kApproaches]);
+
+// 1..8: the first approach of the city (fightcitypos.sdt) that comes from
+// city number fromCity; 0 when none does or the city is not in the table.
+int32_t ApproachOf(int32_t battlefield, int32_t fromCity);
+
 // Water: tile numbers of 16 and above, except 41.
 inline bool IsWaterTile(int32_t tile) { return tile >= 16 && tile != 41; }
