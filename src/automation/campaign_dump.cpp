@@ -40,7 +40,10 @@ nlohmann::json WhoSection() {
 }
 
 nlohmann::json MenuObject(const Menu& menu) {
-    return {{"cursor", menu.cursor}, {"line", menu.line}, {"offset", menu.offset}, {"lines", menu.lines},
+    return {{"cursor", menu.cursor},
+            {"line", menu.line},
+            {"offset", menu.offset},
+            {"lines", menu.lines},
             {"last", menu.last}};
 }
 
@@ -68,7 +71,8 @@ nlohmann::json ChainObject(const Who& m) {
               {"columnSet", g.pager.columnSet},
               {"holder", g.holder},
               {"goods", g.ShownGoods(g.Position())}}},
-            {"amount", {{"mode", m.operate.mode}, {"max", m.operate.max}, {"value", m.operate.value}, {"pos", m.operate.pos}}},
+            {"amount",
+             {{"mode", m.operate.mode}, {"max", m.operate.max}, {"value", m.operate.value}, {"pos", m.operate.pos}}},
             {"cityPanel", {{"page", m.cityList.page}, {"city", m.cityList.currentCity}}},
             {"menus",
              {{"escape", MenuObject(m.escapeMenu)},

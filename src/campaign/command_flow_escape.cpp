@@ -33,9 +33,7 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             menuState = 0;
             OpenSaveScreen();
             break;
-        case kQuitCampaign:
-            CloseAll();
-            return -1;
+        case kQuitCampaign: CloseAll(); return -1;
         default: break;
     }
     return 0;

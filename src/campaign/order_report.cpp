@@ -43,8 +43,21 @@ bool IsRuler(const HeroRecord& h) { return h.ruler == h.id + 1; }
 // Codes whose report has lines of its own.
 bool HasLines(int32_t code) {
     switch (code) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 12:
-        case 13: case 14: case 20: case 23: case 24: return true;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 9:
+        case 10:
+        case 12:
+        case 13:
+        case 14:
+        case 20:
+        case 23:
+        case 24: return true;
         default: return false;
     }
 }

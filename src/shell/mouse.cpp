@@ -196,8 +196,7 @@ void CommandClick(const Who& map, int x, int y) {
     if (map.saveScreenOpen) return SlotClick(x, y, map.save.cursor);
     if (map.amountOpen) return AmountClick(map.operate, x, y);
     if (map.goodsListOpen) return ListRowClick(map.goodList.pager, map.goodList.ShownRows(), x, y);
-    if (map.targetListOpen || map.orderCode)
-        return ListRowClick(map.heroList.pager, map.heroList.ShownRows(), x, y);
+    if (map.targetListOpen || map.orderCode) return ListRowClick(map.heroList.pager, map.heroList.ShownRows(), x, y);
     switch (map.groupState) {
         case 1: return MenuRowClick(map.domesticMenu, x, y, 410, 650);
         case 2: return MenuRowClick(map.diplomacyMenu, x, y, 410, 650);

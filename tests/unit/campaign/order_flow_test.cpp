@@ -1,6 +1,8 @@
 // The order chain over a real campaign: the menus open and Esc backs out one
 // level at a time, each menu item reaches its order, and what the order
 // answers opens the next screen with the right general, goods and amount.
+#include <vector>
+
 #include "campaign_fixture.h"
 #include "data/map_cells.h"
 #include "flow/screen_state.h"
@@ -107,7 +109,15 @@ TEST_F(OrderFlowTest, ReturnOnOtherCitiesOnlyNotes) {
         const int32_t city = CityOfKind(kind);
         ASSERT_GE(city, 0) << kind;
         CursorTo(city);
+        map->Show(0);
+        const auto band = [this] {
+            std::vector<uint32_t> px;
+            for (int x = 0; x < 800; x += 3) px.push_back(Back(x, 330));
+            return px;
+        };
+        const std::vector<uint32_t> before = band();
         Press(k.keyReturn);
+        EXPECT_NE(band(), before) << "a note across the map, " << kind;
         EXPECT_TRUE(Bare()) << kind;
         EXPECT_EQ(map->commandCity, 0) << kind;
     }
@@ -130,6 +140,16 @@ TEST_F(OrderFlowTest, EscapeMenuQuitsTheCampaign) {
     Press(k.keyEsc);
     EXPECT_EQ(map->saveScreenOpen, 0);
     EXPECT_EQ(Screen(), kv::kScreenMap);
+    EXPECT_FALSE(root.Exists("Res/Save/save1.ssv"));
+    // A slot chosen: the campaign is written there and the map is back.
+    Press(k.keyEsc);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->saveScreenOpen, 0);
+    EXPECT_TRUE(Bare());
+    EXPECT_TRUE(root.Exists("Res/Save/save1.ssv"));
 }
 
 TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
@@ -152,9 +172,9 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
         int32_t code;
         int32_t result;  // what the order answers for the second row
     };
-    const Case cases[] = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 1},  {8, -2}, {11, 3}, {12, 0},
-                          {13, 3}, {14, -2}, {15, 1}, {16, 1}, {17, 1}, {18, -2}, {19, 1}, {20, -2}, {21, 3},
-                          {22, 3}, {23, 0}, {24, 4}};
+    const Case cases[] = {{1, 0},   {2, 0},  {3, 0},   {4, 0},   {5, 0},  {6, 1},  {8, -2},
+                          {11, 3},  {12, 0}, {13, 3},  {14, -2}, {15, 1}, {16, 1}, {17, 1},
+                          {18, -2}, {19, 1}, {20, -2}, {21, 3},  {22, 3}, {23, 0}, {24, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         OpenOrder(c.code);
@@ -435,7 +455,7 @@ TEST_F(OrderFlowTest, ReportLinesByOrderCode) {
         int32_t code, a;
         bool firstLine, secondLine;
     };
-    const Case cases[] = {{1, 3, true, true}, {4, 2, true, true}, {6, 0, true, true}, {14, 0, true, false},
+    const Case cases[] = {{1, 3, true, true},   {4, 2, true, true},   {6, 0, true, true},   {14, 0, true, false},
                           {8, 0, false, false}, {0, -1, true, false}, {22, 0, false, false}};
     for (const Case& c : cases) {
         map->ShowReport(c.code, c.a, 50, subject);
