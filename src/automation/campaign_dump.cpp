@@ -134,6 +134,7 @@ nlohmann::json CampaignSection() {
         {"amountPurpose", m.amountPurpose},
         {"orderReportFlag", m.orderReportFlag},
         {"saveScreenOpen", m.saveScreenOpen},
+        {"saveCursor", m.save.cursor},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},
         {"chain", ChainObject(m)}};

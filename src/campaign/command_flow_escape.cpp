@@ -30,7 +30,7 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             if (battleRunning == 0 && warDisplay == 0) Show(0);
             break;
         case kSaveGame:
-            menuState = 0;
+            // The escape menu stays the open menu under the slot screen.
             OpenSaveScreen();
             break;
         case kQuitCampaign: CloseAll(); return -1;
@@ -44,6 +44,7 @@ int32_t GameMap::SaveScreenKey(int32_t key) {
     const int32_t r = save.KeyDown(key);
     if (r == kSlotCursorMoved) return 0;
     saveScreenOpen = 0;
+    menuState = 0;
     kv::ScreenStateValue() = kv::kScreenMap;
     if (r != -1) {
         WriteSaveSlot(r);

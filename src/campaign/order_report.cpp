@@ -63,10 +63,13 @@ bool HasLines(int32_t code) {
 }
 }  // namespace
 
-void GameMap::ShowIt(int32_t a, int32_t b, int32_t hero) { ShowReport(orderCode, a, b, hero); }
+void GameMap::ShowIt(int32_t a, int32_t b, int32_t hero) {
+    LogBegin("GameMap::ShowIt", orderCode);
+    ShowReport(orderCode, a, b, hero);
+}
 
 void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
-    LogBegin("GameMap::ShowIt", code);
+    LogBegin("GameMap::ShowReport", code);
     if (!OverflowCheck("order_report", __LINE__, kHeroCount, hero)) return;
     const HeroRecord& h = heroList.heroes[hero];
     // Award and confiscation say nothing to a ruler.

@@ -134,11 +134,11 @@ TEST_F(OrderFlowTest, EscapeMenuQuitsTheCampaign) {
     Press(k.keyDown);
     Press(k.keyReturn);
     EXPECT_EQ(map->saveScreenOpen, 1);
-    EXPECT_EQ(map->menuState, 0);
     Press(k.keyDown);
     EXPECT_EQ(map->save.cursor, 1);
     Press(k.keyEsc);
     EXPECT_EQ(map->saveScreenOpen, 0);
+    EXPECT_TRUE(Bare());
     EXPECT_EQ(Screen(), kv::kScreenMap);
     EXPECT_FALSE(root.Exists("Res/Save/save1.ssv"));
     // A slot chosen: the campaign is written there and the map is back.
