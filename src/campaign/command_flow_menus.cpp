@@ -33,6 +33,8 @@ int32_t GroupOf(int32_t code) { return code < kFirstOrder[1] ? 1 : code < kFirst
 
 void GameMap::OpenEscapeMenu() {
     LogBegin("GameMap::OpenEscapeMenu");
+    // Over the map itself, not over the city links of the overview.
+    if (overviewShown) Show(0);
     SetUp(escapeMenu, kEscapeMenu);
     escapeMenu.Show(0);
     menuState = 1;
