@@ -3,6 +3,7 @@
 // ShowEnd and DoEndEvent are its doors and only log for now.
 #include "flow/screen_state.h"
 #include "game_map.h"
+#include "gbk.h"
 #include "log.h"
 #include "string_table.h"
 
@@ -47,8 +48,13 @@ int32_t GameMap::SaveScreenKey(int32_t key) {
     menuState = 0;
     kv::ScreenStateValue() = kv::kScreenMap;
     if (r != -1) {
-        WriteSaveSlot(r);
-        ShowMessage(LookupString("dWriting"), "", 50, 280, 12, 1, 1000);
+        // A save that could not be written says so: the player must not
+        // leave believing the campaign is safe.
+        if (WriteSaveSlot(r)) {
+            ShowMessage(LookupString("dWriting"), "", 50, 280, 12, 1, 1000);
+        } else {
+            ShowMessage(kv::G("存档失败！"), "", 50, 280, 12, 1, 1000);
+        }
     }
     Show(0);
     return 0;
@@ -68,8 +74,8 @@ void GameMap::ShowEnd() { LogBegin("GameMap::ShowEnd", date.month); }
 
 void GameMap::DoEndEvent() { LogBegin("GameMap::DoEndEvent", date.month); }
 
-void GameMap::WriteSaveSlot(int32_t slot) {
+bool GameMap::WriteSaveSlot(int32_t slot) {
     LogBegin("GameMap::WriteSaveSlot", slot);
     ChangeDataToSave();
-    save.Write(slot);
+    return save.Write(slot);
 }

@@ -115,7 +115,7 @@ public:
     void DoEndEvent();
     void OpenSaveScreen();
     // Converts the campaign and writes it to the slot.
-    void WriteSaveSlot(int32_t slot);
+    bool WriteSaveSlot(int32_t slot);  // false when the file could not be written
 
     // Cursor cell on the 12 x 9 grid, the arrow on screen and the scroll of
     // the 1120 x 750 map picture.

@@ -193,4 +193,20 @@ TEST_F(SaveTest, LoadingMendsDamagedValues) {
     EXPECT_EQ(map.date.month, 4);
 }
 
+TEST_F(SaveTest, SavingDuringPlayReportsAFailedWrite) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    Who& map = game.newGame.who;
+    ASSERT_TRUE(map.WriteSaveSlot(2));
+    int32_t ruler = 0, year = 0, period = -1;
+    ASSERT_TRUE(ReadSaveHeader(SaveSlotPath(2), ruler, year, period));
+    EXPECT_EQ(ruler, map.playerRuler);
+    EXPECT_EQ(year, 190);
+    EXPECT_EQ(period, 0);
+    std::filesystem::remove_all(root.path() + "/Res/Save");
+    EXPECT_FALSE(map.WriteSaveSlot(2));
+}
+
 }  // namespace
