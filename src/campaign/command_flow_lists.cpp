@@ -60,7 +60,12 @@ int32_t GameMap::GetOrder(int32_t listPosition) {
     LogBegin("GameMap::GetOrder", orderCode);
     lastOrderPosition = listPosition;
     int32_t result = 0;
-    if (orderCode >= 1 && orderCode <= kOrderCount) result = (this->*kOrders[orderCode])(listPosition);
+    if (orderCode >= 1 && orderCode <= kOrderCount) {
+        // Taken out of the table first: the sanitizer build misreads an
+        // index into a table of member pointers used in the call itself.
+        const Order order = kOrders[orderCode];
+        result = (this->*order)(listPosition);
+    }
     lastOrderResult = result;
     return result;
 }
