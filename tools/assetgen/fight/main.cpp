@@ -54,9 +54,9 @@ std::map<std::string, Draw> Drawers() {
     return d;
 }
 
-bool DrawOne(const std::string& res, const fightart::PictureSpec& spec, const Draw& draw) {
-    if (spec.maskPath.empty()) return art::WriteTwins(res, spec.path, spec.width, spec.height, draw);
-    return art::WriteMaskedPair(res, spec.path, spec.maskPath, spec.width, spec.height, draw);
+bool DrawOne(const std::string& res, const fightart::PictureSpec& picture, const Draw& draw) {
+    if (picture.maskPath.empty()) return art::WriteTwins(res, picture.path, picture.width, picture.height, draw);
+    return art::WriteMaskedPair(res, picture.path, picture.maskPath, picture.width, picture.height, draw);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     }
     const auto drawers = Drawers();
     const auto specs = fightart::BattlePictures();
-    for (const auto& spec : specs)
-        if (!drawers.count(spec.path)) {
-            std::cerr << spec.path << ": no drawer\n";
+    for (const auto& picture : specs)
+        if (!drawers.count(picture.path)) {
+            std::cerr << picture.path << ": no drawer\n";
             return 1;
         }
     // Two workers share the list; each picture is independent of the others.

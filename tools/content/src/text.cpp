@@ -43,11 +43,11 @@ void LoadKeys(const Source& src, World& world, Diag& diag) {
             if (w == "#") break;
             f.push_back(w);
         }
-        KeySpec spec;
-        spec.key = f[0];
-        spec.line = l.no;
-        if (!seen.insert(spec.key).second) {
-            diag.Error(shown, l.no, "key " + spec.key + " is listed twice");
+        KeySpec keySpec;
+        keySpec.key = f[0];
+        keySpec.line = l.no;
+        if (!seen.insert(keySpec.key).second) {
+            diag.Error(shown, l.no, "key " + keySpec.key + " is listed twice");
             continue;
         }
         if (f.size() == 3 && f[1] == "text") {
@@ -56,7 +56,7 @@ void LoadKeys(const Source& src, World& world, Diag& diag) {
                 diag.Error(shown, l.no, "text width must be 1.." + std::to_string(kConstTextBytes / 2));
                 continue;
             }
-            spec.maxCells = *cells;
+            keySpec.maxCells = *cells;
         } else if (f.size() == 4 && f[1] == "fields") {
             auto width = ParseInt(f[2]);
             auto count = ParseInt(f[3]);
@@ -64,7 +64,7 @@ void LoadKeys(const Source& src, World& world, Diag& diag) {
                 diag.Error(shown, l.no, "expected: KEY fields WIDTH COUNT");
                 continue;
             }
-            for (int i = 0; i < *count; ++i) spec.cuts.push_back({i, *width});
+            for (int i = 0; i < *count; ++i) keySpec.cuts.push_back({i, *width});
         } else if (f.size() >= 3 && f[1] == "cuts") {
             bool good = true;
             for (size_t i = 2; i < f.size(); ++i) {
@@ -74,45 +74,45 @@ void LoadKeys(const Source& src, World& world, Diag& diag) {
                     good = false;
                     break;
                 }
-                spec.cuts.push_back(cut);
+                keySpec.cuts.push_back(cut);
             }
             if (!good) continue;
-            std::stable_sort(spec.cuts.begin(), spec.cuts.end(),
+            std::stable_sort(keySpec.cuts.begin(), keySpec.cuts.end(),
                              [](const Cut& a, const Cut& b) { return a.StartCell() < b.StartCell(); });
         } else {
             diag.Error(shown, l.no, "expected: KEY text CELLS | KEY fields WIDTH COUNT | KEY cuts I:W ...");
             continue;
         }
-        for (size_t i = 1; i < spec.cuts.size(); ++i) {
-            const Cut& a = spec.cuts[i - 1];
-            const Cut& b = spec.cuts[i];
+        for (size_t i = 1; i < keySpec.cuts.size(); ++i) {
+            const Cut& a = keySpec.cuts[i - 1];
+            const Cut& b = keySpec.cuts[i];
             if (b.StartCell() < a.StartCell() + a.width)
                 diag.Error(shown, l.no,
                            "cuts " + std::to_string(a.index) + ":" + std::to_string(a.width) + " and " +
                                std::to_string(b.index) + ":" + std::to_string(b.width) + " overlap");
         }
-        if (!spec.cuts.empty()) {
-            const Cut& last = spec.cuts.back();
+        if (!keySpec.cuts.empty()) {
+            const Cut& last = keySpec.cuts.back();
             if ((last.StartCell() + last.width) * 2 > kConstTextBytes)
                 diag.Error(shown, l.no,
                            "the cuts reach past the value's " + std::to_string(kConstTextBytes) + " bytes");
         }
-        world.keys.push_back(std::move(spec));
+        world.keys.push_back(std::move(keySpec));
     }
 }
 
 // Lays the pieces of a fielded value out at its cuts: each piece starts at
 // its cut and is padded with full-width spaces to the cut's width, so every
 // cut the game makes reads exactly one whole piece.
-static std::string LayOut(const KeySpec& spec, const std::vector<std::string>& pieces) {
+static std::string LayOut(const KeySpec& keySpec, const std::vector<std::string>& pieces) {
     std::string value;
-    for (size_t i = 0; i < spec.cuts.size(); ++i) {
-        const size_t start = static_cast<size_t>(spec.cuts[i].StartCell()) * 2;
+    for (size_t i = 0; i < keySpec.cuts.size(); ++i) {
+        const size_t start = static_cast<size_t>(keySpec.cuts[i].StartCell()) * 2;
         while (value.size() < start) value += kFullWidthSpace;
         std::string piece = pieces[i];
         if (piece.size() % 2) piece += ' ';
         value += piece;
-        const size_t end = start + static_cast<size_t>(spec.cuts[i].width) * 2;
+        const size_t end = start + static_cast<size_t>(keySpec.cuts[i].width) * 2;
         while (value.size() < end) value += kFullWidthSpace;
     }
     return value;
@@ -141,12 +141,12 @@ void LoadConstants(const Source& src, World& world, Diag& diag) {
             diag.Error(shown, l.no, "key " + key + " is given twice");
             continue;
         }
-        auto spec = specs.find(key);
-        if (spec == specs.end()) {
+        auto keySpec = specs.find(key);
+        if (keySpec == specs.end()) {
             diag.Error(shown, l.no, "key " + key + " is not in text/keys.txt (the keys the game looks up)");
             continue;
         }
-        const KeySpec& ks = *spec->second;
+        const KeySpec& ks = *keySpec->second;
         if (static_cast<int>(key.size()) > kConstTextBytes) {
             diag.Error(shown, l.no, "key longer than " + std::to_string(kConstTextBytes) + " bytes");
             continue;
