@@ -1,6 +1,6 @@
 // The escape menu of the bare map: end the month, save, or leave the
-// campaign; and the save screen it opens. The month end comes later:
-// ShowEnd and DoEndEvent are its doors and only log for now.
+// campaign; and the save screen it opens. ShowEnd and DoEndEvent are the
+// month end's doors: for now the month end resolves the task list.
 #include "flow/screen_state.h"
 #include "game_map.h"
 #include "gbk.h"
@@ -72,7 +72,14 @@ void GameMap::OpenSaveScreen() {
 
 void GameMap::ShowEnd() { LogBegin("GameMap::ShowEnd", date.month); }
 
-void GameMap::DoEndEvent() { LogBegin("GameMap::DoEndEvent", date.month); }
+void GameMap::DoEndEvent() {
+    LogBegin("GameMap::DoEndEvent", date.month);
+    // The queued orders are resolved; the list is then emptied for the
+    // next month. The calendar and the rest of the month end come later.
+    TaskListRun();
+    for (TaskRecord& t : tasks) ClearTask(t);
+    taskCount = 0;
+}
 
 bool GameMap::WriteSaveSlot(int32_t slot) {
     LogBegin("GameMap::WriteSaveSlot", slot);

@@ -231,6 +231,21 @@ public:
     void CommandCell(int32_t& cellColumn, int32_t& cellRow);
     // Nobody in the list: the note (once a city menu) and -2.
     int32_t NobodyHere(const char* key);
+
+    // The domestic orders' shared steps: the general on the row (or the
+    // order's answer when nobody can act), a refusal with its note, and the
+    // cost, the acted mark and the report of a carried-out order.
+    int32_t DomesticActor(int32_t position);
+    int32_t Refuse(const char* key);
+    int32_t DomesticDone(int32_t actor, int32_t gain, int32_t value);
+    const char* lastRefusal = nullptr;  // the note key of the last refusal
+
+    // The month's task list, resolved once at the month end (task_run), and
+    // the event report that tells each outcome: kind is a task type (11 a
+    // computer ruler's surrender news), code the outcome, value a number or
+    // a general, hero the general whose portrait is shown.
+    void TaskListRun();
+    void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero);
 };
 
 // The period's portrait sheet: Res/Head/<stem>.sbp.

@@ -1,54 +1,120 @@
 // The domestic orders: reclaim land, invest in trade, search the city, govern
-// against calamities and tour the city. For now each takes its general and
-// reports; what it does to the city comes with the orders' own rules.
+// against calamities and tour the city. Each takes one general of the city,
+// costs him 8 stamina and the city 50 gold (the search costs no gold), and
+// acts at once; only the search leaves its outcome to the month's task run.
+#include <algorithm>
+
 #include "game_map.h"
 #include "log.h"
+#include "random.h"
 
 namespace {
-constexpr int32_t kDone = 0;
+constexpr int32_t kDone = 0, kRefused = -1, kClose = -2;
+constexpr int32_t kOrderCost = 50;
+constexpr int32_t kStaminaCost = 8;
+constexpr int32_t kTaskSearch = 1;
+
+// Land and trade grow with the general's wits: a tenth of his intellect
+// times 2..5, plus half of it.
+int32_t WitsGain(int32_t intellect) { return (intellect / 10) * (GameRand() % 4 + 2) + intellect / 2; }
 }  // namespace
+
+int32_t GameMap::Refuse(const char* key) {
+    lastRefusal = key;
+    Note(key);
+    return kRefused;
+}
+
+int32_t GameMap::DomesticActor(int32_t position) {
+    if (heroList.groupCount[HeroList::kAbleHere] == 0) return NobodyHere("STR_NOPERSON");
+    const int32_t actor = ListedHero(position);
+    // A row past the list: logged, nothing done.
+    if (!OverflowCheck("orders_domestic", __LINE__, heroList.ShownRows(), position) || actor < 0) return kClose;
+    return actor;
+}
+
+int32_t GameMap::DomesticDone(int32_t actor, int32_t gain, int32_t value) {
+    HeroRecord& h = heroList.heroes[actor];
+    h.stamina -= kStaminaCost;
+    h.actionState = 0;
+    ShowIt(gain, value, actor);
+    orderReportFlag = 1;
+    return kDone;
+}
 
 int32_t GameMap::Order_Reclaim(int32_t position) {
     LogBegin("GameMap::Order_Reclaim", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
-    ShowIt(0, CommandCityRecord().farmland, actor);
-    orderReportFlag = 1;
-    return kDone;
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& c = CommandCityRecord();
+    if (c.farmland >= c.farmlandMax) return Refuse("NOTE_STR1");
+    if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
+    const int32_t gain = WitsGain(heroList.heroes[actor].intellect);
+    c.farmland = std::min(c.farmland + gain, c.farmlandMax);
+    c.gold -= kOrderCost;
+    return DomesticDone(actor, gain, c.farmland);
 }
 
 int32_t GameMap::Order_Investment(int32_t position) {
     LogBegin("GameMap::Order_Investment", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
-    ShowIt(0, CommandCityRecord().commerce, actor);
-    orderReportFlag = 1;
-    return kDone;
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& c = CommandCityRecord();
+    if (c.commerce >= c.commerceMax) return Refuse("NOTE_STR2");
+    if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
+    const int32_t gain = WitsGain(heroList.heroes[actor].intellect);
+    c.commerce = std::min(c.commerce + gain, c.commerceMax);
+    c.gold -= kOrderCost;
+    return DomesticDone(actor, gain, c.commerce);
 }
 
 int32_t GameMap::Order_Search(int32_t position) {
     LogBegin("GameMap::Order_Search", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
-    ShowIt(0, 0, actor);
-    orderReportFlag = 1;
-    return kDone;
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& c = CommandCityRecord();
+    if (c.gold < 0) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
+    // What the search finds is rolled at the month end. A full list keeps
+    // the order (the general has searched) but the entry is lost, logged.
+    if (OverflowCheck("orders_domestic", __LINE__, kTaskCount, taskCount + 1)) {
+        TaskRecord& t = tasks[++taskCount];
+        ClearTask(t);
+        t.word[1] = static_cast<int32_t>(&c - cityList.cities);
+        t.word[2] = actor;
+        t.word[3] = kTaskSearch;
+        t.word[9] = 0;
+    }
+    return DomesticDone(actor, 0, 0);
 }
 
 int32_t GameMap::Order_Govern(int32_t position) {
     LogBegin("GameMap::Order_Govern", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
-    ShowIt(0, CommandCityRecord().floodControl, actor);
-    orderReportFlag = 1;
-    return kDone;
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& c = CommandCityRecord();
+    if (c.floodControl >= 100) return Refuse("NOTE_STR10");
+    if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
+    const int32_t gain = GameRand() % 4 + 1;
+    c.floodControl = std::min(c.floodControl + gain, 100);
+    c.state = 0;  // the works end any famine or calamity
+    c.gold -= kOrderCost;
+    return DomesticDone(actor, gain, c.floodControl);
 }
 
 int32_t GameMap::Order_Tour(int32_t position) {
     LogBegin("GameMap::Order_Tour", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
-    ShowIt(0, CommandCityRecord().morale, actor);
-    orderReportFlag = 1;
-    return kDone;
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& c = CommandCityRecord();
+    if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
+    const int32_t gain = GameRand() % 4 + 1;
+    c.morale = std::min(c.morale + gain, 100);
+    c.gold -= kOrderCost;
+    c.population = std::min(c.population + 100, c.populationMax);
+    return DomesticDone(actor, gain, c.morale);
 }

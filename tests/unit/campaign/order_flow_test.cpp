@@ -202,6 +202,10 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
         map->CloseAll();
         map->listNeedsRedraw = map->pendingMapChoice = 0;
         map->DropExpedition();
+        // A general who carried out an order may act again: every case
+        // starts from the same list.
+        for (HeroRecord& h : map->heroList.heroes)
+            if (h.actionState == 0) h.actionState = 1;
         EXPECT_TRUE(Bare());
     }
 }

@@ -1,0 +1,299 @@
+// The month's task run: the orders that wait for the month end (searches,
+// persuasions, transports, plunder) are resolved here in list order, each
+// outcome told with the event report.
+#include <cstdio>
+#include <string>
+
+#include "game_map.h"
+#include "log.h"
+#include "name_tables.h"
+#include "random.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+enum TaskType : int32_t {
+    kSearch = 1,
+    kSurrender = 2,
+    kTransport = 3,
+    kWinOver = 5,
+    kRebellion = 6,
+    kRulerSurrender = 7,
+    kWar = 8,
+    kPlunder = 9,
+};
+constexpr int32_t kRulerNews = 11;
+// What a search finds.
+enum Found : int32_t { kNothing = 0, kPerson = 1, kTreasure = 2, kGold = 3, kFood = 4, kHeardOf = 5 };
+
+constexpr int32_t kFieldChars = 7;
+constexpr int kLineX = 300;
+constexpr int kLineY[3] = {300, 370, 440};
+
+void PanelText(const std::string& text, int x, int y) {
+    const kv::GameFont font = MakeGameFont(0.8);
+    SetTextColourPair(1, kv::SurfaceId::Back);
+    kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, y, font);
+    kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
+}
+
+// A speech of `count` parts, one a line.
+void Speech(const char* key, int count) {
+    for (int i = 0; i < count; ++i) PanelText(LookupStringField(key, i, kFieldChars), kLineX, kLineY[i]);
+}
+
+// One speech of a numbered run of keys ("P_SAY_STR13" .. "P_SAY_STR16"),
+// picked by a draw modulo `choices`.
+void OneSpeechOf(int first, int choices) {
+    char key[24];
+    std::snprintf(key, sizeof key, "P_SAY_STR%d", first + GameRand() % choices);
+    Speech(key, 3);
+}
+
+std::string Number(int32_t n) { return std::to_string(n); }
+
+bool ValidHero(int32_t i) { return OverflowCheck("task_run", __LINE__, kHeroCount, i); }
+bool ValidCity(int32_t i) { return OverflowCheck("task_run", __LINE__, kCityCount, i); }
+}  // namespace
+
+void GameMap::TaskListRun() {
+    LogBegin("GameMap::TaskListRun", taskCount);
+    HeroRecord* heroes = heroList.heroes;
+    City* cities = cityList.cities;
+    for (int32_t i = 1; i < kTaskCount; ++i) {
+        const int32_t* w = tasks[i].word;
+        // The live entries come first; the first empty one ends the list.
+        if (w[9] != 0) break;
+        switch (w[3]) {
+            case kSearch: {
+                const int32_t h = w[2], c = w[1];
+                if (!ValidHero(h) || !ValidCity(c)) break;
+                const int32_t wits = heroes[h].intellect;
+                int32_t code = kNothing, value = 0;
+                const int32_t s = GameRand() % 4;
+                if (s == 1) {
+                    const int32_t t = GameRand() % 150;
+                    if (t >= wits) {
+                        // nothing turns up
+                    } else if (t % 2 == 0) {
+                        int32_t found[kHeroCount];
+                        int32_t count = 0;
+                        for (int32_t p = 0; p < kHeroCount; ++p)
+                            if (heroes[p].id >= 0 && heroes[p].ruler == 0 && heroes[p].city == c + 1) found[count++] = p;
+                        if (count > 0) {
+                            const int32_t p = found[GameRand() % count];
+                            HeroRecord& man = heroes[p];
+                            bool joins = false;
+                            if (man.destinedRecruiter == h + 1) {
+                                joins = true;
+                            } else if (man.destinedRecruiter != 0) {
+                                code = kHeardOf;
+                                value = p;
+                            } else if (GameRand() % 110 < wits) {
+                                joins = true;
+                            } else {
+                                code = kPerson;
+                                value = -p;
+                            }
+                            if (joins) {
+                                man.ruler = cities[c].owner;
+                                man.loyalty = GameRand() % 30 + 70;
+                                code = kPerson;
+                                value = p;
+                            }
+                        }
+                    } else {
+                        int32_t found[kGoodsCount];
+                        int32_t count = 0;
+                        for (int32_t g = 0; g < kGoodsCount; ++g)
+                            if (goodList.goods[g].city == c + 1 && goodList.goods[g].present == 0) found[count++] = g;
+                        if (count > 0) {
+                            const int32_t g = found[GameRand() % count];
+                            GoodsRecord& item = goodList.goods[g];
+                            if (item.destinedFinder == h + 1 ||
+                                (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
+                                item.present = 1;  // now listed in the city, held by nobody
+                                code = kTreasure;
+                                value = g;
+                            }
+                        }
+                    }
+                } else if (s == 2 || s == 3) {
+                    // A general of no wits at all still brings a little.
+                    const int32_t base = wits > 0 ? wits : 1;
+                    value = GameRand() % (2 * base) + 10;
+                    if (s == 2) {
+                        cities[c].gold += value;
+                        code = kGold;
+                    } else {
+                        cities[c].food += value;
+                        code = kFood;
+                    }
+                }
+                ShowItAfter(kSearch, code, value, h);
+                break;
+            }
+            case kSurrender: {
+                const int32_t p = w[2];
+                if (!ValidHero(p) || heroes[p].captive != 1) break;
+                if (w[4] == 1) {
+                    ShowItAfter(kSurrender, 1, 0, p);
+                    heroes[p].ruler = playerRuler;
+                    heroes[p].captive = 0;
+                } else if (w[4] == 0) {
+                    ShowItAfter(kSurrender, 0, 0, p);
+                }
+                break;
+            }
+            case kTransport: {
+                const int32_t c = w[1];
+                if (!ValidCity(c) || !ValidHero(w[2])) break;
+                if (w[7] != 0) {
+                    cities[c].gold += w[4];
+                    cities[c].food += w[5];
+                    cities[c].garrison += w[6];
+                }
+                ShowItAfter(kTransport, w[7], 0, w[2]);
+                break;
+            }
+            case kWinOver: {
+                const int32_t c = w[1], p = w[2];
+                if (!ValidCity(c) || !ValidHero(p) || w[4] == 0) break;
+                heroes[p].ruler = cities[c].owner;
+                heroes[p].city = c + 1;
+                break;
+            }
+            case kRebellion: {
+                const int32_t c = RefIndex(w[1]), p = w[2];
+                if (!ValidCity(c) || !ValidHero(p) || w[4] == 0) break;
+                const int32_t newLord = p + 1;
+                heroes[p].ruler = newLord;
+                heroes[p].loyalty = 100;
+                cities[c].owner = newLord;
+                for (HeroRecord& man : heroList.heroes)
+                    if (man.id >= 0 && man.city == c + 1 && man.ruler >= 1 && man.ruler < kHeroCount)
+                        man.ruler = newLord;
+                ShowItAfter(kRebellion, 1, 0, p);
+                break;
+            }
+            case kRulerSurrender: {
+                const int32_t c = w[1], lord = w[2];
+                if (!ValidCity(c) || !ValidHero(lord)) break;
+                if (w[4] == 1) {
+                    // Everyone who served him, the ruler himself first among
+                    // them, now serves the player, and so do their cities.
+                    const int32_t number = lord + 1;
+                    for (HeroRecord& man : heroList.heroes) {
+                        if (man.id < 0 || man.ruler != number) continue;
+                        man.ruler = playerRuler;
+                        const int32_t at = RefIndex(man.city);
+                        if (at >= 0 && at < kCityCount) cities[at].owner = playerRuler;
+                    }
+                    heroes[lord].ruler = playerRuler;
+                    cities[c].owner = playerRuler;
+                    cities[c].prefect = playerRuler;
+                }
+                ShowItAfter(kRulerSurrender, w[4], 0, lord);
+                break;
+            }
+            case kWar:
+                // A war takes three entries; the war run (not this loop)
+                // fights it, so its two continuation entries are passed over.
+                // TODO(war run): the war entries are resolved there.
+                if (w[8] == -1) i += 2;
+                break;
+            case kPlunder: {
+                const int32_t c = w[1], p = w[2];
+                if (!ValidCity(c) || !ValidHero(p)) break;
+                City& city = cities[c];
+                city.morale /= 2;
+                city.farmland /= 2;
+                city.commerce /= 2;
+                const int32_t v = heroes[p].intellect + heroes[p].force;
+                city.food += 5 * v;
+                city.gold += 2 * v;
+                ShowItAfter(kPlunder, 2 * v, 5 * v, p);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) {
+    LogBegin("GameMap::ShowItAfter", kind);
+    if (!ValidHero(hero)) return;
+    if (kind == kRebellion) {
+        ShowMessageCols2(HeroName(hero), LookupString("STR_BEKINGED"), 50, 300, 12, 1, 1000);
+        return;
+    }
+    if (kind == kRulerNews) {
+        ShowMessageCols3(LookupString("STR_INDUCENOTE"), HeroName(hero), HeroName(value), 50, 300, 12, 1, 1000);
+        return;
+    }
+    // A found man is reported twice: the searcher's find, then the man's
+    // own answer under his portrait.
+    const int32_t man = value < 0 ? -value : value;
+    const bool foundMan = kind == kSearch && code == kPerson && ValidHero(man);
+    const int32_t panels = foundMan ? 2 : 1;
+    for (int32_t panel = 0; panel < panels; ++panel) {
+        const int32_t speaker = panel == 0 ? hero : man;
+        Show(0);
+        if (kv::PanelPictureStyle())
+            DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
+        else
+            DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 500);
+        switch (kind) {
+            case kSearch:
+                switch (code) {
+                    case kPerson:
+                        if (panel == 0) {
+                            PanelText(LookupString("STR_GETGOODS"), kLineX, kLineY[0]);
+                            PanelText(HeroName(man), 500, kLineY[0]);
+                        } else {
+                            // He joined when he now serves somebody.
+                            OneSpeechOf(heroList.heroes[man].ruler != 0 ? 13 : 17, 4);
+                        }
+                        break;
+                    case kTreasure:
+                        PanelText(LookupString("STR_GETGOODS"), kLineX, kLineY[0]);
+                        PanelText(GoodsName(value), 500, kLineY[0]);
+                        break;
+                    case kGold:
+                    case kFood:
+                        PanelText(LookupString(code == kGold ? "STR_GETSOME1" : "STR_GETSOME2"), kLineX, kLineY[0]);
+                        PanelText(Number(value), 550, kLineY[0]);
+                        break;
+                    case kHeardOf: Speech("STR_HEARPERSON", 3); break;
+                    default: Speech("STR_GETNOTHING", 2); break;
+                }
+                break;
+            case kSurrender:
+                if (code == 0) OneSpeechOf(1, 3);
+                if (code == 1) OneSpeechOf(10, 3);
+                break;
+            case kTransport:
+                if (code == 0) Speech("STR_RP10", 3);
+                if (code == 1) PanelText(LookupString("STR_RP9"), kLineX, kLineY[0]);
+                break;
+            case kRulerSurrender:
+                if (code == 0) OneSpeechOf(32, 4);
+                if (code == 1) OneSpeechOf(36, 4);
+                break;
+            case kPlunder:
+                PanelText(LookupString("P_SAY_STR28"), kLineX, kLineY[0]);
+                PanelText(LookupString("P_SAY_STR29"), kLineX, kLineY[1]);
+                PanelText(LookupString("P_SAY_STR30"), kLineX, kLineY[2]);
+                PanelText(Number(code), 480, kLineY[0]);
+                PanelText(Number(value), 510, kLineY[1]);
+                break;
+            default: break;
+        }
+        head.Init(PortraitSheet(period), speaker);
+        head.Show(100, 290);
+        PanelText(HeroName(speaker), 120, 430);
+        PresentNow();
+        Wait(500);
+        Show(0);
+    }
+}
