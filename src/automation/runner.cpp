@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "platform/platform.h"
 #include "shell/app.h"
+#include "shell/dialogs.h"
 #include "state_dump.h"
 
 namespace kv {
@@ -97,8 +98,14 @@ int RunScript(App& app, const Script& script) {
             e.command = std::stoi(l.args[0]);
             Send(app, e);
         } else if (c == "dialog") {
-            std::fprintf(stderr, "line %d: no dialog is open\n", l.number);
-            return kRunBadScript;
+            Event e;
+            e.type = Event::Type::DialogInput;
+            e.words = l.args;
+            Send(app, e);
+            if (!LastDialogError().empty()) {
+                std::fprintf(stderr, "line %d: %s\n", l.number, LastDialogError().c_str());
+                return kRunBadScript;
+            }
         } else if (c == "shot") {
             ServiceRepaint();
             if (!plat::WritePng(l.args[0], TheCanvas().window.px, kW, kH)) {

@@ -6,6 +6,8 @@
 #include "flow/game.h"
 #include "flow/screen_state.h"
 #include "settings.h"
+#include "shell/dialogs.h"
+#include "shell/menu_commands.h"
 
 namespace kv {
 
@@ -39,6 +41,7 @@ nlohmann::json BuildStateDump() {
                  {"screenState", ScreenStateValue()},
                  {"loadCursor", g.loadScreen.cursor}};
     j["newGame"] = {{"period", g.newGame.period}, {"inWho", g.newGame.inWho}};
+    j["dialog"] = DialogDump();
     for (const auto& [name, build] : Sections()) j[name] = build();
     return j;
 }

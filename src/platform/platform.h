@@ -20,12 +20,55 @@ constexpr int Tab = 9, Return = 13, Esc = 27, Space = 32, PageUp = 33, PageDown 
 }
 
 struct Event {
-    enum class Type { None, KeyDown, LeftDown, LeftUp, RightDown, RightUp, Wheel, Timer, MenuCommand, Quit, Expose };
+    enum class Type {
+        None,
+        KeyDown,
+        LeftDown,
+        LeftUp,
+        RightDown,
+        RightUp,
+        Wheel,
+        Timer,
+        MenuCommand,
+        Quit,
+        Expose,
+        DialogInput
+    };
     Type type = Type::None;
     int key = 0;       // KeyDown: virtual-key code
     int x = 0, y = 0;  // mouse: client coordinates
     int wheel = 0;     // Wheel: 120 away from the player, 65536 - 120 towards
     int command = 0;   // MenuCommand: identifier
+    std::vector<std::string> words;  // DialogInput: a field and its value ("width", "1024"), or "ok" / "cancel"
+};
+
+// One entry of the menu bar: a submenu when items is not empty.
+struct MenuItem {
+    std::string text;  // UTF-8
+    int id = 0;
+    bool checked = false;
+    bool enabled = true;
+    std::vector<MenuItem> items;
+};
+
+// What an open dialog shows. The platform draws it and reports what the
+// player does as DialogInput events; the game keeps the logic.
+struct DialogView {
+    enum class Kind { None, WindowSettings, KeySettings, About, PickFolder, PickFile };
+    Kind kind = Kind::None;
+    std::string title;  // UTF-8, as every text here
+    // Window settings.
+    int screen = 0, color = 0;
+    std::string width, height;
+    // Key settings: labels and key names of the eight fields.
+    bool useMouse = true;
+    std::vector<std::string> keyFields, keyLabels, keyNames;
+    // About: lines of text.
+    std::vector<std::string> lines;
+    // Pickers: the path typed so far and the entries of its folder
+    // (folders end with '/').
+    std::string path;
+    std::vector<std::string> entries;
 };
 
 struct WindowSpec {
@@ -62,6 +105,11 @@ public:
     virtual bool StartProgram(const std::vector<std::string>& argv) = 0;
 
     virtual bool Headless() const = 0;
+
+    // The menu bar above the client area (none in full-screen mode).
+    virtual void SetMenuBar(const std::vector<MenuItem>&) {}
+    // The dialog to show; Kind::None closes it.
+    virtual void ShowDialog(const DialogView&) {}
 };
 
 std::unique_ptr<Platform> MakeSdlPlatform();

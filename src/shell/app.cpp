@@ -7,6 +7,7 @@
 #include "automation/campaign_dump.h"
 #include "canvas.h"
 #include "crash.h"
+#include "dialogs.h"
 #include "flow/game.h"
 #include "log.h"
 #include "menu_commands.h"
@@ -55,12 +56,15 @@ bool App::Start() {
         return false;
     }
     InitCanvas(platform_.get());
+    SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
+    if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {
         record_ = std::fopen(options_.recordPath.c_str(), "w");
         if (record_) std::fprintf(record_, "seed %u\n", GameRandState());
     }
-    EnableDebugItem(cfg.debugEnable == 1);
+    Modes().debugItemEnabled = cfg.debugEnable == 1;
+    if (cfg.screen != 1) RefreshMenuBar();
     if (cfg.screen == 1) {
         // Full-screen: the window covers the screen; the sides follow it.
         int w = 0, h = 0;
@@ -94,6 +98,12 @@ void App::Record(const plat::Event& e) {
         case T::Wheel: std::fprintf(record_, "wheel %s\n", e.wheel < 30000 ? "up" : "down"); break;
         case T::Timer: std::fprintf(record_, "tick\n"); break;
         case T::MenuCommand: std::fprintf(record_, "menu %d\n", e.command); break;
+        case T::DialogInput: {
+            std::string line = "dialog";
+            for (const std::string& w : e.words) line += " " + w;
+            std::fprintf(record_, "%s\n", line.c_str());
+            break;
+        }
         default: return;
     }
     std::fflush(record_);
@@ -103,19 +113,37 @@ void App::HandleEvent(const plat::Event& e) {
     if (destroyed_) return;
     Record(e);
     using T = plat::Event::Type;
+    // A modal dialog keeps the game's input (and the menu) to itself.
+    const bool modal = ModalDialogOpen();
+    const ModeFlags before = Modes();
     switch (e.type) {
-        case T::KeyDown: TheGame().KeyDown(e.key); break;
+        case T::DialogInput: {
+            std::string why;
+            if (!AnswerDialog(e.words, why)) WriteLog(2, "App::HandleEvent", why.c_str(), 0);
+            break;
+        }
+        case T::KeyDown:
+            if (!modal) TheGame().KeyDown(e.key);
+            break;
         case T::Timer: CampaignTimerTick(); break;
         case T::LeftDown:
         case T::LeftUp:
         case T::RightDown:
         case T::RightUp:
-        case T::Wheel: MouseMessage(e); break;
-        case T::MenuCommand: MenuCommand(e.command); break;
+        case T::Wheel:
+            if (!modal) MouseMessage(e);
+            break;
+        case T::MenuCommand:
+            if (!modal) MenuCommand(e.command);
+            break;
         case T::Expose: ShowWindowSurface(); break;
         case T::Quit: Destroy(); break;
         default: break;
     }
+    // The Tab key on the map switches the mode too: the check marks follow.
+    const ModeFlags& after = Modes();
+    if (!Config().screen && (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
+        RefreshMenuBar();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {
         TheCanvas().quitPending = false;

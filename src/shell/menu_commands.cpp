@@ -2,17 +2,80 @@
 
 #include "app_control.h"
 #include "canvas.h"
+#include "dialogs.h"
 #include "gbk.h"
 #include "log.h"
+#include "paths.h"
+#include "profile.h"
+#include "settings.h"
 
 namespace kv {
+
+namespace {
+
+// The small notice on the game screen, remembered for the state dump.
+void Notice(const char* first, const char* second) {
+    ShellNotices().push_back(std::string(first) + " " + second);
+    ShowMessage(G(first), G(second), 100, 450, 10, 1, 1000);
+}
+
+void Open(const std::vector<std::string>& argv) {
+    plat::Platform* p = TheCanvas().platform;
+    if (!p || !p->StartProgram(argv)) WriteLog(2, "MenuCommand", "cannot start the viewer", 0);
+}
+
+const char* const kKeyGuide =
+    "实际按键控制以使用按键配置修改后的信息为准，以下为初始按键设置\n按键操作：\n方向键——移动 \nEnter（回车）——确认 "
+    "\nEsc——退出、返回或菜单 \nSpace（空格）——战争界面可查看武将信息 "
+    "\nHome——地图界面显示城市连接信息，战争界面显示当前战场情况 \nTab ——地图界面设置高攻击概率 \nEnd "
+    "——调用窗口配置程序\n\n鼠标操作：\n左键点击选择或在菜单外关闭活动菜单\n滚轮滚动列表及菜单";
+
+}  // namespace
 
 ModeFlags& Modes() {
     static ModeFlags flags;
     return flags;
 }
 
-void EnableDebugItem(bool enabled) { Modes().debugItemEnabled = enabled; }
+void EnableDebugItem(bool enabled) {
+    Modes().debugItemEnabled = enabled;
+    RefreshMenuBar();
+}
+
+std::vector<plat::MenuItem> MenuBar() {
+    const ModeFlags& m = Modes();
+    auto item = [](const char* text, int id, bool checked = false, bool enabled = true) {
+        plat::MenuItem i;
+        i.text = text;
+        i.id = id;
+        i.checked = checked;
+        i.enabled = enabled;
+        return i;
+    };
+    auto menu = [](const char* text, std::vector<plat::MenuItem> items) {
+        plat::MenuItem i;
+        i.text = text;
+        i.items = std::move(items);
+        return i;
+    };
+    return {
+        menu("文件", {item("存档导出", kMenuExportSaves), item("存档导入", kMenuImportSaves), item("退出", kMenuExit)}),
+        menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
+                      menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1),
+                                        item("允许自动更新", kMenuAutoUpdate, true, false)})}),
+        menu("模式", {item("普通模式", kMenuNormalMode, m.highAttackMode == 0),
+                      item("高攻击概率模式", kMenuHighAttack, m.highAttackMode == 1),
+                      item("调试模式", kMenuDebug, false, m.debugItemEnabled)}),
+        menu("帮助", {item("更新记录", kMenuUpdateLog), item("按键指南", kMenuKeyGuide), item("在线帮助", kMenuOnlineHelp),
+                      item("关于", kMenuAbout)}),
+    };
+}
+
+void RefreshMenuBar() {
+    if (TheCanvas().platform) TheCanvas().platform->SetMenuBar(MenuBar());
+}
+
+std::string HelpUrl() { return ProfileString(StartupIniPath(), "Help", "Url", kDefaultHelpUrl); }
 
 void MenuCommand(int32_t id) {
     LogBegin("MenuCommand", id);
@@ -20,26 +83,33 @@ void MenuCommand(int32_t id) {
     switch (id) {
         case kMenuExit: PostQuit(0); break;
         case kMenuWindowSettings: OpenWindowSettingsDialog(); break;
+        case kMenuKeySettings: OpenDialog(DialogKind::KeySettings); break;
+        case kMenuAbout: OpenDialog(DialogKind::About); break;
+        case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
+        case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
+        case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide); break;
+        case kMenuUpdateLog: Open({"xdg-open", JoinPath(BaseFolder(), "Kelvarin版本更新记录.txt")}); break;
+        case kMenuOnlineHelp: Open({"xdg-open", HelpUrl()}); break;
         case kMenuHighAttack:
             if (m.highAttackMode == 0) {
                 m.highAttackMode = 1;
-                ShowMessage(G("开启"), G("高攻击概率模式成功！"), 100, 450, 10, 1, 1000);
+                Notice("开启", "高攻击概率模式成功！");
             }
             break;
         case kMenuNormalMode:
             if (m.highAttackMode == 1) {
                 m.highAttackMode = 0;
-                ShowMessage(G("开启"), G("普通模式成功！"), 100, 450, 10, 1, 1000);
+                Notice("开启", "普通模式成功！");
             }
             break;
         case kMenuRealTimeSave:
             m.realTimeSave = m.realTimeSave ? 0 : 1;
-            ShowMessage(G(m.realTimeSave ? "开启" : "关闭"), G("实时存档成功！"), 100, 450, 10, 1, 1000);
-            if (m.realTimeSave && TheCanvas().platform)
-                TheCanvas().platform->MessageBox("提示", "实时存档默认覆盖第一存档位置");
+            Notice(m.realTimeSave ? "开启" : "关闭", "实时存档成功！");
+            if (m.realTimeSave) TellPlayer("提示", "实时存档默认覆盖第一存档位置");
             break;
-        default: break;  // the remaining commands arrive with the dialogs
+        default: break;  // the debug and auto-update items do nothing
     }
+    RefreshMenuBar();
 }
 
 }  // namespace kv

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -30,6 +34,11 @@ struct ModeFlags {
 ModeFlags& Modes();
 
 void EnableDebugItem(bool enabled);
+// The bar as the flags have it now, and handing it to the window.
+std::vector<plat::MenuItem> MenuBar();
+void RefreshMenuBar();
+// The online help's address (section Help, key Url of the settings file).
+std::string HelpUrl();
 void MenuCommand(int32_t id);
 
 }  // namespace kv

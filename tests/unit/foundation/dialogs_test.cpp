@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "canvas.h"
+#include "shell/menu_commands.h"
+#include "paths.h"
+#include "profile.h"
+#include "settings.h"
+#include "shell/dialogs.h"
+#include "temp_root.h"
+
+namespace {
+
+// Keeps what the shell asks of the machine: message boxes, programs, the
+// menu bar and the dialog on show.
+class RecordingPlatform final : public plat::Platform {
+public:
+    bool Open(const plat::WindowSpec&) override { return true; }
+    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
+    std::string Title() const override { return ""; }
+    bool Fullscreen() const override { return false; }
+    void Present(const uint32_t*) override {}
+    bool NextEvent(plat::Event&, int) override { return false; }
+    uint32_t Ticks() override { return now; }
+    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
+    void MessageBox(const std::string& t, const std::string& text) override { boxes.push_back(t + "|" + text); }
+    bool StartProgram(const std::vector<std::string>& argv) override {
+        started.push_back(argv);
+        return true;
+    }
+    bool Headless() const override { return true; }
+    void SetMenuBar(const std::vector<plat::MenuItem>& b) override { bar = b; }
+    void ShowDialog(const plat::DialogView& v) override { view = v; }
+
+    uint32_t now = 0;
+    std::vector<std::string> boxes;
+    std::vector<std::vector<std::string>> started;
+    std::vector<plat::MenuItem> bar;
+    plat::DialogView view;
+};
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::Config() = kv::Settings{};
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+        kv::Modes() = kv::ModeFlags{};
+        kv::TheDialogs() = kv::Dialogs{};
+        kv::ShellNotices().clear();
+    }
+    void TearDown() override { kv::ResetCanvas(); }
+
+    void Answer(std::vector<std::string> words) {
+        std::string why;
+        ASSERT_TRUE(kv::AnswerDialog(words, why)) << why;
+    }
+    std::string Ini(const char* section, const char* key) {
+        return kv::ProfileString(kv::StartupIniPath(), section, key, "(missing)");
+    }
+    const plat::MenuItem* Item(int id) {
+        std::function<const plat::MenuItem*(const std::vector<plat::MenuItem>&)> find =
+            [&](const std::vector<plat::MenuItem>& items) -> const plat::MenuItem* {
+            for (const auto& i : items) {
+                if (i.id == id && i.items.empty()) return &i;
+                if (const auto* f = find(i.items)) return f;
+            }
+            return nullptr;
+        };
+        return find(platform.bar);
+    }
+
+    kvtest::TempRoot root{false};
+    RecordingPlatform platform;
+};
+
+TEST_F(DialogsTest, WindowSettingsKeepFourToThreeAndWriteWhatWasTyped) {
+    root.Write("Res/startup.ini", "[Startup]\nScreen=1\nColor=2\nWidth=1000\nHeight=600\nMenushow=1\n");
+    kv::OpenDialog(kv::DialogKind::WindowSettings);
+    const kv::WindowSettingsForm& f = kv::TheDialogs().window;
+    EXPECT_EQ(f.screen, 0) << "the radios start at window whatever the file says";
+    EXPECT_EQ(f.color, 0);
+    EXPECT_EQ(f.width, "1000");
+    EXPECT_EQ(platform.view.kind, plat::DialogView::Kind::WindowSettings);
+
+    Answer({"width", "1024"});
+    EXPECT_EQ(f.height, "768");
+    Answer({"width", "1023"});
+    EXPECT_EQ(f.height, "765") << "a quarter of the width, truncated, times three";
+    Answer({"height", "700"});
+    Answer({"ok"});
+
+    EXPECT_EQ(Ini("Startup", "Screen"), "0");
+    EXPECT_EQ(Ini("Startup", "Color"), "0");
+    EXPECT_EQ(Ini("Startup", "Width"), "1023");
+    EXPECT_EQ(Ini("Startup", "Height"), "700");
+    EXPECT_EQ(Ini("Startup", "Menushow"), "1") << "other keys stay";
+    EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::None);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0], "提示|设置成功，请重启游戏！");
+}
+
+TEST_F(DialogsTest, WindowSettingsDefaultsCancelAndBadAnswers) {
+    kv::OpenDialog(kv::DialogKind::WindowSettings);
+    EXPECT_EQ(kv::TheDialogs().window.width, "800");
+    EXPECT_EQ(kv::TheDialogs().window.height, "600");
+    std::string why;
+    EXPECT_FALSE(kv::AnswerDialog({"color", "3"}, why));
+    EXPECT_FALSE(kv::AnswerDialog({"depth", "1"}, why));
+    EXPECT_FALSE(kv::AnswerDialog({"width"}, why));
+    Answer({"screen", "1"});
+    Answer({"color", "1"});
+    Answer({"width", "12345678901"});
+    EXPECT_EQ(kv::TheDialogs().window.width, "123456789") << "at most nine characters";
+    Answer({"cancel"});
+    EXPECT_FALSE(root.Exists("Res/startup.ini"));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_FALSE(kv::AnswerDialog({"ok"}, why));
+    EXPECT_EQ(why, "no dialog is open");
+}
+
+TEST_F(DialogsTest, KeyNameTable) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {8, "BackSpace"}, {13, "Return"},   {20, "CapsLock"}, {27, "Esc"},     {32, "Space"}, {37, "LeftArrow"},
+        {40, "DownArrow"}, {42, "*"},       {44, "'"},        {46, "Delete"},  {47, "/"},     {48, "0"},
+        {57, "9"},        {59, ";"},        {61, "="},        {65, "A"},       {90, "Z"},     {91, "["},
+        {92, "\\"},       {93, "]"},        {96, "~"},        {97, "A"},       {111, "O"},    {112, "F1"},
+        {123, "F12"},     {144, "NumLock"}, {145, "SckLock"}, {0, ""},         {10, ""},      {41, ""},
+        {58, ""},         {60, ""},         {94, ""},         {124, ""},       {146, ""},     {-1, ""}};
+    for (const auto& [code, name] : cases) EXPECT_EQ(kv::KeyName(code), name) << "code " << code;
+}
+
+TEST_F(DialogsTest, KeySettingsTakeCodesBelow146AndWriteAllEight) {
+    root.Write("Res/startup.ini", "[Startup]\nUseMouse=0\n[Key]\nReturn=74\n");
+    kv::OpenDialog(kv::DialogKind::KeySettings);
+    const kv::KeySettingsForm& f = kv::TheDialogs().keys;
+    EXPECT_FALSE(f.useMouse);
+    EXPECT_EQ(f.codes[0], 74);
+    EXPECT_EQ(f.codes[7], 39);
+    EXPECT_EQ(platform.view.keyNames[0], "J");
+    EXPECT_EQ(platform.view.keyLabels[4], "上");
+    EXPECT_FALSE(kv::ModalDialogOpen()) << "the key settings leave the game its input";
+
+    Answer({"key", "Esc", "145"});
+    Answer({"key", "up", "146"});  // not taken
+    Answer({"mouse", "1"});
+    std::string why;
+    EXPECT_FALSE(kv::AnswerDialog({"cancel"}, why)) << "it has no other way to close than ok";
+    Answer({"ok"});
+
+    EXPECT_EQ(Ini("Startup", "UseMouse"), "1");
+    const std::vector<std::pair<const char*, const char*>> want = {{"Return", "74"}, {"Esc", "145"}, {"Space", "32"},
+                                                                   {"Home", "36"},   {"Up", "38"},   {"Down", "40"},
+                                                                   {"Left", "37"},   {"Right", "39"}};
+    for (const auto& [key, code] : want) EXPECT_EQ(Ini("Key", key), code) << key;
+    EXPECT_EQ(platform.boxes.back(), "提示|设置成功，请重启游戏！");
+}
+
+TEST_F(DialogsTest, ModeCommandsShowTheirMessagesOnce) {
+    kv::MenuCommand(kv::kMenuHighAttack);
+    kv::MenuCommand(kv::kMenuHighAttack);
+    EXPECT_EQ(kv::Modes().highAttackMode, 1);
+    EXPECT_EQ(kv::ShellNotices(), std::vector<std::string>{"开启 高攻击概率模式成功！"});
+    EXPECT_TRUE(Item(kv::kMenuHighAttack)->checked);
+    EXPECT_FALSE(Item(kv::kMenuNormalMode)->checked);
+
+    kv::MenuCommand(kv::kMenuNormalMode);
+    kv::MenuCommand(kv::kMenuNormalMode);
+    EXPECT_EQ(kv::ShellNotices().size(), 2u);
+    EXPECT_TRUE(Item(kv::kMenuNormalMode)->checked);
+    EXPECT_FALSE(Item(kv::kMenuDebug)->enabled);
+    EXPECT_TRUE(Item(kv::kMenuAutoUpdate)->checked);
+    EXPECT_FALSE(Item(kv::kMenuAutoUpdate)->enabled);
+}
+
+TEST_F(DialogsTest, RealTimeSaveShowsTwoMessagesOnAndOneOff) {
+    kv::MenuCommand(kv::kMenuRealTimeSave);
+    EXPECT_EQ(kv::ShellNotices(),
+              (std::vector<std::string>{"开启 实时存档成功！", "提示: 实时存档默认覆盖第一存档位置"}));
+    EXPECT_TRUE(Item(kv::kMenuRealTimeSave)->checked);
+    kv::ShellNotices().clear();
+    kv::MenuCommand(kv::kMenuRealTimeSave);
+    EXPECT_EQ(kv::ShellNotices(), std::vector<std::string>{"关闭 实时存档成功！"});
+    EXPECT_FALSE(Item(kv::kMenuRealTimeSave)->checked);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+TEST_F(DialogsTest, HelpAndUpdateLogOpenWithTheDesktopHandler) {
+    kv::MenuCommand(kv::kMenuOnlineHelp);
+    root.Write("Res/startup.ini", "[Help]\nUrl=https://help.test/k\n");
+    kv::MenuCommand(kv::kMenuOnlineHelp);
+    kv::MenuCommand(kv::kMenuUpdateLog);
+    ASSERT_EQ(platform.started.size(), 3u);
+    EXPECT_EQ(platform.started[0], (std::vector<std::string>{"xdg-open", kv::kDefaultHelpUrl}));
+    EXPECT_EQ(platform.started[1], (std::vector<std::string>{"xdg-open", "https://help.test/k"}));
+    EXPECT_EQ(platform.started[2][1], kv::JoinPath(root.path(), "Kelvarin版本更新记录.txt"));
+}
+
+TEST_F(DialogsTest, ExportAndImportSaves) {
+    namespace fs = std::filesystem;
+    root.Write("Res/Save/save0.ssv", "zero");
+    root.Write("Res/Save/save2.ssv", "two");
+    root.Write("out/save0.ssv", "old");
+    const std::string out = root.path() + "/out";
+
+    kv::MenuCommand(kv::kMenuExportSaves);
+    EXPECT_EQ(platform.view.kind, plat::DialogView::Kind::PickFolder);
+    Answer({"path", root.path() + "/nowhere"});
+    Answer({"ok"});
+    EXPECT_EQ(platform.boxes.back(), "错误|请选择一个文件夹");
+    EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::ExportSaves) << "the picker stays for another try";
+    Answer({"path", root.path()});
+    EXPECT_NE(std::find(platform.view.entries.begin(), platform.view.entries.end(), "out/"), platform.view.entries.end());
+    Answer({"path", out});
+    Answer({"ok"});
+    EXPECT_EQ(root.Read("out/save0.ssv"), "zero");
+    EXPECT_EQ(root.Read("out/save2.ssv"), "two");
+    EXPECT_FALSE(root.Exists("out/save1.ssv")) << "a missing slot is skipped";
+    EXPECT_EQ(platform.boxes.back(), "提示|导出完成");
+
+    kv::MenuCommand(kv::kMenuExportSaves);
+    Answer({"cancel"});
+    EXPECT_EQ(platform.boxes.back(), "错误|请选择一个文件夹");
+
+    root.Write("in/save1.ssv", "imported");
+    root.Write("in/notes.txt", "x");
+    kv::MenuCommand(kv::kMenuImportSaves);
+    Answer({"path", root.path() + "/in"});
+    EXPECT_EQ(platform.view.entries, (std::vector<std::string>{"../", "save1.ssv"})) << "only save files are listed";
+    Answer({"path", root.path() + "/in/notes.txt"});
+    Answer({"ok"});
+    EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::ImportSaves) << "only an existing save file is taken";
+    Answer({"path", root.path() + "/in/save1.ssv"});
+    Answer({"ok"});
+    EXPECT_EQ(root.Read("Res/Save/save1.ssv"), "imported");
+    EXPECT_EQ(platform.boxes.back(), "提示|导入完成");
+}
+
+TEST_F(DialogsTest, KeyGuideAndAbout) {
+    kv::MenuCommand(kv::kMenuKeyGuide);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].rfind("按键说明|实际按键控制", 0), 0u);
+    kv::MenuCommand(kv::kMenuAbout);
+    EXPECT_TRUE(kv::ModalDialogOpen());
+    EXPECT_EQ(platform.view.lines.at(0), "Kelvarin ver1.00");
+    Answer({"ok"});
+    EXPECT_EQ(platform.view.kind, plat::DialogView::Kind::None);
+}
+
+}  // namespace
