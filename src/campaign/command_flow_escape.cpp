@@ -1,6 +1,6 @@
 // The escape menu of the bare map: end the month, save, or leave the
-// campaign; and the save screen it opens. ShowEnd and DoEndEvent are the
-// month end's doors: for now the month end resolves the task list.
+// campaign; and the save screen it opens. The month end itself lives in
+// month_end.
 #include "flow/screen_state.h"
 #include "game_map.h"
 #include "gbk.h"
@@ -68,17 +68,6 @@ void GameMap::OpenSaveScreen() {
     save.Init(-1, -1);
     save.Read(-1);
     save.Show();
-}
-
-void GameMap::ShowEnd() { LogBegin("GameMap::ShowEnd", date.month); }
-
-void GameMap::DoEndEvent() {
-    LogBegin("GameMap::DoEndEvent", date.month);
-    // The queued orders are resolved; the list is then emptied for the
-    // next month. The calendar and the rest of the month end come later.
-    TaskListRun();
-    for (TaskRecord& t : tasks) ClearTask(t);
-    taskCount = 0;
 }
 
 bool GameMap::WriteSaveSlot(int32_t slot) {

@@ -113,6 +113,19 @@ public:
     // save files come later; these are their doors.
     void ShowEnd();
     void DoEndEvent();
+    // The month end's steps (month_end): income, the updates of generals and
+    // cities, the city reports and the victory test; the successor list's
+    // keys while the player chooses a new ruler.
+    void AddFood();
+    void AddMoney();
+    void HeroCheck(int32_t i);
+    void HeroUpdate();
+    void CityUpdate();
+    void GetCityState();
+    void ReportCityState(int32_t city, int32_t state, int32_t hero);
+    void IsWinOrLose();
+    bool CheckWin() const;  // every city the player's or nobody's
+    void SuccessorKey(int32_t key);
     void OpenSaveScreen();
     // Converts the campaign and writes it to the slot.
     bool WriteSaveSlot(int32_t slot);  // false when the file could not be written

@@ -79,7 +79,8 @@ void GameMap::TaskListRun() {
                         int32_t found[kHeroCount];
                         int32_t count = 0;
                         for (int32_t p = 0; p < kHeroCount; ++p)
-                            if (heroes[p].id >= 0 && heroes[p].ruler == 0 && heroes[p].city == c + 1) found[count++] = p;
+                            if (heroes[p].id >= 0 && heroes[p].ruler == 0 && heroes[p].city == c + 1)
+                                found[count++] = p;
                         if (count > 0) {
                             const int32_t p = found[GameRand() % count];
                             HeroRecord& man = heroes[p];
@@ -110,8 +111,7 @@ void GameMap::TaskListRun() {
                         if (count > 0) {
                             const int32_t g = found[GameRand() % count];
                             GoodsRecord& item = goodList.goods[g];
-                            if (item.destinedFinder == h + 1 ||
-                                (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
+                            if (item.destinedFinder == h + 1 || (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
                                 item.present = 1;  // now listed in the city, held by nobody
                                 code = kTreasure;
                                 value = g;

@@ -69,10 +69,8 @@ TEST_F(DomesticOrdersTest, EachOrderCostsAndGains) {
         int32_t City::*field;
         int32_t goldCost;
     };
-    const Case cases[] = {{1, &City::farmland, 50},
-                          {2, &City::commerce, 50},
-                          {4, &City::floodControl, 50},
-                          {5, &City::morale, 50}};
+    const Case cases[] = {
+        {1, &City::farmland, 50}, {2, &City::commerce, 50}, {4, &City::floodControl, 50}, {5, &City::morale, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SetUp();

@@ -1,0 +1,319 @@
+// The month end: income, the calendar, the queued orders and the wars of the
+// month, then every general and city is brought up to date (stamina, age and
+// death, food upkeep, famine and calamities) and the victory test is made.
+// A battle pauses the sequence; DoEndEvent is called again when it closes.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app_control.h"
+#include "game_map.h"
+#include "gbk.h"
+#include "log.h"
+#include "name_tables.h"
+#include "random.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+constexpr int32_t kIncomeCities = 40;  // the last ten cities bring no income
+constexpr int32_t kIncomeCap = 30000;
+constexpr int32_t kFamine = 1;
+constexpr int32_t kNoBattle = -2, kBattlesOver = -1;
+constexpr int32_t kSuccessorChoosing = 1, kSuccessorChosen = 2;
+
+bool IsRuler(const HeroRecord& h) { return h.id >= 0 && h.ruler == h.id + 1; }
+
+// Income raises a store up to the cap; a store already above it stays.
+void AddIncome(int32_t& store, int32_t gain) {
+    const int32_t total = store + gain;
+    store = total > kIncomeCap ? std::max(store, kIncomeCap) : total;
+}
+
+void ReportText(const std::string& text, int x, int y) {
+    const kv::GameFont font = MakeGameFont(0.8);
+    SetTextColourPair(1, kv::SurfaceId::Back);
+    kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, y, font);
+    kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
+}
+
+// The war run decides the month's battles. Until it exists no month has
+// one: the counter says so and the month end goes straight on.
+// TODO(war run): GameMap::WarRun takes this place.
+void RunWars(GameMap& m) {
+    if (m.battleCounter == 0) m.battleCounter = kNoBattle;
+}
+}  // namespace
+
+void GameMap::ShowEnd() {
+    LogBegin("GameMap::ShowEnd", date.month);
+    for (int32_t i = 0; i < kHeroCount; ++i) {
+        const HeroRecord& h = heroList.heroes[i];
+        if (IsRuler(h) && h.ruler != playerRuler)
+            ShowMessage(HeroName(i), LookupString("TACTIC_STR"), 100, 450, 10, 1, 100);
+    }
+}
+
+void GameMap::DoEndEvent() {
+    LogBegin("GameMap::DoEndEvent", date.month);
+    if (warDisplay == 2) {
+        RunWars(*this);
+        return;
+    }
+    if (battleCounter == 0) {
+        if (date.month == 6 || date.month == 10) AddFood();
+        if (date.month % 3 == 0) AddMoney();
+        for (City& c : cityList.cities) c.population = std::min(c.population + 50, c.populationMax);
+        date.Caculate();
+        heroList.ClearInListFlag();
+        // TODO(computer rulers): the computer rulers' month comes here,
+        // before the queued orders are resolved.
+        TaskListRun();
+        RunWars(*this);
+        if (warDisplay == 1 || battleCounter > 0) return;
+    }
+    if (battleCounter > 0) {
+        // Back from a battle. TODO(war aftermath): the battle's outcome is
+        // applied here unless a successor was just chosen.
+        if (successorFlag == kSuccessorChosen) successorFlag = 0;
+        RunWars(*this);
+        if (warDisplay == 1 || battleCounter > 0) return;
+    }
+    if (battleCounter == kBattlesOver) {
+        // TODO(war aftermath): the wars of the month that no battle settled.
+        if (successorFlag == kSuccessorChosen) successorFlag = 0;
+    } else if (battleCounter != kNoBattle) {
+        return;
+    }
+    RunWars(*this);
+    for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
+    taskCount = 0;
+    HeroUpdate();
+    CityUpdate();
+    GetCityState();
+    IsWinOrLose();
+    // A screen the updates opened (the successor list) is drawn by a key
+    // that means nothing.
+    KeyDown(0);
+    battleCounter = 0;
+    heroList.ClearInListFlag();
+}
+
+void GameMap::AddFood() {
+    LogBegin("GameMap::AddFood", date.month);
+    for (int32_t i = 0; i < kIncomeCities; ++i) AddIncome(cityList.cities[i].food, cityList.cities[i].farmland / 4);
+}
+
+void GameMap::AddMoney() {
+    LogBegin("GameMap::AddMoney", date.month);
+    for (int32_t i = 0; i < kIncomeCities; ++i) AddIncome(cityList.cities[i].gold, cityList.cities[i].commerce / 2);
+}
+
+void GameMap::HeroCheck(int32_t i) {
+    HeroRecord& h = heroList.heroes[i];
+    OverflowCheck("month_end", __LINE__, 20, h.level);
+    if (h.level > 20) h.level = 20;
+    OverflowCheck("month_end", __LINE__, 99, h.experience);
+    if (h.experience > 99) h.experience = 99;
+    OverflowCheck("month_end", __LINE__, 50, h.goods1);
+    if (h.goods1 > 50) h.goods1 = 0;
+    OverflowCheck("month_end", __LINE__, 50, h.goods2);
+    if (h.goods2 > 50) h.goods2 = 0;
+    OverflowCheck("month_end", __LINE__, 40, h.city);
+    if (h.city > 50) h.city = 0;
+    if (h.ruler < 0) h.ruler = 0;
+    OverflowCheck("month_end", __LINE__, 200, h.force);
+    if (h.force > 200) h.force = 200;
+    OverflowCheck("month_end", __LINE__, 200, h.intellect);
+    if (h.intellect > 200) h.intellect = 200;
+    if (h.actionState != 3) h.actionState = 1;
+}
+
+void GameMap::HeroUpdate() {
+    LogBegin("GameMap::HeroUpdate", date.month);
+    playerHeroCount = 0;
+    for (int32_t i = 0; i < kHeroCount; ++i) {
+        HeroCheck(i);
+        HeroRecord& h = heroList.heroes[i];
+        h.stamina += 4;
+        if (h.age >= 120 && GameRand() % 100 < 20) {
+            h.city = 0;
+            const bool playersRuler = h.ruler == i + 1 && h.ruler == playerRuler;
+            // He serves nobody any more, so he is not among the heirs.
+            h.ruler = 0;
+            if (playersRuler) {
+                ShowMessage(kv::G("君主老死，请另立新君"), "", 50, 280, 12, 1, 1000);
+                heroList.Init(column, row, period, 25, playerRuler);
+                heroList.Show(0);
+                successorFlag = kSuccessorChoosing;
+            }
+        }
+        h.stamina = std::min(h.stamina, 100);
+        if (date.month == 1) ++h.age;
+        if (h.ruler == playerRuler) ++playerHeroCount;
+    }
+}
+
+void GameMap::SuccessorKey(int32_t key) {
+    LogBegin("GameMap::SuccessorKey", key);
+    const int32_t r = heroList.KeyDown(key);
+    if (r == -1) {
+        // The choice cannot be put off.
+        Show(0);
+        heroList.Show(0);
+        return;
+    }
+    if (r != 1) return;
+    const int32_t heir = heroList.ShownHero(heroList.Position());
+    if (heir < 0) return;
+    const int32_t old = playerRuler, next = heir + 1;
+    for (City& c : cityList.cities)
+        if (c.owner == old) c.owner = next;
+    for (HeroRecord& h : heroList.heroes)
+        if (h.ruler == old) h.ruler = next;
+    ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
+    Show(0);
+    playerRuler = next;
+    // TODO(war aftermath): a ruler lost in a war leaves the flag at 2 and
+    // calls DoEndEvent again to finish the month; a death of old age only
+    // clears it.
+    successorFlag = 0;
+}
+
+void GameMap::CityUpdate() {
+    LogBegin("GameMap::CityUpdate", playerRuler);
+    playerCityCount = static_cast<int32_t>(std::count_if(std::begin(cityList.cities), std::end(cityList.cities),
+                                                         [this](const City& c) { return c.owner == playerRuler; }));
+}
+
+void GameMap::GetCityState() {
+    LogBegin("GameMap::GetCityState", date.month);
+    City* cities = cityList.cities;
+    HeroRecord* heroes = heroList.heroes;
+    // Food upkeep: a fiftieth of the soldiers, garrison and generals' men.
+    for (int32_t j = 0; j < kCityCount; ++j) {
+        City& c = cities[j];
+        int32_t men = c.garrison;
+        for (int32_t i = 0; i < kHeroCount; ++i)
+            if (heroes[i].city == j + 1) men += heroes[i].soldiers;
+        const int32_t need = men / 50;
+        if (c.food > need) {
+            c.food -= need;
+            continue;
+        }
+        for (int32_t i = 0; i < kHeroCount; ++i)
+            if (heroes[i].city == j + 1) heroes[i].soldiers /= 2;
+        c.state = kFamine;
+        c.morale -= c.morale / 20;
+        c.commerce -= c.commerce / 20;
+        c.garrison /= 2;
+        c.population -= c.population / 4;
+        if (c.owner == playerRuler) ReportCityState(j, kFamine, c.prefect != 0 ? c.prefect : c.owner);
+        c.food = 0;
+    }
+    if (date.month % 3 == 0) return;
+    // Calamities: the river works wear down; a roll above them may start a
+    // flood or a plague, and unrest needs a city at the end of its patience.
+    for (int32_t j = 0; j < kCityCount; ++j) {
+        City& c = cities[j];
+        const int32_t k = GameRand() % 4 + 1;
+        if (c.floodControl > k) c.floodControl -= k;
+        const int32_t r = GameRand() % 100;
+        if (r > c.floodControl && c.state == 0) {
+            const int32_t d = GameRand() % 20;
+            if (d == 0) c.state = 2;
+            if (d == 1) c.state = 3;
+            if (d == 2 && c.morale < 2) c.state = 4;
+            if (c.state != 0 && c.owner == playerRuler)
+                ReportCityState(j, c.state, c.prefect != 0 ? c.prefect : c.owner);
+            continue;
+        }
+        switch (c.state) {
+            case 1:
+                if (c.food != 0) {
+                    c.state = 0;
+                    break;
+                }
+                c.morale -= c.morale / 20;
+                c.commerce -= c.commerce / 20;
+                c.garrison /= 2;
+                c.population -= c.population / 4;
+                c.farmland -= c.farmland / 20;
+                break;
+            case 2:
+                if (r < c.floodControl) {
+                    c.state = 0;
+                    break;
+                }
+                c.food -= c.food / 20;
+                c.garrison -= c.garrison / 4;
+                c.population -= c.population / 4;
+                c.farmland -= c.farmland / 20;
+                break;
+            case 3:
+                if (r < c.floodControl) {
+                    c.state = 0;
+                    break;
+                }
+                c.food -= c.food / 20;
+                c.commerce -= c.commerce / 10;
+                c.gold -= c.gold / 10;
+                c.garrison -= c.garrison / 4;
+                c.population -= c.population / 4;
+                c.farmland -= c.farmland / 20;
+                break;
+            case 4:
+                if (r < c.morale) {
+                    c.state = 0;
+                    break;
+                }
+                c.food -= c.food / 20;
+                c.commerce -= c.commerce / 20;
+                c.gold -= c.gold / 20;
+                c.morale -= c.morale / 10;
+                c.garrison /= 2;
+                c.farmland -= c.farmland / 20;
+                break;
+            default: break;
+        }
+    }
+}
+
+void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
+    LogBegin("GameMap::ReportCityState", state);
+    Show(0);
+    if (kv::PanelPictureStyle())
+        DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
+    else
+        DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 500);
+    ReportText(CityListName(city), 300, 330);
+    if (state >= 1 && state <= 4) {
+        char key[24];
+        std::snprintf(key, sizeof key, "CITY_STATE_STR%d", static_cast<int>(state + 1));
+        const std::string line = std::string(LookupString("STR_RP1")) + " " + LookupString(key);
+        ReportText(line, 410, 330);
+    }
+    ReportText(LookupString("STR_RP2"), 300, 370);
+    const int32_t who = RefIndex(hero);
+    if (who >= 0 && OverflowCheck("month_end", __LINE__, kHeroCount, who)) {
+        head.Init(PortraitSheet(period), who);
+        head.Show(100, 290);
+        ReportText(HeroName(who), 120, 430);
+    }
+    PresentNow();
+    Wait(500);
+    Show(0);
+}
+
+void GameMap::IsWinOrLose() {
+    LogBegin("GameMap::IsWinOrLose", playerRuler);
+    if (!CheckWin()) return;
+    ShowMessage(LookupString("STR_GAMEWON"), "", 50, 280, 12, 1, 1000);
+    CloseLog();
+    kv::PostQuit(0);
+}
+
+bool GameMap::CheckWin() const {
+    return std::all_of(std::begin(cityList.cities), std::end(cityList.cities),
+                       [this](const City& c) { return c.owner == playerRuler || c.owner == 0; });
+}
