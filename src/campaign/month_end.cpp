@@ -110,6 +110,8 @@ void GameMap::AddMoney() {
 }
 
 void GameMap::HeroCheck(int32_t i) {
+    LogBegin("GameMap::HeroCheck", i);
+    if (!OverflowCheck("month_end", __LINE__, kHeroCount, i)) return;
     HeroRecord& h = heroList.heroes[i];
     OverflowCheck("month_end", __LINE__, 20, h.level);
     if (h.level > 20) h.level = 20;

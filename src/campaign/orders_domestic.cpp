@@ -20,12 +20,14 @@ int32_t WitsGain(int32_t intellect) { return (intellect / 10) * (GameRand() % 4 
 }  // namespace
 
 int32_t GameMap::Refuse(const char* key) {
+    LogBegin("GameMap::Refuse", orderCode);
     lastRefusal = key;
     Note(key);
     return kRefused;
 }
 
 int32_t GameMap::DomesticActor(int32_t position) {
+    LogBegin("GameMap::DomesticActor", position);
     if (heroList.groupCount[HeroList::kAbleHere] == 0) return NobodyHere("STR_NOPERSON");
     const int32_t actor = ListedHero(position);
     // A row past the list: logged, nothing done.
@@ -34,6 +36,7 @@ int32_t GameMap::DomesticActor(int32_t position) {
 }
 
 int32_t GameMap::DomesticDone(int32_t actor, int32_t gain, int32_t value) {
+    LogBegin("GameMap::DomesticDone", actor);
     HeroRecord& h = heroList.heroes[actor];
     h.stamina -= kStaminaCost;
     h.actionState = 0;
