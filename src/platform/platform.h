@@ -35,10 +35,10 @@ struct Event {
         DialogInput
     };
     Type type = Type::None;
-    int key = 0;       // KeyDown: virtual-key code
-    int x = 0, y = 0;  // mouse: client coordinates
-    int wheel = 0;     // Wheel: 120 away from the player, 65536 - 120 towards
-    int command = 0;   // MenuCommand: identifier
+    int key = 0;                     // KeyDown: virtual-key code
+    int x = 0, y = 0;                // mouse: client coordinates
+    int wheel = 0;                   // Wheel: 120 away from the player, 65536 - 120 towards
+    int command = 0;                 // MenuCommand: identifier
     std::vector<std::string> words;  // DialogInput: a field and its value ("width", "1024"), or "ok" / "cancel"
 };
 
@@ -67,7 +67,7 @@ struct DialogView {
     std::vector<std::string> lines;
     // Pickers: the path typed so far and the entries of its folder
     // (folders end with '/').
-    std::string path;
+    std::string path, folder;  // folder: the one whose entries are listed
     std::vector<std::string> entries;
 };
 

@@ -142,7 +142,8 @@ void App::HandleEvent(const plat::Event& e) {
     }
     // The Tab key on the map switches the mode too: the check marks follow.
     const ModeFlags& after = Modes();
-    if (!Config().screen && (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
+    if (!Config().screen &&
+        (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
         RefreshMenuBar();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {

@@ -103,10 +103,10 @@ bool WindowSettingsForm::Confirm(const std::string& iniFile) const {
 
 // ---- key settings ----
 
-const std::array<const char*, KeySettingsForm::kFields> KeySettingsForm::kKeys = {
-    "Return", "Esc", "Space", "Home", "Up", "Down", "Left", "Right"};
+const std::array<const char*, KeySettingsForm::kFields> KeySettingsForm::kKeys = {"Return", "Esc",  "Space", "Home",
+                                                                                  "Up",     "Down", "Left",  "Right"};
 const std::array<const char*, KeySettingsForm::kFields> KeySettingsForm::kLabels = {"确认", "返回", "帮助", "查看",
-                                                                                      "上",   "下",   "左",   "右"};
+                                                                                    "上",   "下",   "左",   "右"};
 
 void KeySettingsForm::Open(const std::string& iniFile) {
     static const std::array<int, kFields> defaults = {13, 27, 32, 36, 38, 40, 37, 39};
@@ -237,6 +237,7 @@ bool AnswerDialog(const std::vector<std::string>& words, std::string& error) {
     error.clear();
     const bool ok = Answer(words, error);
     LastError() = ok ? std::string() : error;
+    if (ok && TheDialogs().kind != DialogKind::None) ShowOnPlatform();
     return ok;
 }
 
@@ -396,6 +397,7 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
             std::error_code ec;
             fs::path dir = d.path;
             if (!fs::is_directory(dir, ec)) dir = dir.parent_path();
+            v.folder = dir.string();
             v.entries.push_back("../");
             std::vector<std::string> folders, files;
             for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;

@@ -68,7 +68,6 @@ bool AnswerDialog(const std::vector<std::string>& words, std::string& error);
 // The reason the last answer was refused; empty when it was taken.
 const std::string& LastDialogError();
 
-
 nlohmann::json DialogDump();
 plat::DialogView DialogViewOf(const Dialogs& d);
 

@@ -66,8 +66,8 @@ std::vector<plat::MenuItem> MenuBar() {
         menu("模式", {item("普通模式", kMenuNormalMode, m.highAttackMode == 0),
                       item("高攻击概率模式", kMenuHighAttack, m.highAttackMode == 1),
                       item("调试模式", kMenuDebug, false, m.debugItemEnabled)}),
-        menu("帮助", {item("更新记录", kMenuUpdateLog), item("按键指南", kMenuKeyGuide), item("在线帮助", kMenuOnlineHelp),
-                      item("关于", kMenuAbout)}),
+        menu("帮助", {item("更新记录", kMenuUpdateLog), item("按键指南", kMenuKeyGuide),
+                      item("在线帮助", kMenuOnlineHelp), item("关于", kMenuAbout)}),
     };
 }
 

@@ -22,7 +22,9 @@ WID=""
 for _ in $(seq 100); do WID="$(xdotool search --name 'Kelvarin ver1.00' 2>/dev/null | head -1 || true)"; [ -n "$WID" ] && break; sleep 0.1; done
 [ -n "$WID" ] || { echo "no window titled 'Kelvarin ver1.00' appeared"; exit 1; }
 read -r W H < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ {split($2,a,"x"); print a[1], a[2]}')
-[ "$W" = 1024 ] && [ "$H" = 768 ] || { echo "client area is ${W}x${H}, expected 1024x768"; exit 1; }
+# The menu bar sits above a client area of 1024 x 768.
+BAR=$(( H - 768 ))
+[ "$W" = 1024 ] && [ "$BAR" -gt 10 ] && [ "$BAR" -lt 60 ] || { echo "window is ${W}x${H}, expected 1024 x 768 below a menu bar"; exit 1; }
 # The intro drops input while it plays: press Down until the game takes one.
 touch "$WORK/rec.txt"
 for _ in $(seq 40); do
@@ -35,10 +37,33 @@ import -display "$DISP" -window "$WID" "$WORK/shot.png"
 # The start screen in colour, scaled by 1.28: far from a blank window.
 DEV="$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)"
 awk -v d="$DEV" 'BEGIN { exit !(d > 0.05) }' || { echo "the window looks blank (deviation $DEV)"; exit 1; }
-# A click on the "about" option (logical 200, 420 → window 256, 537).
-xdotool mousemove --window "$WID" 256 537 click 1
+# A click on the "about" option (logical 200, 420 → client 256, 537).
+xdotool mousemove --window "$WID" 256 $(( 537 + BAR )) click 1
 sleep 1
 xdotool key --window "$WID" Escape  # about → start screen
+sleep 0.5
+# The options menu, its window settings, colour, confirm: the settings file
+# is written and the notice box says so.
+xdotool mousemove --window "$WID" 72 $(( BAR / 2 )) click 1
+sleep 0.5
+xdotool mousemove --window "$WID" 90 $(( BAR + 20 )) click 1
+sleep 0.7
+import -display "$DISP" -window "$WID" "$WORK/dialog.png"
+xdotool mousemove --window "$WID" 481 366 click 1   # 彩色
+sleep 0.5
+xdotool mousemove --window "$WID" 493 450 click 1   # 确定
+# The notice box is a window of its own: found by its title, closed by its button.
+BOX=""
+for _ in $(seq 50); do
+  BOX="$(xwininfo -display "$DISP" -root -children | awk '/"提示"/ {print $(NF-1); exit}')"
+  [ -n "$BOX" ] && break; sleep 0.1
+done
+[ -n "$BOX" ] || { echo "no notice box after confirming the window settings"; cat "$WORK/rec.txt"; exit 1; }
+# "219x106+658+460": the button sits in the middle of its lower part.
+read -r BW BH BX BY < <(echo "$BOX" | awk -F'[x+]' '{print $1, $2, $3, $4}')
+sleep 0.3
+xdotool mousemove $(( BX + BW / 2 )) $(( BY + BH - 26 )) click 1
+for _ in $(seq 50); do xwininfo -display "$DISP" -root -children | grep -q '"提示"' || break; sleep 0.1; done
 sleep 0.5
 xdotool key --window "$WID" Escape  # start screen: quit
 for _ in $(seq 50); do kill -0 $GPID 2>/dev/null || break; sleep 0.1; done
@@ -47,4 +72,10 @@ wait $GPID || { echo "the game exited with an error"; exit 1; }
 grep -q '^key 40$' "$WORK/rec.txt" || { echo "Down never reached the game"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^lup 256 537$' "$WORK/rec.txt" || { echo "the click never reached the game"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^key 27$' "$WORK/rec.txt" || { echo "Esc never reached the game"; exit 1; }
+grep -q '^menu 40009$' "$WORK/rec.txt" || { echo "the menu bar's window settings never opened"; cat "$WORK/rec.txt"; exit 1; }
+grep -q '^dialog color 1$' "$WORK/rec.txt" && grep -q '^dialog ok$' "$WORK/rec.txt" ||
+  { echo "the dialog's answers never reached the game"; cat "$WORK/rec.txt"; exit 1; }
+for kv in Screen=0 Color=1 Width=1024 Height=768; do
+  grep -qx "$kv" "$WORK/Res/startup.ini" || { echo "startup.ini lacks $kv"; cat "$WORK/Res/startup.ini"; exit 1; }
+done
 echo "window test passed"

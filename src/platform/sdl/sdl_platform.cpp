@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "../platform.h"
+#include "sdl_overlay.h"
 
 namespace plat {
 
@@ -87,6 +88,7 @@ public:
 private:
     void Close() {
         if (timer_) SDL_RemoveTimer(timer_);
+        overlay_.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -101,8 +103,11 @@ private:
         fullscreen_ = request.fullscreen;
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        // The menu bar sits above the client area: the window grows by it.
+        overlay_ = std::make_unique<Overlay>(!request.fullscreen);
+        bar_ = overlay_->BarHeight();
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
-                                   request.height, flags);
+                                   request.height + bar_, flags);
         if (!window_) return false;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -111,6 +116,7 @@ private:
         texture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
         if (!texture_) return false;
+        if (!overlay_->Attach(window_, renderer_)) return false;
         timerEvent_ = SDL_RegisterEvents(1);
         timer_ = SDL_AddTimer(kTimerPeriodMs, PushTimerEvent, &timerEvent_);
         SDL_StartTextInput();
@@ -118,28 +124,67 @@ private:
     }
 
 public:
-    void ClientSize(int& width, int& height) const override { SDL_GetRendererOutputSize(renderer_, &width, &height); }
+    void ClientSize(int& width, int& height) const override {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        height = std::max(0, height - bar_);
+    }
     std::string Title() const override { return title_; }
     bool Fullscreen() const override { return fullscreen_; }
 
     void Present(const uint32_t* pixels) override {
         SDL_UpdateTexture(texture_, nullptr, pixels, kScreenW * 4);
+        Redraw();
+    }
+
+    void SetMenuBar(const std::vector<MenuItem>& bar) override {
+        if (!overlay_) return;
+        overlay_->SetMenuBar(bar);
+        Redraw();
+    }
+    void ShowDialog(const DialogView& view) override {
+        if (!overlay_) return;
+        overlay_->ShowDialog(view);
+        Redraw();
+    }
+
+private:
+    // The last game picture below the bar, then the bar and any dialog.
+    void Redraw() {
+        if (!renderer_) return;
         int w = 0, h = 0;
         ClientSize(w, h);
         // Isotropic scale, anchored top-left: the mouse mapping relies on it.
         const double scale = std::min(w / double(kScreenW), h / double(kScreenH));
-        SDL_Rect dst{0, 0, int(kScreenW * scale), int(kScreenH * scale)};
+        SDL_Rect dst{0, bar_, int(kScreenW * scale), int(kScreenH * scale)};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+        if (overlay_) overlay_->Draw();
         SDL_RenderPresent(renderer_);
     }
 
+public:
     bool NextEvent(Event& out, int timeoutMs) override {
+        if (overlay_ && overlay_->Pop(out)) return true;
+        // An open menu or dialog wants frames of its own (hover, caret).
+        const bool busy = overlay_ && overlay_->Busy();
+        const int wait = busy ? std::min(timeoutMs, 30) : timeoutMs;
         SDL_Event ev;
-        const int got = timeoutMs > 0 ? SDL_WaitEventTimeout(&ev, timeoutMs) : SDL_PollEvent(&ev);
-        if (!got) return false;
+        const int got = wait > 0 ? SDL_WaitEventTimeout(&ev, wait) : SDL_PollEvent(&ev);
+        if (!got) {
+            if (busy) Redraw();
+            return overlay_ && overlay_->Pop(out);
+        }
         out = Event{};
+        if (overlay_ && ev.type != timerEvent_) {
+            const int key = ev.type == SDL_KEYDOWN ? ToVirtualKey(ev.key.keysym.sym) : 0;
+            const bool taken = overlay_->Take(ev, key);
+            const bool input = ev.type == SDL_MOUSEMOTION || ev.type == SDL_MOUSEBUTTONDOWN ||
+                               ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL || ev.type == SDL_KEYDOWN ||
+                               ev.type == SDL_KEYUP || ev.type == SDL_TEXTINPUT;
+            if (input) Redraw();
+            if (taken) return true;  // Type::None: the bar or a dialog had it
+        }
         if (ev.type == timerEvent_) {
             out.type = Event::Type::Timer;
             return true;
@@ -159,7 +204,7 @@ public:
                 else if (ev.button.button == SDL_BUTTON_RIGHT)
                     out.type = down ? Event::Type::RightDown : Event::Type::RightUp;
                 out.x = ev.button.x;
-                out.y = ev.button.y;
+                out.y = ev.button.y - bar_;
                 return true;
             }
             case SDL_MOUSEWHEEL:
@@ -190,6 +235,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_TimerID timer_ = 0;
     Uint32 timerEvent_ = 0;
+    std::unique_ptr<Overlay> overlay_;
+    int bar_ = 0;
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;

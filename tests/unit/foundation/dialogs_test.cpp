@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "canvas.h"
-#include "shell/menu_commands.h"
 #include "paths.h"
 #include "profile.h"
 #include "settings.h"
 #include "shell/dialogs.h"
+#include "shell/menu_commands.h"
 #include "temp_root.h"
 
 namespace {
@@ -125,12 +125,12 @@ TEST_F(DialogsTest, WindowSettingsDefaultsCancelAndBadAnswers) {
 
 TEST_F(DialogsTest, KeyNameTable) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {8, "BackSpace"}, {13, "Return"},   {20, "CapsLock"}, {27, "Esc"},     {32, "Space"}, {37, "LeftArrow"},
-        {40, "DownArrow"}, {42, "*"},       {44, "'"},        {46, "Delete"},  {47, "/"},     {48, "0"},
-        {57, "9"},        {59, ";"},        {61, "="},        {65, "A"},       {90, "Z"},     {91, "["},
-        {92, "\\"},       {93, "]"},        {96, "~"},        {97, "A"},       {111, "O"},    {112, "F1"},
-        {123, "F12"},     {144, "NumLock"}, {145, "SckLock"}, {0, ""},         {10, ""},      {41, ""},
-        {58, ""},         {60, ""},         {94, ""},         {124, ""},       {146, ""},     {-1, ""}};
+        {8, "BackSpace"},  {13, "Return"},   {20, "CapsLock"}, {27, "Esc"},    {32, "Space"}, {37, "LeftArrow"},
+        {40, "DownArrow"}, {42, "*"},        {44, "'"},        {46, "Delete"}, {47, "/"},     {48, "0"},
+        {57, "9"},         {59, ";"},        {61, "="},        {65, "A"},      {90, "Z"},     {91, "["},
+        {92, "\\"},        {93, "]"},        {96, "~"},        {97, "A"},      {111, "O"},    {112, "F1"},
+        {123, "F12"},      {144, "NumLock"}, {145, "SckLock"}, {0, ""},        {10, ""},      {41, ""},
+        {58, ""},          {60, ""},         {94, ""},         {124, ""},      {146, ""},     {-1, ""}};
     for (const auto& [code, name] : cases) EXPECT_EQ(kv::KeyName(code), name) << "code " << code;
 }
 
@@ -214,7 +214,8 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     EXPECT_EQ(platform.boxes.back(), "错误|请选择一个文件夹");
     EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::ExportSaves) << "the picker stays for another try";
     Answer({"path", root.path()});
-    EXPECT_NE(std::find(platform.view.entries.begin(), platform.view.entries.end(), "out/"), platform.view.entries.end());
+    EXPECT_NE(std::find(platform.view.entries.begin(), platform.view.entries.end(), "out/"),
+              platform.view.entries.end());
     Answer({"path", out});
     Answer({"ok"});
     EXPECT_EQ(root.Read("out/save0.ssv"), "zero");

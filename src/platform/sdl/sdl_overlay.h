@@ -1,0 +1,65 @@
+// The menu bar and the dialogs drawn over the game in the SDL window. What
+// the player chooses comes back as plain events; nothing else of the
+// toolkit drawing them leaves this file's twin.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../platform.h"
+
+namespace plat {
+
+class Overlay {
+public:
+    // withBar: false in full-screen mode (dialogs still show).
+    explicit Overlay(bool withBar);
+    ~Overlay();
+    Overlay(const Overlay&) = delete;
+    Overlay& operator=(const Overlay&) = delete;
+
+    // Height the menu bar takes above the client area (0 without one).
+    int BarHeight() const { return barHeight_; }
+    bool Attach(SDL_Window* window, SDL_Renderer* renderer);
+
+    void SetMenuBar(const std::vector<MenuItem>& bar);
+    void ShowDialog(const DialogView& view);
+
+    // Hands an SDL event to the toolkit; true when the game should not see it.
+    bool Take(const SDL_Event& ev, int virtualKey);
+    // True while a menu is open or a dialog is up: the window needs frames.
+    bool Busy() const;
+    // Draws one frame of the bar and dialog over the current target.
+    void Draw();
+    // Events the last frames produced (menu commands, dialog answers).
+    bool Pop(Event& out);
+
+private:
+    void Need(const std::string& text);
+    void RebuildFont();
+    void DrawMenu(const MenuItem& item);
+    void DrawDialog();
+    void Answer(std::vector<std::string> words);
+
+    bool withBar_;
+    bool attached_ = false;
+    int barHeight_ = 0;
+    float fontSize_ = 16.0f;
+    std::string fontFile_;
+    std::set<unsigned> wanted_;  // code points the texts use
+    bool fontDirty_ = false;
+    std::vector<unsigned short> ranges_;
+    std::vector<MenuItem> bar_;
+    DialogView view_;
+    bool menuOpen_ = false;
+    int keyFocus_ = -1;  // key-settings field taking key presses
+    char width_[16] = {}, height_[16] = {}, path_[1024] = {};
+    std::deque<Event> out_;
+};
+
+}  // namespace plat
