@@ -22,14 +22,19 @@ constexpr int32_t kOrderTransport = 13, kOrderMove = 14, kOrderScout = 20, kOrde
 
 bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     result = 0;
+    if (successorFlag == 1) {
+        // A ruler died: his heir is chosen before anything else.
+        SuccessorKey(key);
+        return true;
+    }
     // The first key after a report or a note only clears it away.
     if (listNeedsRedraw == 1) {
         RedrawAfterReport();
         return true;
     }
-    if (warDisplay == 1 || successorFlag == 1 || battleRunning != 0) {
-        // The defender choice, the successor list and the battle take their
-        // keys once they exist; until then nothing here moves.
+    if (warDisplay == 1 || battleRunning != 0) {
+        // The defender choice and the battle take their keys once they
+        // exist; until then nothing here moves.
         return true;
     }
     if (saveScreenOpen != 0) {

@@ -196,12 +196,12 @@ TEST_F(MonthEndTest, TheRulerDiesAndAnHeirIsChosen) {
     EXPECT_EQ(map->taskCount, 0) << "the month's later steps still ran";
     EXPECT_EQ(map->date.month, 2);
     ASSERT_GT(map->heroList.ShownRows(), 0);
-    map->SuccessorKey(k.keyEsc);
+    map->GameMap::KeyDown(k.keyEsc);  // through the map, as the player presses it
     EXPECT_EQ(map->successorFlag, 1) << "the choice cannot be skipped";
     const int32_t heir = map->heroList.ShownHero(map->heroList.Position());
     ASSERT_NE(heir, lord) << "the dead ruler is no heir";
     const int32_t old = map->playerRuler;
-    map->SuccessorKey(k.keyReturn);
+    map->GameMap::KeyDown(k.keyReturn);
     EXPECT_EQ(map->successorFlag, 0);
     EXPECT_EQ(map->playerRuler, heir + 1);
     EXPECT_EQ(Hero(heir).ruler, heir + 1);
