@@ -179,6 +179,15 @@ bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
             Answer({"key", view_.keyFields[keyFocus_], std::to_string(virtualKey)});
         return !(virtualKey == 13 || virtualKey == 9 || virtualKey == 27);
     }
+    // The pointer as the window's own events give it: the global state the
+    // backend polls is not refreshed by every kind of pointer motion.
+    if (ev.type == SDL_MOUSEMOTION) {
+        pointerX_ = static_cast<float>(ev.motion.x);
+        pointerY_ = static_cast<float>(ev.motion.y);
+        pointerKnown_ = true;
+    } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_LEAVE) {
+        pointerKnown_ = false;
+    }
     ImGui_ImplSDL2_ProcessEvent(&ev);
     const ImGuiIO& io = ImGui::GetIO();
     switch (ev.type) {
@@ -340,6 +349,7 @@ void Overlay::Draw() {
     }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    if (pointerKnown_) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
     ImGui::NewFrame();
     menuOpen_ = false;
     if (withBar_ && !bar_.empty() && ImGui::BeginMainMenuBar()) {

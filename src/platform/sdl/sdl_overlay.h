@@ -57,7 +57,9 @@ private:
     std::vector<MenuItem> bar_;
     DialogView view_;
     bool menuOpen_ = false;
-    int keyFocus_ = -1;  // key-settings field taking key presses
+    int keyFocus_ = -1;
+    float pointerX_ = 0, pointerY_ = 0;
+    bool pointerKnown_ = false;  // key-settings field taking key presses
     char width_[16] = {}, height_[16] = {}, path_[1024] = {};
     std::deque<Event> out_;
 };
