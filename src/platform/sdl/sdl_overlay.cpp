@@ -168,6 +168,10 @@ bool Overlay::Pop(Event& out) {
     return true;
 }
 
+bool Overlay::Modal() const {
+    return view_.kind != DialogView::Kind::None && view_.kind != DialogView::Kind::KeySettings;
+}
+
 bool Overlay::Busy() const { return menuOpen_ || view_.kind != DialogView::Kind::None; }
 
 bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
@@ -187,6 +191,11 @@ bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
         pointerKnown_ = true;
     } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_LEAVE) {
         pointerKnown_ = false;
+    }
+    // Esc closes a modal dialog the way its cancel button does.
+    if (ev.type == SDL_KEYDOWN && virtualKey == 27 && Modal()) {
+        Answer({"cancel"});
+        return true;
     }
     ImGui_ImplSDL2_ProcessEvent(&ev);
     const ImGuiIO& io = ImGui::GetIO();
@@ -211,7 +220,8 @@ void Overlay::DrawMenu(const MenuItem& item) {
         }
         return;
     }
-    if (ImGui::BeginMenu(item.text.c_str(), item.enabled)) {
+    // A modal dialog keeps the bar greyed until it closes.
+    if (ImGui::BeginMenu(item.text.c_str(), item.enabled && !Modal())) {
         menuOpen_ = true;
         for (const MenuItem& i : item.items) DrawMenu(i);
         ImGui::EndMenu();

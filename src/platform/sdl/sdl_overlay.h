@@ -34,6 +34,8 @@ public:
     bool Take(const SDL_Event& ev, int virtualKey);
     // True while a menu is open or a dialog is up: the window needs frames.
     bool Busy() const;
+    // A dialog that keeps all input until it closes (all but the key settings).
+    bool Modal() const;
     // Draws one frame of the bar and dialog over the current target.
     void Draw();
     // Events the last frames produced (menu commands, dialog answers).
