@@ -143,8 +143,14 @@ std::vector<std::string>& ShellNotices() {
     return notices;
 }
 
+void RememberNotice(const std::string& text) {
+    std::vector<std::string>& n = ShellNotices();
+    if (n.size() >= kKeptNotices) n.erase(n.begin());  // only the latest few matter
+    n.push_back(text);
+}
+
 void TellPlayer(const std::string& title, const std::string& text) {
-    ShellNotices().push_back(title + ": " + text);
+    RememberNotice(title + ": " + text);
     WriteLog(5, "TellPlayer", text.c_str(), 0);
     if (TheCanvas().platform) TheCanvas().platform->MessageBox(title, text);
 }

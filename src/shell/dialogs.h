@@ -74,6 +74,8 @@ plat::DialogView DialogViewOf(const Dialogs& d);
 // Message boxes and on-screen notices the shell has shown, oldest first
 // (for the state dump and tests).
 std::vector<std::string>& ShellNotices();
+constexpr size_t kKeptNotices = 32;
+void RememberNotice(const std::string& text);
 void TellPlayer(const std::string& titleUtf8, const std::string& textUtf8);
 
 // Copies of the save slots for export and import; both report completion

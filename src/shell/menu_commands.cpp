@@ -15,7 +15,7 @@ namespace {
 
 // The small notice on the game screen, remembered for the state dump.
 void Notice(const char* first, const char* second) {
-    ShellNotices().push_back(std::string(first) + " " + second);
+    RememberNotice(std::string(first) + " " + second);
     ShowMessage(G(first), G(second), 100, 450, 10, 1, 1000);
 }
 
