@@ -251,6 +251,7 @@ public:
     int32_t DomesticActor(int32_t position);
     int32_t Refuse(const char* key);
     int32_t DomesticDone(int32_t actor, int32_t gain, int32_t value);
+    int32_t Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote);
     const char* lastRefusal = nullptr;  // the note key of the last refusal
 
     // The month's task list, resolved once at the month end (task_run), and

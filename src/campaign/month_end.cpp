@@ -3,6 +3,7 @@
 // death, food upkeep, famine and calamities) and the victory test is made.
 // A battle pauses the sequence; DoEndEvent is called again when it closes.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -18,7 +19,55 @@
 namespace {
 constexpr int32_t kIncomeCities = 40;  // the last ten cities bring no income
 constexpr int32_t kIncomeCap = 30000;
-constexpr int32_t kFamine = 1;
+constexpr int32_t kFamine = 1, kUnrest = 4;
+
+// What a lasting calamity takes from its city each month: a field loses
+// 1/divisor of itself, or is halved (kHalved).
+struct CityLoss {
+    int32_t City::*field;
+    int32_t divisor;
+};
+constexpr int32_t kHalved = 0;
+constexpr CityLoss kNoLoss{nullptr, 1};
+using Losses = std::array<CityLoss, 6>;
+// Famine (1), flood (2), plague (3), unrest (4).
+const std::array<Losses, 4> kCalamityLosses = {{
+    {{{&City::morale, 20},
+      {&City::commerce, 20},
+      {&City::garrison, kHalved},
+      {&City::population, 4},
+      {&City::farmland, 20},
+      kNoLoss}},
+    {{{&City::food, 20}, {&City::garrison, 4}, {&City::population, 4}, {&City::farmland, 20}, kNoLoss, kNoLoss}},
+    {{{&City::food, 20},
+      {&City::commerce, 10},
+      {&City::gold, 10},
+      {&City::garrison, 4},
+      {&City::population, 4},
+      {&City::farmland, 20}}},
+    {{{&City::food, 20},
+      {&City::commerce, 20},
+      {&City::gold, 20},
+      {&City::morale, 10},
+      {&City::garrison, kHalved},
+      {&City::farmland, 20}}},
+}};
+
+void TakeLoss(City& c, const CityLoss& loss) {
+    if (!loss.field) return;
+    int32_t& v = c.*(loss.field);
+    v = loss.divisor == kHalved ? v / 2 : v - v / loss.divisor;
+}
+
+// A famine ends once the city has food again; a flood or a plague when the
+// month's roll falls under the river works; unrest under the people's support.
+bool CalamityEnds(const City& c, int32_t roll) {
+    switch (c.state) {
+        case kFamine: return c.food != 0;
+        case kUnrest: return roll < c.morale;
+        default: return roll < c.floodControl;
+    }
+}
 constexpr int32_t kNoBattle = -2, kBattlesOver = -1;
 constexpr int32_t kSuccessorChoosing = 1, kSuccessorChosen = 2;
 
@@ -230,54 +279,12 @@ void GameMap::GetCityState() {
                 ReportCityState(j, c.state, c.prefect != 0 ? c.prefect : c.owner);
             continue;
         }
-        switch (c.state) {
-            case 1:
-                if (c.food != 0) {
-                    c.state = 0;
-                    break;
-                }
-                c.morale -= c.morale / 20;
-                c.commerce -= c.commerce / 20;
-                c.garrison /= 2;
-                c.population -= c.population / 4;
-                c.farmland -= c.farmland / 20;
-                break;
-            case 2:
-                if (r < c.floodControl) {
-                    c.state = 0;
-                    break;
-                }
-                c.food -= c.food / 20;
-                c.garrison -= c.garrison / 4;
-                c.population -= c.population / 4;
-                c.farmland -= c.farmland / 20;
-                break;
-            case 3:
-                if (r < c.floodControl) {
-                    c.state = 0;
-                    break;
-                }
-                c.food -= c.food / 20;
-                c.commerce -= c.commerce / 10;
-                c.gold -= c.gold / 10;
-                c.garrison -= c.garrison / 4;
-                c.population -= c.population / 4;
-                c.farmland -= c.farmland / 20;
-                break;
-            case 4:
-                if (r < c.morale) {
-                    c.state = 0;
-                    break;
-                }
-                c.food -= c.food / 20;
-                c.commerce -= c.commerce / 20;
-                c.gold -= c.gold / 20;
-                c.morale -= c.morale / 10;
-                c.garrison /= 2;
-                c.farmland -= c.farmland / 20;
-                break;
-            default: break;
+        if (c.state < kFamine || c.state > kUnrest) continue;
+        if (CalamityEnds(c, r)) {
+            c.state = 0;
+            continue;
         }
+        for (const CityLoss& loss : kCalamityLosses[c.state - kFamine]) TakeLoss(c, loss);
     }
 }
 

@@ -45,32 +45,30 @@ int32_t GameMap::DomesticDone(int32_t actor, int32_t gain, int32_t value) {
     return kDone;
 }
 
-int32_t GameMap::Order_Reclaim(int32_t position) {
-    LogBegin("GameMap::Order_Reclaim", position);
+// Reclaim and investment: one field grows towards its ceiling by the
+// general's wits, for gold and stamina; a field at its ceiling is refused.
+int32_t GameMap::Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote) {
+    LogBegin("GameMap::Develop", position);
     const int32_t actor = DomesticActor(position);
     if (actor < 0) return actor;
     City& c = CommandCityRecord();
-    if (c.farmland >= c.farmlandMax) return Refuse("NOTE_STR1");
+    if (c.*field >= c.*ceiling) return Refuse(fullNote);
     if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
     if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
     const int32_t gain = WitsGain(heroList.heroes[actor].intellect);
-    c.farmland = std::min(c.farmland + gain, c.farmlandMax);
+    c.*field = std::min(c.*field + gain, c.*ceiling);
     c.gold -= kOrderCost;
-    return DomesticDone(actor, gain, c.farmland);
+    return DomesticDone(actor, gain, c.*field);
+}
+
+int32_t GameMap::Order_Reclaim(int32_t position) {
+    LogBegin("GameMap::Order_Reclaim", position);
+    return Develop(position, &City::farmland, &City::farmlandMax, "NOTE_STR1");
 }
 
 int32_t GameMap::Order_Investment(int32_t position) {
     LogBegin("GameMap::Order_Investment", position);
-    const int32_t actor = DomesticActor(position);
-    if (actor < 0) return actor;
-    City& c = CommandCityRecord();
-    if (c.commerce >= c.commerceMax) return Refuse("NOTE_STR2");
-    if (c.gold < kOrderCost) return Refuse("NOTE_STR8");
-    if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
-    const int32_t gain = WitsGain(heroList.heroes[actor].intellect);
-    c.commerce = std::min(c.commerce + gain, c.commerceMax);
-    c.gold -= kOrderCost;
-    return DomesticDone(actor, gain, c.commerce);
+    return Develop(position, &City::commerce, &City::commerceMax, "NOTE_STR2");
 }
 
 int32_t GameMap::Order_Search(int32_t position) {

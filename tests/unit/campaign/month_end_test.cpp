@@ -114,6 +114,12 @@ TEST_F(MonthEndTest, CalamitiesRunTheirCourse) {
     CityAt(2).floodControl = 100;  // never a new calamity
     // A famine with food again ends; without food it goes on.
     CityAt(3).food = 0, CityAt(3).floodControl = 100, CityAt(3).farmland = 200;
+    // A flood and a plague on worn-out river works go on and take their share.
+    for (int32_t j : {4, 5}) {
+        City& c = CityAt(j);
+        c.state = j == 4 ? 2 : 3, c.floodControl = 0;
+        c.food = c.gold = 1000, c.commerce = 100, c.garrison = 100, c.population = 400, c.farmland = 200;
+    }
     SeedGameRand(21);
     const int32_t wear = GameRand() % 4 + 1;
     SeedGameRand(21);
@@ -124,7 +130,23 @@ TEST_F(MonthEndTest, CalamitiesRunTheirCourse) {
     EXPECT_EQ(CityAt(2).gold, 950);
     EXPECT_EQ(CityAt(2).garrison, 50);
     EXPECT_EQ(CityAt(3).state, 1) << "pass 1 starved it again";
-    for (int32_t i = 4; i < kCityCount; ++i) EXPECT_EQ(CityAt(i).state, 0) << i;
+    // (Food is left out: the month's upkeep has eaten from it first.)
+    struct Left {
+        int32_t gold, commerce, garrison, population, farmland;
+    };
+    const Left flood{1000, 100, 75, 300, 190}, plague{900, 90, 75, 300, 190};
+    for (int32_t j : {4, 5}) {
+        const Left& want = j == 4 ? flood : plague;
+        const City& c = CityAt(j);
+        EXPECT_EQ(c.state, j == 4 ? 2 : 3);
+        EXPECT_LT(c.food, 960) << j;
+        EXPECT_EQ(c.gold, want.gold) << j;
+        EXPECT_EQ(c.commerce, want.commerce) << j;
+        EXPECT_EQ(c.garrison, want.garrison) << j;
+        EXPECT_EQ(c.population, want.population) << j;
+        EXPECT_EQ(c.farmland, want.farmland) << j;
+    }
+    for (int32_t i = 6; i < kCityCount; ++i) EXPECT_EQ(CityAt(i).state, 0) << i;
 }
 
 TEST_F(MonthEndTest, GeneralsAreRepairedRestAndAge) {
