@@ -27,10 +27,12 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
         SuccessorKey(key);
         return true;
     }
-    // The first key after a report or a note only clears it away.
+    // The first key after a report or a note only clears it away, unless
+    // the order closed the chain: then the key goes on to the map.
     if (listNeedsRedraw == 1) {
+        const bool passes = keyPassesReport != 0;
         RedrawAfterReport();
-        return true;
+        if (!passes) return true;
     }
     if (warDisplay == 1 || battleRunning != 0) {
         // The defender choice and the battle take their keys once they
@@ -67,6 +69,7 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
 void GameMap::RedrawAfterReport() {
     LogBegin("GameMap::RedrawAfterReport", orderCode);
     listNeedsRedraw = 0;
+    keyPassesReport = 0;
     Show(0);
     if (orderCode == 0 || warDisplay == 1) return;
     // The open screen comes back as it was; the general list is rebuilt, so
@@ -153,6 +156,7 @@ void GameMap::CloseAll() {
     menuState = groupState = orderCode = 0;
     targetListOpen = goodsListOpen = amountOpen = 0;
     amountPurpose = goodsPurpose = 0;
+    keyPassesReport = 0;
     heroList.surrenderStep = heroList.generalTargetStep = heroList.rulerTargetStep = 0;
     kv::ScreenStateValue() = kv::kScreenMap;
 }

@@ -103,10 +103,7 @@ void GameMap::GeneralListKey(int32_t key) {
         case kOpenAmount: amountOpen = 1; break;
         case kPickAnother: ExpeditionPick(position, false); break;
         case kPicksDone: ExpeditionPick(position, true); break;
-        case kClose:
-            CloseAll();
-            listNeedsRedraw = 1;
-            break;
+        case kClose: CloseUnderReport(); break;
         default:
             // Done or refused: the report or the note stays until the next key.
             listNeedsRedraw = 1;
@@ -129,8 +126,7 @@ void GameMap::TargetListKey(int32_t key) {
         heroList.DeleteHero(position);
         listNeedsRedraw = 1;
     } else if (result == kClose) {
-        CloseAll();
-        listNeedsRedraw = 1;
+        CloseUnderReport();
     } else if (result == kRefused) {
         listNeedsRedraw = 1;
     }
@@ -146,8 +142,10 @@ void GameMap::GoodsListKey(int32_t key) {
     }
     if (r != 1) return;
     const int32_t result = GetOrder(goodList.Position());
-    if (result == kClose) CloseAll();
-    if (result == kClose || result == kRefused || result == kDone) listNeedsRedraw = 1;
+    if (result == kClose)
+        CloseUnderReport();
+    else if (result == kRefused || result == kDone)
+        listNeedsRedraw = 1;
 }
 
 int32_t GameMap::AmountChosen(int32_t purpose, int32_t amount) {
@@ -164,6 +162,15 @@ int32_t GameMap::AmountChosen(int32_t purpose, int32_t amount) {
         case kTransportSoldiers: return TransportAmount(purpose, amount);
         default: return kDone;
     }
+}
+
+void GameMap::CloseUnderReport() {
+    LogBegin("GameMap::CloseUnderReport", orderCode);
+    CloseAll();
+    // The report or note stays on the map until the next key, which clears
+    // it and then does what it does on the map.
+    listNeedsRedraw = 1;
+    keyPassesReport = 1;
 }
 
 int32_t GameMap::NobodyHere(const char* key) {
@@ -192,8 +199,7 @@ void GameMap::AmountKey(int32_t key) {
     if (next == kOpenAmount) {
         amountOpen = 1;
     } else if (next == kClose) {
-        CloseAll();
-        listNeedsRedraw = 1;
+        CloseUnderReport();
     } else {
         // Back to the general list, rebuilt: whoever acted has left it.
         amountOpen = 0;

@@ -23,6 +23,7 @@ const MenuSetUp kGroupMenus[3] = {
 constexpr int32_t kFirstOrder[3] = {1, 15, 20};
 constexpr int32_t kGroupDomestic = 1;
 constexpr int32_t kCityInfoItem = 3;
+constexpr int32_t kOrderBehead = 7;
 
 void SetUp(Menu& m, const MenuSetUp& s) {
     m.InitMenu(s.width, s.lines, s.left, s.top, s.last, s.path, s.wrap, s.scrollBar);
@@ -43,6 +44,7 @@ void GameMap::OpenEscapeMenu() {
 
 void GameMap::OpenCityMenu() {
     LogBegin("GameMap::OpenCityMenu", commandCity);
+    keyPassesReport = 0;
     SetUp(cityMenu, kCityMenu);
     cityMenu.Show(0);
     menuState = 2;
@@ -104,10 +106,15 @@ void GameMap::OrderMenuKey(int32_t key) {
     BuildOrderList();
     if (group == kGroupDomestic && heroList.ShownRows() == 0) {
         // Nobody here can take the order: back to the map with a note, once
-        // for each opening of the city menu.
+        // for each opening of the city menu. The beheading lists captives:
+        // an empty list says there are none.
+        const bool captivesList = orderCode == kOrderBehead;
         CloseAll();
         Show(0);
-        if (orderReportFlag == 0) Note("STR_NOPERSON");
+        if (captivesList)
+            Note("STR_NOCAPTIVES");
+        else if (orderReportFlag == 0)
+            Note("STR_NOPERSON");
         return;
     }
     heroList.Show(0);

@@ -144,6 +144,9 @@ public:
     int32_t targetListOpen = 0, goodsListOpen = 0, amountOpen = 0;
     int32_t commandCity = 0;  // city index + 1 whose menu was opened
     int32_t listNeedsRedraw = 0;
+    // 1 when the chain was closed under a report: the key that clears the
+    // report goes on to the map as well.
+    int32_t keyPassesReport = 0;
     int32_t pendingMapChoice = 0;  // 1 move, 2 scout, 3 transport, 4 expedition
     int32_t amountPurpose = 0;
     int32_t orderReportFlag = 0;
@@ -151,6 +154,7 @@ public:
     // What the open chain remembers between its steps.
     int32_t goodsPurpose = 0;         // 1 award, 2 confiscate
     int32_t rememberedPosition = -1;  // the first step's list position
+    int32_t rememberedHero = -1;      // the general chosen by the first step
     int32_t mapChoiceHero = -1;       // the general whose map choice is pending
     int32_t lastOrderPosition = -1;   // the position handed to the last order
     int32_t lastOrderResult = 0;
@@ -232,6 +236,8 @@ public:
     void OpenAmount(int32_t mode, int32_t max, int32_t purpose);
     // Closes every open menu, list and panel: back to the bare map.
     void CloseAll();
+    // Closes the chain after an order's last step, its report still shown.
+    void CloseUnderReport();
     // Back into the general list of an order, as if just chosen.
     void ReopenOrderList(int32_t code);
     // A refusal or a notice at the bottom of the map.
@@ -253,6 +259,11 @@ public:
     int32_t DomesticDone(int32_t actor, int32_t gain, int32_t value);
     int32_t Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote);
     const char* lastRefusal = nullptr;  // the note key of the last refusal
+    // The next live entry of the month's task list (words cleared, the type
+    // set), or nullptr when the list is full (logged).
+    TaskRecord* AppendTask(int32_t type);
+    // True when `entries` more entries fit in the month's task list.
+    bool TaskRoom(int32_t entries) const;
 
     // The month's task list, resolved once at the month end (task_run), and
     // the event report that tells each outcome: kind is a task type (11 a

@@ -80,15 +80,24 @@ int32_t GameMap::Order_Search(int32_t position) {
     if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
     // What the search finds is rolled at the month end. A full list keeps
     // the order (the general has searched) but the entry is lost, logged.
-    if (OverflowCheck("orders_domestic", __LINE__, kTaskCount, taskCount + 1)) {
-        TaskRecord& t = tasks[++taskCount];
-        ClearTask(t);
-        t.word[1] = static_cast<int32_t>(&c - cityList.cities);
-        t.word[2] = actor;
-        t.word[3] = kTaskSearch;
-        t.word[9] = 0;
+    if (TaskRecord* t = AppendTask(kTaskSearch)) {
+        t->word[1] = static_cast<int32_t>(&c - cityList.cities);
+        t->word[2] = actor;
     }
     return DomesticDone(actor, 0, 0);
+}
+
+bool GameMap::TaskRoom(int32_t entries) const { return taskCount >= 0 && taskCount + entries < kTaskCount; }
+
+TaskRecord* GameMap::AppendTask(int32_t type) {
+    LogBegin("GameMap::AppendTask", type);
+    // Entry 0 is never used: the count is raised first.
+    if (!OverflowCheck("orders_domestic", __LINE__, kTaskCount, taskCount + 1) || taskCount < 0) return nullptr;
+    TaskRecord& t = tasks[++taskCount];
+    ClearTask(t);
+    t.word[3] = type;
+    t.word[9] = 0;
+    return &t;
 }
 
 int32_t GameMap::Order_Govern(int32_t position) {

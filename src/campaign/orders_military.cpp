@@ -1,7 +1,6 @@
 // The military orders: scout a city, conscript, allocate soldiers, plunder
-// and send an army. For now each walks its steps through the amount panel
-// and the map and reports; what it does to the records comes with the
-// orders' own rules.
+// and send an army. Conscription and allocation act when their amount is
+// confirmed; the plunder and the army are queued in the month's task list.
 #include <algorithm>
 
 #include "game_map.h"
@@ -11,15 +10,20 @@ namespace {
 constexpr int32_t kDone = 0, kClose = -2, kOpenAmount = 3, kPickAnother = 4, kPicksDone = 5;
 constexpr int32_t kConscription = 1, kAllocation = 9;
 constexpr int32_t kChoiceScout = 2, kChoiceExpedition = 4;
-constexpr int32_t kOwnCity = 1;
+constexpr int32_t kOwnCity = 1, kEnemyCity = 2;
 constexpr int32_t kOrderScout = 20, kOrderExpedition = 24;
 constexpr int32_t kArmyMost = 10;  // the leader and nine companions
+constexpr int32_t kTaskPlunder = 9, kTaskWar = 8, kWarEntries = 3;
+constexpr int32_t kScoutStamina = 10, kConscriptStamina = 12, kPlunderStamina = 20, kMarchStamina = 8;
+constexpr int32_t kPicked = 2;
 }  // namespace
 
 int32_t GameMap::Order_Scout(int32_t position) {
     LogBegin("GameMap::Order_Scout", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    if (CommandCityRecord().gold < 0) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kScoutStamina) return Refuse("NOTE_STR9");
     mapChoiceHero = actor;
     pendingMapChoice = kChoiceScout;
     ShowIt(0, 0, actor);
@@ -44,38 +48,80 @@ void GameMap::ScoutTargetChosen(int32_t where) {
 
 int32_t GameMap::Order_Conscription(int32_t position) {
     LogBegin("GameMap::Order_Conscription", position);
-    if (ListedHero(position) < 0) return NobodyHere("STR_NOPERSON");
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
     const City& city = CommandCityRecord();
-    OpenAmount(1, std::min(20 * city.morale, 10 * city.gold), kConscription);
+    if (city.gold <= 0) return Refuse("NOTE_STR8");
+    if (heroList.heroes[actor].stamina < kConscriptStamina) return Refuse("NOTE_STR9");
+    // The people's support and the gold (ten for a soldier) bound the levy;
+    // so do the people themselves, who cannot be counted below none.
+    const int64_t most = std::min({int64_t{20} * city.morale, int64_t{10} * city.gold, int64_t{city.population}});
+    rememberedHero = actor;
+    OpenAmount(1, static_cast<int32_t>(std::max<int64_t>(most, 0)), kConscription);
     orderReportFlag = 1;
     return kOpenAmount;
 }
 
 int32_t GameMap::ConscriptionAmount(int32_t amount) {
     LogBegin("GameMap::ConscriptionAmount", amount);
+    if (!OverflowCheck("orders_military", __LINE__, kHeroCount, rememberedHero)) return kDone;
+    HeroRecord& h = heroList.heroes[rememberedHero];
+    City& city = CommandCityRecord();
+    const int32_t n = std::clamp(amount, 0, std::max(city.population, 0));
+    h.stamina -= kConscriptStamina;
+    city.gold -= n / 10;
+    city.garrison += n;
+    city.population -= n;
+    h.actionState = 0;
     return kDone;
 }
 
 int32_t GameMap::Order_Allocation(int32_t position) {
     LogBegin("GameMap::Order_Allocation", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    const City& city = CommandCityRecord();
+    if (city.gold < 0) return Refuse("NOTE_STR8");
     const HeroRecord& h = heroList.heroes[actor];
+    if (h.stamina < 0) return Refuse("NOTE_STR9");
+    // What he can lead grows with his level, force and wits; he cannot take
+    // more than he and the garrison have.
     const int32_t lead = (h.level * 10 + h.force + h.intellect) * 10;
-    OpenAmount(1, std::min(lead, h.soldiers + CommandCityRecord().garrison), kAllocation);
+    const int32_t limit = std::min(lead, h.soldiers + city.garrison);
+    if (limit <= 0) return Refuse("NOTE_STR6");
+    rememberedHero = actor;
+    OpenAmount(1, limit, kAllocation);
     orderReportFlag = 1;
     return kOpenAmount;
 }
 
 int32_t GameMap::AllocationAmount(int32_t amount) {
     LogBegin("GameMap::AllocationAmount", amount);
+    if (!OverflowCheck("orders_military", __LINE__, kHeroCount, rememberedHero)) return kDone;
+    HeroRecord& h = heroList.heroes[rememberedHero];
+    City& city = CommandCityRecord();
+    // Whatever he does not keep goes back to the garrison. Free of cost,
+    // and he may still act this month.
+    const int32_t n = std::clamp(amount, 0, std::max(h.soldiers + city.garrison, 0));
+    city.garrison += h.soldiers - n;
+    h.soldiers = n;
     return kDone;
 }
 
 int32_t GameMap::Order_Plunder(int32_t position) {
     LogBegin("GameMap::Order_Plunder", position);
-    const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOPERSON");
+    const int32_t actor = DomesticActor(position);
+    if (actor < 0) return actor;
+    City& city = CommandCityRecord();
+    if (city.gold < 0) return Refuse("NOTE_STR8");
+    HeroRecord& h = heroList.heroes[actor];
+    if (h.stamina < kPlunderStamina) return Refuse("NOTE_STR9");
+    TaskRecord* task = AppendTask(kTaskPlunder);
+    if (!task) return Refuse("STR_TASKFULL");
+    task->word[1] = static_cast<int32_t>(&city - cityList.cities);
+    task->word[2] = actor;
+    h.stamina -= kPlunderStamina;
+    h.actionState = 0;
     ShowIt(0, 0, actor);
     orderReportFlag = 1;
     return kDone;
@@ -84,13 +130,16 @@ int32_t GameMap::Order_Plunder(int32_t position) {
 int32_t GameMap::Order_Expedition(int32_t position) {
     LogBegin("GameMap::Order_Expedition", position);
     const int32_t actor = ListedHero(position);
-    if (actor < 0) return NobodyHere("STR_NOFIGHTER");
+    if (heroList.groupCount[HeroList::kAbleHere] == 0 || actor < 0) return NobodyHere("STR_NOFIGHTER");
+    if (heroList.heroes[actor].stamina < kMarchStamina) return Refuse("NOTE_STR9");
+    // An army that could not be written down is not gathered at all.
+    if (expeditionPicks == 0 && !TaskRoom(kWarEntries)) return Refuse("STR_TASKFULL");
     orderReportFlag = 1;
     if (expeditionPicks == 0) {
         expeditionLeader = actor;
         std::fill(std::begin(expeditionSlots), std::end(expeditionSlots), -1);
         expeditionCompanions = 0;
-        heroList.heroes[actor].actionState = 2;
+        heroList.heroes[actor].actionState = kPicked;
     }
     ++expeditionPicks;
     if (expeditionPicks != kArmyMost && heroList.ShownRows() > 1) return kPickAnother;
@@ -101,8 +150,10 @@ int32_t GameMap::Order_Expedition(int32_t position) {
 
 int32_t GameMap::ExpeditionFoodAmount(int32_t amount) {
     LogBegin("GameMap::ExpeditionFoodAmount", amount);
-    expeditionFood = amount;
-    CommandCityRecord().food -= amount;
+    City& city = CommandCityRecord();
+    // The food is set aside now; the map's Esc puts it back.
+    expeditionFood = std::clamp(amount, 0, std::max(city.food, 0));
+    city.food -= expeditionFood;
     pendingMapChoice = kChoiceExpedition;
     mapChoiceHero = expeditionLeader;
     if (expeditionLeader >= 0) ShowReport(kOrderExpedition, 0, 0, expeditionLeader);
@@ -111,8 +162,9 @@ int32_t GameMap::ExpeditionFoodAmount(int32_t amount) {
 
 void GameMap::ExpeditionTargetChosen(int32_t where) {
     LogBegin("GameMap::ExpeditionTargetChosen", where);
+    if (!OverflowCheck("orders_military", __LINE__, kHeroCount, expeditionLeader)) return;
     if (where == kOwnCity) {
-        if (expeditionLeader >= 0) ShowReport(kOrderExpedition, 0, 0, expeditionLeader);
+        ShowReport(kOrderExpedition, 0, 0, expeditionLeader);
         listNeedsRedraw = 1;
         return;
     }
@@ -120,15 +172,42 @@ void GameMap::ExpeditionTargetChosen(int32_t where) {
         Note("NOTE_STR4");
         return;
     }
+    // The choice stays open: Esc takes the player back to the food.
+    if (!TaskRoom(kWarEntries)) {
+        Note("STR_TASKFULL");
+        return;
+    }
     pendingMapChoice = 0;
     Note("STR_ARMOUT");
-    // The army is on its way: its generals have acted for the month.
-    if (expeditionLeader >= 0) heroList.heroes[expeditionLeader].actionState = 0;
-    for (int32_t i = 0; i < expeditionCompanions; ++i)
-        if (expeditionSlots[i] >= 0) heroList.heroes[expeditionSlots[i]].actionState = 0;
+    const HeroRecord& leader = heroList.heroes[expeditionLeader];
+    // The army in three entries: where from and to, the food and the leader,
+    // then the companions five and four to an entry.
+    TaskRecord* army = AppendTask(kTaskWar);
+    army->word[1] = leader.city;
+    army->word[2] = playerRuler - 1;
+    army->word[4] = GetCityNum() + 1;
+    army->word[5] = expeditionFood;
+    army->word[6] = expeditionCompanions + 1;
+    army->word[7] = expeditionLeader;
+    army->word[8] = where == kEnemyCity ? -1 : -2;
+    TaskRecord* first = AppendTask(0);
+    TaskRecord* second = AppendTask(0);
+    for (int32_t i = 0; i < kCompanionSlots; ++i) {
+        if (i < 5)
+            first->word[4 + i] = expeditionSlots[i];
+        else
+            second->word[4 + i - 5] = expeditionSlots[i];
+    }
+    second->word[8] = 0;
+    // The army waits for the month end to march: its generals have acted.
+    heroList.heroes[expeditionLeader].actionState = 0;
+    for (int32_t i = 0; i < expeditionCompanions && i < kCompanionSlots; ++i)
+        if (expeditionSlots[i] >= 0 && expeditionSlots[i] < kHeroCount)
+            heroList.heroes[expeditionSlots[i]].actionState = 0;
     expeditionLeader = -1;
     std::fill(std::begin(expeditionSlots), std::end(expeditionSlots), -1);
-    expeditionCompanions = 0;
+    expeditionCompanions = expeditionChosen = 0;
+    expeditionFood = 0;
     listNeedsRedraw = 1;
 }
 

@@ -1,6 +1,7 @@
 // The month's task run: the orders that wait for the month end (searches,
 // persuasions, transports, plunder) are resolved here in list order, each
 // outcome told with the event report.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -196,12 +197,18 @@ void GameMap::TaskListRun() {
                 ShowItAfter(kRulerSurrender, w[4], 0, lord);
                 break;
             }
-            case kWar:
+            case kWar: {
                 // A war takes three entries; the war run (not this loop)
                 // fights it, so its two continuation entries are passed over.
-                // TODO(war run): the war entries are resolved there.
-                if (w[8] == -1) i += 2;
+                // TODO(war run): until armies march, the player's army
+                // stays at home and the food it carried goes back to its
+                // city (the month end then clears its entries); the war run
+                // takes this over.
+                const bool playersArmy = i + 2 < kTaskCount && tasks[i + 2].word[8] == 0 && w[2] == playerRuler - 1;
+                if (playersArmy && ValidCity(RefIndex(w[1]))) cities[RefIndex(w[1])].food += std::max(w[5], 0);
+                if (w[8] == -1 || playersArmy) i += 2;
                 break;
+            }
             case kPlunder: {
                 const int32_t c = w[1], p = w[2];
                 if (!ValidCity(c) || !ValidHero(p)) break;

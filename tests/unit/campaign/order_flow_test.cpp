@@ -175,8 +175,13 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
     const Case cases[] = {{1, 0},   {2, 0},  {3, 0},   {4, 0},   {5, 0},  {6, 1},  {8, -2},
                           {11, 3},  {12, 0}, {13, 3},  {14, -2}, {15, 1}, {16, 1}, {17, 1},
                           {18, -2}, {19, 1}, {20, -2}, {21, 3},  {22, 3}, {23, 0}, {24, 4}};
+    // Every case starts from the same generals (the dismissal really
+    // dismisses).
+    std::vector<HeroRecord> heroes(std::begin(map->heroList.heroes), std::end(map->heroList.heroes));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
+        std::copy(heroes.begin(), heroes.end(), map->heroList.heroes);
+        map->taskCount = 0;
         OpenOrder(c.code);
         Press(k.keyDown);
         Press(k.keyReturn);
@@ -196,6 +201,15 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
         }
         if (c.code == 14) {
             EXPECT_EQ(map->mapChoiceHero, second);
+        }
+        if (c.result == -2) {
+            // The key after a closing order clears its report and still
+            // does its own work on the map.
+            const int32_t rowBefore = map->row;
+            Press(k.keyDown);
+            EXPECT_EQ(map->listNeedsRedraw, 0);
+            EXPECT_EQ(map->row, rowBefore + 1) << "the key moved the cursor";
+            Press(k.keyUp);
         }
         // Out to the bare map again whatever is open (the expedition's back
         // goes to its food first, whose back drops the army).
@@ -225,7 +239,6 @@ TEST_F(OrderFlowTest, TargetAndGoodsListsHandOverTheirRows) {
     EXPECT_EQ(map->lastOrderResult, -2);
     EXPECT_TRUE(Bare());
     EXPECT_EQ(map->heroList.generalTargetStep, 0);
-    Press(k.keyDown);  // clears the report
 
     // Back from the second list closes everything, step flags too.
     OpenOrder(19);
