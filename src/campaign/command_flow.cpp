@@ -147,6 +147,7 @@ int32_t GameMap::MapBack() {
 
 void GameMap::Note(const char* key) {
     LogBegin("GameMap::Note");
+    lastNote = key;
     DrawMessageBox(LookupString(key), 0, 300, 15, 1);
     RequestRepaint();
 }

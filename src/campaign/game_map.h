@@ -259,6 +259,7 @@ public:
     int32_t DomesticDone(int32_t actor, int32_t gain, int32_t value);
     int32_t Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote);
     const char* lastRefusal = nullptr;  // the note key of the last refusal
+    const char* lastNote = nullptr;     // the key of the last note shown
     // The next live entry of the month's task list (words cleared, the type
     // set), or nullptr when the list is full (logged).
     TaskRecord* AppendTask(int32_t type);
