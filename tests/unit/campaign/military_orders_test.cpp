@@ -98,6 +98,28 @@ TEST_F(MilitaryOrdersTest, PlunderIsQueuedAndPaysAtTheMonthEnd) {
     EXPECT_EQ(Home().morale, before.morale / 2);
 }
 
+TEST_F(MilitaryOrdersTest, AFullTaskListRefusesBeforeAnythingIsSpent) {
+    struct Case {
+        int32_t code, taskCount;
+    };
+    // The plunder needs one entry, an army three.
+    for (const Case& c : {Case{23, 254}, Case{24, 252}}) {
+        SCOPED_TRACE(c.code);
+        SetUp();
+        map->taskCount = c.taskCount;
+        List(c.code);
+        EXPECT_EQ(Run(c.code, 0), -1);
+        EXPECT_STREQ(map->lastRefusal, "STR_TASKFULL");
+        EXPECT_EQ(map->taskCount, c.taskCount);
+        EXPECT_EQ(Hero(able[0]).stamina, 100);
+        EXPECT_EQ(Hero(able[0]).actionState, 1);
+    }
+    SetUp();
+    map->taskCount = 251;
+    List(24);
+    EXPECT_EQ(Run(24, 0), 4) << "three entries still fit";
+}
+
 class ExpeditionTest : public OrdersTest {
 protected:
     // Gathers an army of `picks` generals with the keys and gives it food.
