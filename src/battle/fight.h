@@ -1,0 +1,221 @@
+// The battle controller: one battle at a time, filled by the campaign's
+// hand-over, played by the player's keys for side A (slots 0-9) and by the
+// computer for side B (slots 10-19), ending with a result for the campaign.
+//
+// One class, its member functions kept in files by concern: fight_setup (the
+// tables, the set-up and the opening), fight_keys (the key dispatch and the
+// map's confirm and back), fight_menus (the action, system, option and
+// situation menus), fight_view (drawing and the timer's animation step),
+// fight_scenes (the short messages of attacks, level-ups and defeats),
+// movement (the reach of a unit), combat (values, attack ranges, damage and
+// experience), stratagems (their ranges, checks and effects), battle_days
+// (weather, days, statuses and the outcome) and battle_ai (side B's turn).
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "fight_hero.h"
+#include "fightmap.h"
+#include "flow/menu.h"
+
+constexpr int32_t kTerrainClasses = 8;
+constexpr int32_t kMoveKinds = 9;
+constexpr int32_t kSkillRows = 50;
+constexpr int32_t kSkillColumns = 32;
+constexpr int32_t kMaxLevel = 20;
+constexpr int32_t kDefeated = 8;  // the status of a unit no longer on the field
+constexpr int32_t kDayLimit = 31;
+constexpr int32_t kSideB = kSideSlots;  // first slot of side B
+
+// What KeyDown hands back to the campaign.
+constexpr int32_t kBattleGoesOn = 0;
+constexpr int32_t kSideALost = -1;
+constexpr int32_t kSideAWon = -2;
+
+// The process-wide battle options; the settings hold them, the option menus
+// change them and write them to the settings file at once.
+int32_t& MenuShow();
+int32_t& MenuMove();
+int32_t& MenuSpeed();
+
+// The integer square root of the battle's formulas: the largest r with
+// r * r < n (strictly), 0 for n <= 1.
+int32_t isqrt(int32_t n);
+
+// Terrain class 0..7 of a tile number, as the attack and defence factors use.
+int32_t TerrainClassOf(int32_t tile);
+
+// Puts a menu's highlight on an item of its first page.
+void SelectMenuItem(Menu& menu, int32_t item);
+
+class Fight {
+public:
+    void PubInit(int32_t period);
+    void InitData(int32_t countA, int32_t code, int32_t city, int32_t provisions);
+    // kOpening runs the opening sequence; anything else draws the screen.
+    static constexpr int32_t kOpening = -100;
+    void Show(int32_t mode);
+    // 0 while the battle goes on, -1 side A lost, -2 side A won.
+    int32_t KeyDown(int32_t key);
+    // The timer's animation step: the units blink on the bare battlefield.
+    void TimerStep();
+
+    // Menus.
+    void SetIfShowFight(int32_t key);
+    void SetMoveSpeed(int32_t key);
+    void SetIfShowMove(int32_t key);
+    int32_t SysMenu(int32_t key);
+    int32_t DelHero(int32_t key);
+    void UseSkill(int32_t key);
+    void HeroStatusDel(int32_t key);
+
+    // Movement.
+    void SetArrive(int32_t row, int32_t col, int32_t slot);
+    int32_t CanArrive();
+    // Movement points of a unit this turn (a damaged troop type becomes 1).
+    int32_t MovePoints(FightHero& unit);
+
+    // Combat.
+    void GetLifeSkillAtDf();
+    void ComputeAtDf(int32_t slot);
+    void SetAt(int32_t row, int32_t col, int32_t slot);
+    int32_t CanAt(int32_t kind);
+    int32_t FightEvent();
+    void CountAtkHurt();
+    int32_t GetExp(int32_t damage);
+    int32_t GetExpOf(int32_t damage, const FightHero& attacker, const FightHero& defender) const;
+    void CheckLevelUp(int32_t slot);
+    static int32_t Rating(const FightHero& unit);
+    static int32_t MaxSkillPoints(const FightHero& unit);
+    // The attack damage before the defender's soldiers cut it.
+    int32_t AttackDamage(const FightHero& attacker, const FightHero& defender) const;
+
+    // Stratagems.
+    void SetAtSkill(int32_t row, int32_t col, int32_t slot, int32_t skill);
+    int32_t WeatherOK(int32_t skill) const;
+    int32_t LandOK(int32_t skill, int32_t atTarget);
+    int32_t SkillForceOK(int32_t skill);
+    void SubSkillPower(int32_t skill);
+    static int32_t SkillCost(int32_t skill);
+    int32_t GetSkill();
+    int32_t CountSklHurt();
+    // The stratagem highlighted in the acting unit's menu, or -1.
+    int32_t SelectedSkill();
+
+    // Days and outcome.
+    void ShowWeather();
+    void ShowWeatherBar();
+    int32_t ShowDay();
+    int32_t DayEvent();
+    void ChangeStatue(int32_t slot);
+    int32_t TestWinLose();
+    void CheckForceBefore();
+    void GameEnd(int32_t won);
+
+    // Side B's turn: 0, or -1 when side A has lost.
+    int32_t AIRun();
+
+    // The fields of the battle, in the order the game keeps them.
+    int32_t day = 1;
+    int32_t provisionsA = 0;
+    int32_t soldiersA = 0, soldiersB = 0;
+    int32_t handoverCode = 0;
+    int32_t unitCountA = 0;
+    int32_t battlefield = 0;
+    int32_t leaderNameA = 0, leaderNameB = 0;
+    int32_t weather = 1;
+    int32_t provisionsB = 0;
+    int32_t unitCountB = 0;
+    int32_t pageA = 0, pageB = 0;
+    int32_t fromCity = 0;
+    FightMap map;
+    FightHero units[kUnitSlots];
+    Menu escMenu, showFightMenu, speedMenu, showMoveMenu, actionMenu;
+    Head portrait;
+    int32_t period = 0;
+    int32_t sysMenuOpen = 0;
+    int32_t panelState = 0;
+    int32_t enemyProvisionsKnown = 0;
+    int32_t actionMenuOpen = 0;
+    int32_t moveMode = 0;
+    int32_t attackMode = 0;
+    int32_t skillMenuOpen = 0;
+    int32_t skillTargetMode = 0;
+    int32_t showFightMenuOpen = 0, showMoveMenuOpen = 0, speedMenuOpen = 0;
+    int32_t warType = 0;
+    double terrainFactorA[kTerrainClasses][kTroopTypes] = {};
+    double terrainFactorB[kTerrainClasses][kTroopTypes] = {};
+    int32_t moveCost[kMoveKinds][kTroopTypes] = {};
+    double armsFactor[kTroopTypes][kTroopTypes] = {};
+    int32_t terrainKind[kGridSize][kGridSize] = {};
+    int32_t skillTable[kSkillRows][kSkillColumns] = {};
+
+    // Values of the battle in progress that the rules pass between steps.
+    int32_t actingUnit = 0;
+    int32_t otherUnit = 0;
+    int32_t messageCode = 0;  // 0 none, 1..6 the status bar's refusals
+    int32_t battleOver = 0;   // 1 or 2: the next key ends the battle lost or won
+    struct MoveUndo {
+        int32_t row = 0, col = 0;
+        int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;
+    } undo;
+    int32_t blinkPhase = 0;
+    int32_t reachGrid[kGridSize][kGridSize] = {};
+    int32_t attackGrid[kGridSize][kGridSize] = {};
+    int32_t skillGrid[kGridSize][kGridSize] = {};
+
+    // Mode and menu flags: true when any takes the keys or hides the field.
+    bool AnyModeOpen() const;
+    // The slot of the living unit of side A (0..9) or B (10..19) at the
+    // grid tile, or -1.
+    int32_t UnitAt(int32_t row, int32_t col, bool sideA) const;
+    bool Living(int32_t slot) const;
+    int32_t CursorRow() const { return map.viewTop + map.cursorRow; }
+    int32_t CursorCol() const { return map.viewLeft + map.cursorCol; }
+
+private:
+    void ReadSkillTable();
+    void ReadFactorTable();
+    void BuildTerrainKinds();
+    void InitMenus();
+    void OpeningSequence();
+    // Keys.
+    int32_t DirectionKey(int32_t key);
+    void BackKey();
+    void ViewKey();
+    int32_t ConfirmKey();
+    int32_t ConfirmAttack();
+    int32_t ConfirmSkillTarget();
+    int32_t ConfirmMove();
+    void RecentreOn(int32_t row, int32_t col);
+    void RecentreOnLeader();
+    void CursorToActing();
+    void ReopenActionMenu(int32_t item);
+    int32_t OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* key, int32_t keyCode);
+    // Drawing.
+    void ShowField(int32_t phase, bool toWindow);
+    void ShowBar();
+    void ShowGround();
+    void ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* picture, const char* mask);
+    void ShowUnits(int32_t phase);
+    void ShowSituation();
+    void ShowUnitPanel(int32_t slot);
+    void ShowTerrainPanel();
+    void ShowScoutResult();
+    void ShowWeatherResult();
+    // Scenes.
+    void ShowHurt(int32_t damage, int32_t exp);
+    void ShowSkillHurt(int32_t damage, int32_t exp);
+    void ShowHurt2(int32_t slot, int32_t loss);
+    void ShowCellScene(int32_t slot, const char* picture, const char* mask);
+    void ShowLevelUp(int32_t slot);
+    void ShowDeath(int32_t slot);
+    void ShowInformation(int32_t kind, int32_t slot);
+    // Rules shared by the attack and the stratagems.
+    void Defeat(int32_t slot);
+    int32_t SuccessRoll();
+    void LowerSideTotal(int32_t target, int32_t amount);
+    int32_t KindAt(int32_t row, int32_t col) const;
+    int32_t TileAt(int32_t row, int32_t col) const;
+};

@@ -1,0 +1,155 @@
+// The battle's set-up: its two tables, the fresh state of a battle, the
+// menus, the terrain grid the movement rules read, and the opening sequence.
+#include <fstream>
+
+#include "fight.h"
+#include "log.h"
+#include "paths.h"
+#include "settings.h"
+#include "text_tables.h"
+
+int32_t& MenuShow() { return kv::Config().menuShow; }
+int32_t& MenuMove() { return kv::Config().menuMove; }
+int32_t& MenuSpeed() { return kv::Config().menuSpeed; }
+
+void Fight::PubInit(int32_t p) {
+    LogBegin("Fight::PubInit", p);
+    period = p;
+}
+
+void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisions) {
+    LogBegin("Fight::InitData", city);
+    map.Init(period, city);
+    map.fromCity = fromCity;
+    for (FightHero& u : units) {
+        u.fromCity = fromCity;
+        u.Init(period, city);
+        // Slots the hand-over leaves empty hold nobody.
+        u.general = -1;
+        u.soldiers = u.experience = u.rating = u.specialIndex = 0;
+        u.level = 1;
+    }
+    InitMenus();
+    provisionsA = provisions;
+    weather = 1;
+    day = 1;
+    actionMenuOpen = moveMode = attackMode = skillMenuOpen = skillTargetMode = 0;
+    showFightMenuOpen = showMoveMenuOpen = speedMenuOpen = 0;
+    panelState = sysMenuOpen = enemyProvisionsKnown = 0;
+    // A count outside 0..10 would reach past a side's slots.
+    unitCountA = OverflowCheck("fight_setup", __LINE__, kSideSlots + 1, countA) ? countA : kSideSlots;
+    handoverCode = code;
+    battlefield = city;
+    pageA = pageB = 0;
+    actingUnit = otherUnit = messageCode = battleOver = blinkPhase = 0;
+    undo = MoveUndo{};
+    for (int32_t r = 0; r < kGridSize; ++r)
+        for (int32_t c = 0; c < kGridSize; ++c) reachGrid[r][c] = attackGrid[r][c] = skillGrid[r][c] = 0;
+    ReadSkillTable();
+    ReadFactorTable();
+    BuildTerrainKinds();
+}
+
+void Fight::InitMenus() {
+    escMenu.InitMenu(4, 5, 30, 80, 4, "Res\\fightesc.sss", 1, 0);
+    showFightMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
+    speedMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightspeed.sss", 1, 0);
+    showMoveMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
+    actionMenu.InitMenu(2, 4, 400, 200, 3, "Res\\fightfight.sss", 1, 0);
+}
+
+void Fight::ReadSkillTable() {
+    LogBegin("Fight::ReadSkillTable");
+    kv::IntReader in("Res\\Fight\\skill.sdt");
+    for (auto& row : skillTable)
+        if (!in.NextRecord(row, kSkillColumns)) break;
+}
+
+void Fight::ReadFactorTable() {
+    LogBegin("Fight::ReadFactorTable");
+    // Reals and integers in one file, table after table; a short or damaged
+    // file leaves what it does not give as it was.
+    std::ifstream in(kv::GamePath("Res\\Fight\\affact.sdt"));
+    if (!in) return;
+    auto readAll = [&in](auto* cells, int32_t n) {
+        for (int32_t i = 0; i < n; ++i)
+            if (!(in >> cells[i])) return false;
+        return true;
+    };
+    if (!readAll(&terrainFactorA[0][0], kTerrainClasses * kTroopTypes)) return;
+    if (!readAll(&terrainFactorB[0][0], kTerrainClasses * kTroopTypes)) return;
+    if (!readAll(&moveCost[0][0], kMoveKinds * kTroopTypes)) return;
+    readAll(&armsFactor[0][0], kTroopTypes * kTroopTypes);
+}
+
+void Fight::BuildTerrainKinds() {
+    // The map has already turned tile numbers into kinds.
+    for (int32_t r = 0; r < kGridSize; ++r)
+        for (int32_t c = 0; c < kGridSize; ++c) terrainKind[r][c] = map.kinds[r][c];
+}
+
+void Fight::OpeningSequence() {
+    LogBegin("Fight::OpeningSequence", warType);
+    map.fromCity = fromCity;
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        units[s].fromCity = fromCity;
+        units[s].warType = warType;
+        // The anchors depend on where the attackers came from.
+        units[s].GetStartPosition();
+        units[s].SetPosition(s);
+    }
+    ShowBar();
+    map.ShowStart(-2, warType);
+    for (int32_t s = kSideB; s < kSideB + unitCountB; ++s)
+        if (Living(s)) units[s].ShowDirct(units[s].col - map.viewLeft, units[s].row - map.viewTop);
+    Wait(2000);
+    map.ShowStart(-1, warType);
+    for (int32_t s = 0; s < unitCountA; ++s)
+        if (Living(s)) units[s].ShowDirct(units[s].col - map.viewLeft, units[s].row - map.viewTop);
+    Wait(2000);
+    CheckForceBefore();
+    if (units[0].soldiers <= 0) battleOver = 1;
+    if (units[kSideB].soldiers <= 0) battleOver = 2;
+    ShowWeather();
+    ShowWeatherBar();
+    ShowDay();
+    map.Show();
+    for (int32_t s = 0; s < kUnitSlots; ++s)
+        if (Living(s)) ComputeAtDf(s);
+    actingUnit = 0;
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        if (!Living(s)) continue;
+        units[s].rating = Rating(units[s]);
+        units[s].skillPoints = MaxSkillPoints(units[s]);
+    }
+}
+
+bool Fight::Living(int32_t slot) const {
+    if (!OverflowCheck("fight_setup", __LINE__, kUnitSlots, slot)) return false;
+    const bool sideA = slot < kSideB;
+    const int32_t count = sideA ? unitCountA : unitCountB;
+    const int32_t index = sideA ? slot : slot - kSideB;
+    return index < count && units[slot].general >= 0 && units[slot].status != kDefeated;
+}
+
+int32_t Fight::UnitAt(int32_t row, int32_t col, bool sideA) const {
+    const int32_t first = sideA ? 0 : kSideB;
+    for (int32_t s = first; s < first + kSideSlots; ++s)
+        if (Living(s) && units[s].row == row && units[s].col == col) return s;
+    return -1;
+}
+
+bool Fight::AnyModeOpen() const {
+    return sysMenuOpen || panelState || actionMenuOpen || moveMode || attackMode || skillMenuOpen ||
+           skillTargetMode || showFightMenuOpen || showMoveMenuOpen || speedMenuOpen;
+}
+
+int32_t Fight::KindAt(int32_t row, int32_t col) const {
+    if (row < 0 || row >= kGridSize || col < 0 || col >= kGridSize) return 0;
+    return map.kinds[row][col];
+}
+
+int32_t Fight::TileAt(int32_t row, int32_t col) const {
+    if (row < 0 || row >= kGridSize || col < 0 || col >= kGridSize) return 0;
+    return map.tiles[row][col];
+}

@@ -1,0 +1,226 @@
+// Drawing the battle: the battlefield with its markers, units, cursor and
+// status bar, the open menu, the situation, unit and terrain panels, and
+// the timer's blinking of the units.
+#include <cstdio>
+#include <cstring>
+
+#include "data/period_info.h"
+#include "fight.h"
+#include "log.h"
+#include "name_tables.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+void Number(int32_t value, int x, int y, int size) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    DrawBufferText(text, x, y, size);
+}
+
+int CharCount(const char* text) { return static_cast<int>(std::strlen(text)); }
+}  // namespace
+
+void Fight::Show(int32_t mode) {
+    LogBegin("Fight::Show", mode);
+    if (mode == kOpening) {
+        OpeningSequence();
+        return;
+    }
+    if (panelState == 1 || panelState == 2) {
+        ShowSituation();
+    } else if (panelState == 3) {
+        ShowUnitPanel(actingUnit);
+    } else if (panelState == 5) {
+        ShowUnitPanel(otherUnit);
+    } else if (panelState == 6) {
+        ShowTerrainPanel();
+    } else {
+        ShowField(blinkPhase, false);
+        if (skillMenuOpen) {
+            Menu shown = actionMenu;
+            SelectMenuItem(shown, 1);
+            shown.Show(0);
+            units[actingUnit].ShowMenuSkill();
+        } else if (actionMenuOpen) {
+            actionMenu.Show(0);
+        } else if (showFightMenuOpen) {
+            showFightMenu.Show(0);
+        } else if (speedMenuOpen) {
+            speedMenu.Show(0);
+        } else if (showMoveMenuOpen) {
+            showMoveMenu.Show(0);
+        } else if (sysMenuOpen) {
+            escMenu.Show(0);
+        }
+        if (panelState == 4) ShowScoutResult();
+        if (panelState == 14) ShowWeatherResult();
+    }
+    RequestRepaint();
+}
+
+void Fight::ShowField(int32_t phase, bool toWindow) {
+    map.LoadFromBMP();
+    ShowBar();
+    DrawPicture("Res\\back.sbp", 690, 420);
+    DrawMaskedPicture("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", 0, 185);
+    DrawMaskedPicture("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", 760, 185);
+    DrawMaskedPicture("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", 380, 0);
+    DrawMaskedPicture("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", 380, 370);
+    if (moveMode) ShowSteps(reachGrid, "Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp");
+    if (attackMode) ShowSteps(attackGrid, "Res\\Fight\\stepat.sbp", "Res\\Fight\\stepatmask.sbp");
+    if (skillTargetMode) ShowSteps(skillGrid, "Res\\Fight\\stepat.sbp", "Res\\Fight\\stepatmask.sbp");
+    ShowUnits(phase);
+    map.ShowArrow();
+    if (toWindow) PresentNow();
+}
+
+void Fight::ShowBar() {
+    DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
+    ShowWeatherBar();
+    ShowGround();
+    Number(provisionsA >= 1000 ? provisionsA % 1000 : provisionsA, 60, 460, 60);
+}
+
+void Fight::ShowGround() {
+    static const char* const kMessages[7] = {"",          "dFgtCtMove", "dFgtNoAim", "dFgtErrAim",
+                                             "dFgtWhrErr", "dFgtEthErr", "dFgtMpErr"};
+    if (messageCode >= 1 && messageCode <= 6) {
+        DrawBufferText(LookupString(kMessages[messageCode]), 390, 460, 60);
+        return;
+    }
+    int32_t slot = UnitAt(CursorRow(), CursorCol(), true);
+    if (slot < 0) slot = UnitAt(CursorRow(), CursorCol(), false);
+    if (slot >= 0) {
+        DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
+        return;
+    }
+    const int32_t t = TileAt(CursorRow(), CursorCol());
+    if (t < 1 || t > 45) return;
+    const int32_t g = t == 1 ? 1 : t == 2 ? 0 : t == 3 ? 5 : t == 4 ? 4 : t == 5 ? 3 : t <= 15 ? 2 : t == 41 ? 6 : 7;
+    DrawBufferText(LookupStringField("dFgtTrnInf", g, 2), 390, 460, 60);
+}
+
+void Fight::ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* picture, const char* mask) {
+    for (int32_t i = 0; i < kViewRows; ++i)
+        for (int32_t j = 0; j < kViewCols; ++j)
+            if (grid[map.viewTop + i][map.viewLeft + j] == 1)
+                DrawMaskedPicture(picture, mask, j * kTilePixels, i * kTilePixels);
+}
+
+void Fight::ShowUnits(int32_t phase) {
+    for (int32_t s = 0; s < kUnitSlots; ++s)
+        if (Living(s)) units[s].Show(units[s].col - map.viewLeft, units[s].row - map.viewTop, phase);
+}
+
+void Fight::TimerStep() {
+    blinkPhase ^= 1;
+    if (AnyModeOpen()) return;
+    ShowField(blinkPhase, true);
+}
+
+void Fight::ShowSituation() {
+    LogBegin("Fight::ShowSituation", panelState);
+    DrawPicture("Res\\white.sbp", 0, 0);
+    DrawBufferText(LookupString("dPowerCmp"), 20, 60, 60);
+    DrawBufferText(LookupString("dDaysInf"), 20, 130, 60);
+    DrawBufferText(LookupString("dReserve0"), 80, 220, 60);
+    char days[16];
+    std::snprintf(days, sizeof days, "%d", static_cast<int>(day - 1));
+    DrawBufferText(days, 135 - CharCount(days) * 25 / 2, 130, 60);
+    DrawFrameRect(kv::SurfaceId::Back, 115, 295, 280, 455);
+    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        if (!Living(s)) continue;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const int px = 120 + units[s].col * 5 + x, py = 300 + units[s].row * 5 + y;
+                if (px >= 0 && px < kv::kW && py >= 0 && py < kv::kH) back.px[py * kv::kW + px] ^= 0xFFFFFF;
+            }
+    }
+    const bool sideB = panelState == 1;
+    DrawFrameRect(kv::SurfaceId::Back, 400, 55, 795, 125);
+    DrawBufferText(LookupString("dArmyInf"), 600, 60, 60);
+    int32_t leader = sideB ? leaderNameB : leaderNameA;
+    if (leader > 300) leader -= 300;
+    DrawBufferText(HeroName(leader), 410, 60, 60);
+    DrawFrameRect(kv::SurfaceId::Back, 400, 125, 795, 195);
+    DrawBufferText(LookupString("dProvInf"), 410, 130, 60);
+    if (!sideB)
+        Number(provisionsA, 550, 130, 60);
+    else if (enemyProvisionsKnown)
+        Number(provisionsB, 550, 130, 60);
+    else
+        DrawBufferText(LookupString("dNoView"), 550, 130, 60);
+    DrawFrameRect(kv::SurfaceId::Back, 400, 195, 795, 520);
+    const int32_t first = sideB ? kSideB : 0;
+    const int32_t count = sideB ? unitCountB : unitCountA;
+    const int32_t page = sideB ? pageB : pageA;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t i = page * 5 + k;
+        if (i >= count || i >= kSideSlots) break;
+        const FightHero& u = units[first + i];
+        if (u.general < 0) break;
+        DrawBufferText(HeroName(u.general), 410, 200 + 60 * k, 60);
+        Number(u.soldiers, 600, 200 + 60 * k, 60);
+    }
+}
+
+void Fight::ShowUnitPanel(int32_t slot) {
+    LogBegin("Fight::ShowUnitPanel", slot);
+    if (!OverflowCheck("fight_view", __LINE__, kUnitSlots, slot)) return;
+    ComputeAtDf(slot);
+    FightHero& u = units[slot];
+    DrawFrameRect(kv::SurfaceId::Back, 20, 70, 780, 510);
+    struct Line {
+        int32_t index, width, x, y;
+        const int32_t FightHero::*value;
+        int vx;
+    };
+    static const Line kLines[] = {
+        {0, 3, 40, 80, &FightHero::level, 180},           {2, 4, 40, 145, &FightHero::force, 290},
+        {7, 2, 40, 210, &FightHero::intellect, 120},      {6, 3, 200, 210, &FightHero::experience, 410},
+        {7, 3, 40, 310, &FightHero::rating, 180},         {8, 3, 280, 310, &FightHero::skillPoints, 470},
+        {10, 3, 120, 375, &FightHero::def, 310},          {11, 3, 400, 375, &FightHero::soldiers, 610},
+    };
+    for (const Line& l : kLines) {
+        DrawBufferText(LookupStringField("dFgtHlpGen", l.index, l.width), l.x, l.y, 60);
+        Number(u.*(l.value), l.vx, l.y, 60);
+    }
+    DrawBufferText(LookupStringField("dFgtHlpGen", 1, 3), 250, 80, 60);
+    if (u.troopType >= 0 && u.troopType < kTroopTypes)
+        DrawBufferText(LookupStringField("dFgtGenTyp", u.troopType, 1), 430, 80, 60);
+    DrawBufferText(LookupStringField("dFgtHlpGen", 6, 2), 370, 145, 60);
+    // The attack value's first digit ends one line; the rest start the next.
+    DrawBufferText(LookupStringField("dFgtHlpGen", 9, 3), 540, 310, 60);
+    char atk[16];
+    std::snprintf(atk, sizeof atk, "%d", static_cast<int>(u.atk));
+    static const int kDigitX[] = {40, 70, 100};
+    for (int i = 0; atk[i] != 0 && i < 4; ++i) {
+        const char digit[2] = {atk[i], 0};
+        DrawBufferText(digit, i == 0 ? 720 : kDigitX[i - 1], i == 0 ? 310 : 375, 60);
+    }
+    DrawBufferText(LookupStringField("dFgtHlpGen", 12, 3), 40, 440, 60);
+    if (u.status >= 0 && u.status <= 7) {
+        char key[16];
+        std::snprintf(key, sizeof key, "dFgtState%d", static_cast<int>(u.status));
+        DrawBufferText(LookupString(key), 220, 440, 60);
+    }
+    DrawFrameRect(kv::SurfaceId::Back, 520, 80, 770, 300);
+    char sheet[48];
+    std::snprintf(sheet, sizeof sheet, "Res\\Head\\%s.sbp", PeriodStem(period));
+    if (portrait.Init(sheet, u.general)) portrait.Show(590, 85);
+    const char* name = HeroName(u.general);
+    DrawBufferText(name, 640 - CharCount(name) * 25 / 2, 230, 50);
+}
+
+void Fight::ShowTerrainPanel() {
+    LogBegin("Fight::ShowTerrainPanel");
+    DrawFrameRect(kv::SurfaceId::Back, 20, 70, 780, 510);
+    const int32_t t = KindAt(CursorRow(), CursorCol());
+    if (t < 0 || t > 7) return;
+    char key[16];
+    std::snprintf(key, sizeof key, "dTerrInf%d", static_cast<int>(t));
+    const int lines = t >= 2 && t <= 6 ? 3 : 2;
+    for (int i = 0; i < lines; ++i) DrawBufferText(LookupStringField(key, i, 11), 40, 80 + 80 * i, 60);
+}
