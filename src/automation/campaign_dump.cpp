@@ -1,5 +1,6 @@
 #include "campaign_dump.h"
 
+#include "battle_dump.h"
 #include "flow/game.h"
 #include "gbk.h"
 #include "shell/menu_commands.h"
@@ -150,6 +151,7 @@ void ConnectCampaign() {
     AddDumpSection("heroes", [] { return Table(Campaign().heroList.heroes, kHeroCount, kHeroFields); });
     AddDumpSection("cities", [] { return Table(Campaign().cityList.cities, kCityCount, kCityFields); });
     AddDumpSection("goods", [] { return Table(Campaign().goodList.goods, kGoodsCount, kGoodsFields); });
+    ConnectBattleDump();
     AddDumpSection("tasks", [] {
         nlohmann::json a = nlohmann::json::array();
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app_control.h"
+#include "battle_dump.h"
 #include "canvas.h"
 #include "platform/platform.h"
 #include "shell/app.h"
@@ -138,6 +139,13 @@ int RunScript(App& app, const Script& script) {
                              l.args[1].c_str(), l.args[2].c_str(), why.c_str());
                 return kRunExpectFailed;
             }
+        } else if (c == "fight") {
+            const std::string why = StartTrialFight(std::stoi(l.args[0]), std::stoi(l.args[1]));
+            if (!why.empty()) {
+                std::fprintf(stderr, "line %d: fight: %s\n", l.number, why.c_str());
+                return kRunBadScript;
+            }
+            ServiceRepaint();
         } else if (c == "quit") {
             PostQuit(0);
             break;

@@ -27,7 +27,7 @@ const std::map<std::string, Shape>& Commands() {
         {"seed", {1, 1}}, {"key", {1, 2}},    {"click", {2, 2}}, {"rclick", {2, 2}}, {"ldown", {2, 2}},
         {"lup", {2, 2}},  {"rdown", {2, 2}},  {"rup", {2, 2}},   {"wheel", {1, 2}},  {"tick", {0, 1}},
         {"menu", {1, 1}}, {"dialog", {1, 8}}, {"shot", {1, 1}},  {"dump", {1, 1}},   {"expect", {3, 3}},
-        {"quit", {0, 0}}, {"wait", {1, 1}},
+        {"quit", {0, 0}}, {"wait", {1, 1}},   {"fight", {2, 2}},
     };
     return commands;
 }
@@ -117,6 +117,8 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
             if (n == 1 && (!IsInt(w[1]) || std::stoi(w[1]) < 0)) return bad("count must be a number");
         } else if (c == "menu") {
             if (!IsInt(w[1])) return bad("menu takes a command number");
+        } else if (c == "fight") {
+            if (!IsInt(w[1]) || !IsInt(w[2])) return bad("fight takes two city indexes");
         } else if (c == "expect") {
             static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
             if (std::find(std::begin(ops), std::end(ops), w[2]) == std::end(ops))

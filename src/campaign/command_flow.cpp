@@ -27,6 +27,10 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
         SuccessorKey(key);
         return true;
     }
+    if (battleRunning != 0) {
+        BattleKey(key);
+        return true;
+    }
     // The first key after a report or a note only clears it away, unless
     // the order closed the chain: then the key goes on to the map.
     if (listNeedsRedraw == 1) {
@@ -34,9 +38,9 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
         RedrawAfterReport();
         if (!passes) return true;
     }
-    if (warDisplay == 1 || battleRunning != 0) {
-        // The defender choice and the battle take their keys once they
-        // exist; until then nothing here moves.
+    if (warDisplay == 1) {
+        // The defender choice takes its keys once it exists; until then
+        // nothing here moves.
         return true;
     }
     if (saveScreenOpen != 0) {

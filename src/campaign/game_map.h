@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "battle/fight.h"
 #include "canvas.h"
 #include "data/citylist.h"
 #include "data/country.h"
@@ -195,6 +196,26 @@ public:
     int32_t warDisplay = 0;
     int32_t successorFlag = 0;
     int32_t saveTicks = 0;
+
+    // The battle (battle_handover): the hand-over from a war task of three
+    // entries, the defending commander, the map positions of the cities, the
+    // keys while a battle runs and the last result (-1 lost, -2 won).
+    Fight fight;
+    int32_t battleResult = 0;
+    void SetFightHeroData(int32_t k);
+    void SetFightHeroData2(int32_t k);
+    int32_t GetClever(int32_t c);
+    int32_t GetUnx(int32_t c);
+    int32_t GetUny(int32_t c);
+    // The player's army of the war entries attacks; the side B generals
+    // stand in the target city.
+    void HandOverAttack(const TaskRecord war[3]);
+    // A computer army attacks the player's leader and his chosen roster.
+    void HandOverDefence(const TaskRecord war[3], int32_t leader, const int32_t* roster, int32_t rosterCount);
+    // A battle between two cities' generals without a war; the player's city
+    // is side A, else the attacker. Empty when it opened, else why not.
+    const char* TrialFight(int32_t attackerCity, int32_t defenderCity);
+    void BattleKey(int32_t key);
 
     // Ruler numbers by period and ruler position, from Res/emperorid.sdt.
     int32_t emperorTable[kPeriodSlots][kRulerSlots] = {};

@@ -17,6 +17,7 @@ const char* PortraitSheet(int32_t p) {
 void GameMap::InitMap(int32_t position, int32_t p) {
     LogBegin("GameMap::InitMap", position);
     period = p;
+    fight.PubInit(period);
     rulerPosition = position;
     ArrowSet();
     ClearScreenStates();
@@ -30,8 +31,8 @@ void GameMap::InitMap(int32_t position, int32_t p) {
     for (TaskRecord& t : tasks) ClearTask(t);
     taskCount = 0;
     ChangeOwnerNum();
-    // The save screen learns the player's ruler and year; the battle
-    // controller arrives with the battle, its tile tables are read now.
+    // The save screen learns the player's ruler and year; the battle's tile
+    // tables are read now.
     save.Init(playerRuler, date.year);
     InitTileInfo();
     SetForce();

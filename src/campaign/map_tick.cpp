@@ -9,7 +9,7 @@ constexpr int32_t kTicksPerSave = 40;
 
 void GameMap::TimerTick() {
     if (battleRunning) {
-        // The battle's timer step arrives with the battle.
+        fight.TimerStep();
         return;
     }
     if (!RealTimeSave()) return;

@@ -57,6 +57,7 @@ void Game::ChangeSaveToData() {
     map.column = std::clamp(r.campaign[kWordColumn], 0, 11);
     map.row = std::clamp(r.campaign[kWordRow], 0, 8);
     map.period = std::max(0, r.campaign[kWordPeriod]);
+    map.fight.PubInit(map.period);
     newGame.period = map.period;
     map.playerCityCount = r.campaign[kWordCityCount];
     map.playerHeroCount = r.campaign[kWordHeroCount];

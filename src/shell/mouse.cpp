@@ -222,9 +222,69 @@ bool ChainOpen(const Who& map) {
            map.goodsListOpen != 0 || map.amountOpen != 0 || map.saveScreenOpen != 0;
 }
 
+// The battle's open menu, or null on the bare battlefield.
+const Menu* BattleMenu(const Fight& f) {
+    if (f.skillMenuOpen) return &f.units[f.actingUnit].skillMenu;
+    if (f.showFightMenuOpen) return &f.showFightMenu;
+    if (f.speedMenuOpen) return &f.speedMenu;
+    if (f.showMoveMenuOpen) return &f.showMoveMenu;
+    if (f.actionMenuOpen) return &f.actionMenu;
+    if (f.sysMenuOpen) return &f.escMenu;
+    return nullptr;
+}
+
+// Presses that bring the battle cursor to the tile under (x, y); false off
+// the battlefield.
+bool BattleCursorTo(const Fight& f, int x, int y) {
+    if (x < 0 || y < 50 || y >= 50 + kViewRows * kTilePixels) return false;
+    const int col = x / kTilePixels, row = (y - 50) / kTilePixels;
+    if (col >= kViewCols) return false;
+    const Settings& k = Config();
+    for (int guard = 0; guard < kViewCols && f.map.cursorCol != col; ++guard)
+        Press(f.map.cursorCol < col ? k.keyRight : k.keyLeft);
+    for (int guard = 0; guard < kViewRows && f.map.cursorRow != row; ++guard)
+        Press(f.map.cursorRow < row ? k.keyDown : k.keyUp);
+    return true;
+}
+
+// The battlefield: a drag scrolls, the arrows and the back button act as
+// their keys, a tile brings the cursor there. A battle menu takes its rows;
+// a panel closes on any click.
+void BattleClick(const Fight& f, int x, int y) {
+    const Settings& k = Config();
+    if (const Menu* menu = BattleMenu(f)) return MenuRowClick(*menu, x, y, menu->left, menu->left + 60 * menu->width);
+    if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
+    const MouseState& m = Mouse();
+    const int dx = x - m.pressX, dy = y - m.pressY;
+    bool dragged = false;
+    if (dx > 50) Press(k.keyLeft, dx / 50), dragged = true;
+    if (dx < -50) Press(k.keyRight, -dx / 50), dragged = true;
+    if (dy > 50) Press(k.keyUp, dy / 50), dragged = true;
+    if (dy < -50) Press(k.keyDown, -dy / 50), dragged = true;
+    if (dragged) return;
+    if (In(x, y, 0, 24, 235, 267)) return Press(k.keyLeft);
+    if (In(x, y, 760, 784, 235, 267)) return Press(k.keyRight);
+    if (In(x, y, 380, 412, 50, 74)) return Press(k.keyUp);
+    if (In(x, y, 380, 412, 420, 444)) return Press(k.keyDown);
+    if (In(x, y, 590, 790, 470, 520)) return Press(k.keyEsc);
+    BattleCursorTo(f, x, y);
+}
+
+// A right click on a tile: the cursor goes there and shows what stands on it.
+void BattleRightClick(const Fight& f, int x, int y) {
+    if (BattleMenu(f) || f.panelState != 0) return;
+    if (BattleCursorTo(f, x, y)) Press(Config().keySpace);
+}
+
+bool InCampaign(const Game& game) {
+    return (game.mode == Game::kNewGame || game.mode == Game::kLoaded) && game.newGame.inWho == 1 &&
+           game.newGame.who.started == 1;
+}
+
 void CampaignClick(int x, int y) {
     const Who& who = TheGame().newGame.who;
-    if (who.battleRunning != 0 || who.warDisplay != 0) return;
+    if (who.battleRunning != 0) return BattleClick(who.fight, x, y);
+    if (who.warDisplay != 0) return;
     // A report on screen: the first press only clears it, as a key would;
     // the click then acts on what is under it.
     if (who.listNeedsRedraw != 0) Press(Config().keySpace);
@@ -261,7 +321,8 @@ void Wheel(int amount) {
     const Who& who = game.newGame.who;
     const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
     const bool mapMenu = who.started == 1 && who.menuState >= 1 && who.battleRunning == 0;
-    if (!rulerMenu && !mapMenu) return;
+    const bool battleMenu = who.started == 1 && who.battleRunning != 0 && BattleMenu(who.fight) != nullptr;
+    if (!rulerMenu && !mapMenu && !battleMenu) return;
     if (amount < 30000)
         Press(Config().keyUp);
     else if (amount > 30000)
@@ -290,6 +351,8 @@ void MouseMessage(const plat::Event& e) {
         case T::RightUp:
             m.releaseX = lx;
             m.releaseY = ly;
+            if (InCampaign(TheGame()) && TheGame().newGame.who.battleRunning != 0)
+                BattleRightClick(TheGame().newGame.who.fight, lx, ly);
             break;
         case T::Wheel:
             m.wheel = e.wheel;

@@ -1,0 +1,229 @@
+// From the campaign's records to a battle and back: who fights on which
+// side with what, the defending commander of a city, the cities' map
+// positions, the keys while a battle runs, and a battle without a war.
+#include <algorithm>
+
+#include "game_map.h"
+#include "log.h"
+#include "text_tables.h"
+
+namespace {
+constexpr int32_t kSideBSlot = kSideSlots;
+
+// The generals of a war's army by slot of their side: the commander, then
+// entry k+1 words 4..8 and entry k+2 words 4..7.
+void ArmyInto(Fight& f, const TaskRecord war[3], int32_t firstSlot) {
+    f.units[firstSlot].general = war[0].word[7];
+    for (int32_t i = 0; i < 5; ++i) f.units[firstSlot + 1 + i].general = war[1].word[4 + i];
+    for (int32_t i = 0; i < 4; ++i) f.units[firstSlot + 6 + i].general = war[2].word[4 + i];
+}
+
+City* CityAt(CityList& list, int32_t index) {
+    return OverflowCheck("battle_handover", __LINE__, kCityCount, index) ? &list.cities[index] : nullptr;
+}
+
+bool Serving(const HeroRecord& h) { return h.ruler >= 1 && h.ruler <= kHeroCount - 1; }
+}  // namespace
+
+int32_t GameMap::GetClever(int32_t c) {
+    LogBegin("GameMap::GetClever", c);
+    int32_t choice = -1;
+    for (int32_t i = 0; i < kHeroCount; ++i) {
+        const HeroRecord& h = heroList.heroes[i];
+        if (!Serving(h) || h.city != c + 1) continue;
+        if (choice < 0 || (h.intellect > heroList.heroes[choice].intellect && h.soldiers > 0)) choice = i;
+    }
+    return choice + 1;
+}
+
+namespace {
+// Line c of the cities' map positions: x then y; 0s past the file's end.
+void CityPosition(int32_t c, int32_t& x, int32_t& y) {
+    x = y = 0;
+    if (c < 0) return;
+    kv::IntReader in("Res\\City\\postion.sdt");
+    int32_t v[2] = {};
+    for (int32_t i = 0; i <= c; ++i)
+        if (!in.NextRecord(v, 2)) return;
+    x = v[0];
+    y = v[1];
+}
+}  // namespace
+
+int32_t GameMap::GetUnx(int32_t c) {
+    LogBegin("GameMap::GetUnx", c);
+    int32_t x = 0, y = 0;
+    CityPosition(c, x, y);
+    return x;
+}
+
+int32_t GameMap::GetUny(int32_t c) {
+    LogBegin("GameMap::GetUny", c);
+    int32_t x = 0, y = 0;
+    CityPosition(c, x, y);
+    return y;
+}
+
+namespace {
+// The general's fighting values into the unit; side totals gain his soldiers.
+void CopyUnit(Fight& f, int32_t slot, const HeroRecord& h) {
+    FightHero& u = f.units[slot];
+    u.level = h.level;
+    u.troopType = h.troopType;
+    u.force = h.force;
+    u.intellect = h.intellect;
+    u.soldiers = h.soldiers;
+    (slot < kSideBSlot ? f.soldiersA : f.soldiersB) += h.soldiers;
+    u.experience = h.experience;
+    u.stamina = h.stamina;
+    u.horseBonus = h.horseBonus;
+    u.specialIndex = 0;
+    u.FindSpecialHero();
+    if (h.ruler == u.general + 1) u.isRuler = 1;
+}
+
+// Both sides, each up to its first empty slot.
+void CopyUnits(Fight& f, const HeroRecord* heroes) {
+    for (int32_t first : {0, kSideBSlot}) {
+        for (int32_t s = first; s < first + kSideSlots; ++s) {
+            const int32_t g = f.units[s].general;
+            if (g < 0) break;
+            if (!OverflowCheck("battle_handover", __LINE__, kHeroCount, g)) {
+                f.units[s].general = -1;
+                break;
+            }
+            CopyUnit(f, s, heroes[g]);
+        }
+    }
+}
+}  // namespace
+
+void GameMap::SetFightHeroData(int32_t k) {
+    LogBegin("GameMap::SetFightHeroData", k);
+    if (!OverflowCheck("battle_handover", __LINE__, kTaskCount - 2, k)) return;
+    fight.warType = tasks[k + 2].word[8];
+    ArmyInto(fight, &tasks[k], 0);
+    CopyUnits(fight, heroList.heroes);
+}
+
+void GameMap::SetFightHeroData2(int32_t k) {
+    LogBegin("GameMap::SetFightHeroData2", k);
+    if (!OverflowCheck("battle_handover", __LINE__, kTaskCount - 2, k)) return;
+    fight.warType = tasks[k + 2].word[8];
+    ArmyInto(fight, &tasks[k], kSideBSlot);
+    CopyUnits(fight, heroList.heroes);
+}
+
+void GameMap::HandOverAttack(const TaskRecord war[3]) {
+    LogBegin("GameMap::HandOverAttack", war[0].word[4]);
+    const int32_t target = war[0].word[4] - 1;
+    City* city = CityAt(cityList, target);
+    const int32_t u = city ? GetClever(target) : 0;
+    if (u == 0) {
+        WriteLog(2, "GameMap::HandOverAttack", "nobody defends the city", target);
+        return;
+    }
+    fight.fromCity = war[0].word[1];
+    fight.InitData(war[0].word[6], war[0].word[7], target, war[0].word[5]);
+    int32_t placed = 0;
+    fight.units[kSideBSlot + placed++].general = u - 1;
+    for (int32_t i = 0; i < kHeroCount && placed < kSideSlots; ++i) {
+        const HeroRecord& h = heroList.heroes[i];
+        if (i == u - 1 || !Serving(h) || h.city != target + 1 || h.soldiers <= 0) continue;
+        fight.units[kSideBSlot + placed++].general = i;
+    }
+    fight.unitCountB = placed;
+    fight.leaderNameA = war[0].word[2];
+    fight.leaderNameB = city->owner - 1;
+    fight.provisionsB = city->food;
+    fight.soldiersA = fight.soldiersB = 0;
+    fight.warType = war[2].word[8];
+    ArmyInto(fight, war, 0);
+    CopyUnits(fight, heroList.heroes);
+    fight.Show(Fight::kOpening);
+    fight.Show(0);
+    battleRunning = 1;
+}
+
+void GameMap::HandOverDefence(const TaskRecord war[3], int32_t leader, const int32_t* roster, int32_t count) {
+    LogBegin("GameMap::HandOverDefence", war[0].word[4]);
+    const int32_t target = war[0].word[4] - 1;
+    City* city = CityAt(cityList, target);
+    if (!city) return;
+    count = std::clamp(count, 0, kSideSlots - 1);
+    fight.fromCity = war[0].word[1];
+    fight.InitData(count + 1, leader, target, city->food);
+    fight.unitCountB = std::clamp(war[0].word[6], 0, kSideSlots);
+    fight.units[0].general = leader;
+    for (int32_t i = 0; i < count; ++i) fight.units[1 + i].general = roster[i];
+    fight.leaderNameA = city->owner - 1;
+    fight.leaderNameB = war[0].word[2];
+    fight.provisionsB = war[0].word[5];
+    fight.soldiersA = fight.soldiersB = 0;
+    fight.warType = war[2].word[8];
+    ArmyInto(fight, war, kSideBSlot);
+    CopyUnits(fight, heroList.heroes);
+    fight.Show(Fight::kOpening);
+    fight.Show(0);
+    battleRunning = 1;
+}
+
+void GameMap::BattleKey(int32_t key) {
+    const int32_t r = fight.KeyDown(key);
+    if (r != kSideALost && r != kSideAWon) return;
+    LogBegin("GameMap::BattleKey", r);
+    battleResult = r;
+    battleRunning = 0;
+    if (battleCounter > 0) {
+        // A battle of the month's wars: the month end goes on with the next.
+        battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
+        DoEndEvent();
+        if (battleCounter == -1 && warDisplay == 0) Show(0);
+        return;
+    }
+    Show(0);
+}
+
+const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {
+    LogBegin("GameMap::TrialFight", attacker);
+    if (battleRunning != 0) return "a battle is already running";
+    if (attacker == defender) return "the two cities are the same";
+    City* from = CityAt(cityList, attacker);
+    City* to = CityAt(cityList, defender);
+    if (!from || !to) return "no such city";
+    const int32_t leadA = GetClever(attacker), leadD = GetClever(defender);
+    if (leadA == 0 || leadD == 0) return "a city without generals cannot fight";
+    // The army: the attacking city's commander and its generals with soldiers.
+    int32_t army[kSideSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    auto gather = [this](int32_t city, int32_t lead, int32_t* out) {
+        int32_t n = 0;
+        out[n++] = lead - 1;
+        for (int32_t i = 0; i < kHeroCount && n < kSideSlots; ++i) {
+            const HeroRecord& h = heroList.heroes[i];
+            if (i != lead - 1 && Serving(h) && h.city == city + 1 && h.soldiers > 0) out[n++] = i;
+        }
+        return n;
+    };
+    const int32_t armySize = gather(attacker, leadA, army);
+    const bool playerDefends = playerRuler != 0 && to->owner == playerRuler;
+    TaskRecord war[3];
+    war[0].word[1] = attacker + 1;
+    war[0].word[2] = from->owner - 1;
+    war[0].word[3] = 8;
+    war[0].word[4] = defender + 1;
+    war[0].word[5] = from->food;
+    war[0].word[6] = armySize;
+    war[0].word[7] = army[0];
+    war[0].word[8] = -1;
+    for (int32_t i = 0; i < 5; ++i) war[1].word[4 + i] = army[1 + i];
+    for (int32_t i = 0; i < 4; ++i) war[2].word[4 + i] = army[6 + i];
+    war[2].word[8] = playerDefends ? 1 : 0;
+    if (playerDefends) {
+        int32_t defenders[kSideSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        const int32_t n = gather(defender, leadD, defenders);
+        HandOverDefence(war, defenders[0], defenders + 1, n - 1);
+    } else {
+        HandOverAttack(war);
+    }
+    return battleRunning ? "" : "the battle could not be opened";
+}
