@@ -30,7 +30,8 @@ nlohmann::json OpenMenu(const Fight& f) {
         int32_t flag;
         const Menu* menu;
     };
-    const Open menus[] = {{"skill", f.skillMenuOpen, &f.units[f.actingUnit].skillMenu},
+    const bool acting = f.actingUnit >= 0 && f.actingUnit < kUnitSlots;
+    const Open menus[] = {{"skill", acting ? f.skillMenuOpen : 0, &f.units[acting ? f.actingUnit : 0].skillMenu},
                           {"showFight", f.showFightMenuOpen, &f.showFightMenu},
                           {"speed", f.speedMenuOpen, &f.speedMenu},
                           {"showMove", f.showMoveMenuOpen, &f.showMoveMenu},

@@ -171,6 +171,8 @@ public:
     // grid tile, or -1.
     int32_t UnitAt(int32_t row, int32_t col, bool sideA) const;
     bool Living(int32_t slot) const;
+    // The view and cursor brought onto the tile after a move.
+    void RecentreOn(int32_t row, int32_t col);
     int32_t CursorRow() const { return map.viewTop + map.cursorRow; }
     int32_t CursorCol() const { return map.viewLeft + map.cursorCol; }
 
@@ -188,7 +190,6 @@ private:
     int32_t ConfirmAttack();
     int32_t ConfirmSkillTarget();
     int32_t ConfirmMove();
-    void RecentreOn(int32_t row, int32_t col);
     void RecentreOnLeader();
     void CursorToActing();
     void ReopenActionMenu(int32_t item);
