@@ -1,6 +1,8 @@
 // From the campaign's records into a battle: the defending commander, who
 // stands on which side with what, the cities' map positions, the keys while
 // a battle runs and its result.
+#include <filesystem>
+
 #include "campaign_fixture.h"
 #include "random.h"
 
@@ -45,6 +47,8 @@ TEST_F(BattleHandoverTest, TheDefendingCommanderIsTheWisestWithSoldiers) {
 }
 
 TEST_F(BattleHandoverTest, MapPositionsPastTheFileAreZero) {
+    // A folder of the test's own in place of the link to the generated one.
+    std::filesystem::remove(root.Res("City"));
     Write("Res/City/postion.sdt", "10 20\n30 40\n");
     EXPECT_EQ(map->GetUnx(1), 30);
     EXPECT_EQ(map->GetUny(1), 40);
