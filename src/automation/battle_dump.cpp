@@ -11,16 +11,26 @@ const Who& Campaign() { return TheGame().newGame.who; }
 
 nlohmann::json UnitObject(const Fight& f, int32_t slot) {
     const FightHero& u = f.units[slot];
-    return {{"general", u.general},       {"row", u.row},
-            {"col", u.col},               {"soldiers", u.soldiers},
-            {"status", u.status},         {"canAct", u.canAct},
-            {"level", u.level},           {"experience", u.experience},
-            {"troopType", u.troopType},   {"skillPoints", u.skillPoints},
-            {"atk", u.atk},               {"def", u.def},
-            {"facing", u.facing},         {"force", u.force},
-            {"intellect", u.intellect},   {"rating", u.rating},
-            {"isRuler", u.isRuler},       {"specialIndex", u.specialIndex},
-            {"living", f.Living(slot)},   {"skillCursor", u.skillMenu.cursor}};
+    return {{"general", u.general},
+            {"row", u.row},
+            {"col", u.col},
+            {"soldiers", u.soldiers},
+            {"status", u.status},
+            {"canAct", u.canAct},
+            {"level", u.level},
+            {"experience", u.experience},
+            {"troopType", u.troopType},
+            {"skillPoints", u.skillPoints},
+            {"atk", u.atk},
+            {"def", u.def},
+            {"facing", u.facing},
+            {"force", u.force},
+            {"intellect", u.intellect},
+            {"rating", u.rating},
+            {"isRuler", u.isRuler},
+            {"specialIndex", u.specialIndex},
+            {"living", f.Living(slot)},
+            {"skillCursor", u.skillMenu.cursor}};
 }
 
 // Which menu takes the keys, and its highlight.
@@ -40,6 +50,17 @@ nlohmann::json OpenMenu(const Fight& f) {
     for (const Open& o : menus)
         if (o.flag) return {{"name", o.name}, {"cursor", o.menu->cursor}, {"line", o.menu->line}};
     return {{"name", ""}, {"cursor", 0}, {"line", 0}};
+}
+
+// An overlay as 32 rows of '0' and '1'.
+nlohmann::json Rows(const int32_t grid[kGridSize][kGridSize]) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int32_t r = 0; r < kGridSize; ++r) {
+        std::string line;
+        for (int32_t c = 0; c < kGridSize; ++c) line += grid[r][c] == 1 ? '1' : '0';
+        rows.push_back(line);
+    }
+    return rows;
 }
 
 int32_t Marked(const int32_t grid[kGridSize][kGridSize]) {
@@ -88,6 +109,7 @@ nlohmann::json BattleSection() {
             {"otherUnit", f.otherUnit},
             {"menu", OpenMenu(f)},
             {"reachCount", Marked(f.reachGrid)},
+            {"reach", Rows(f.reachGrid)},
             {"attackCount", Marked(f.attackGrid)},
             {"skillCount", Marked(f.skillGrid)},
             {"options", {{"Menushow", MenuShow()}, {"Menumove", MenuMove()}, {"Menuspeed", MenuSpeed()}}},
@@ -106,8 +128,8 @@ void ConnectBattleDump() { AddDumpSection("battle", BattleSection); }
 std::string StartTrialFight(int attackerCity, int defenderCity) {
     Game& game = TheGame();
     Who& map = game.newGame.who;
-    const bool campaign = (game.mode == Game::kNewGame || game.mode == Game::kLoaded) && game.newGame.inWho == 1 &&
-                          map.started == 1;
+    const bool campaign =
+        (game.mode == Game::kNewGame || game.mode == Game::kLoaded) && game.newGame.inWho == 1 && map.started == 1;
     if (!campaign) return "no campaign is running";
     return map.TrialFight(attackerCity, defenderCity);
 }

@@ -69,8 +69,7 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask) {
     const int x = (u.col - left) * kTilePixels, y = (u.row - top) * kTilePixels + 50;
     for (int i = 0; i < 5 && m && p; ++i) {
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m.get(), i * kTilePixels, 0, kv::BlitMode::Or);
-        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p.get(), i * kTilePixels, 0,
-                 kv::BlitMode::And);
+        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p.get(), i * kTilePixels, 0, kv::BlitMode::And);
         kv::TheCanvas().windowDirty = true;
         Wait(300);
     }
@@ -104,7 +103,8 @@ void Fight::ShowInformation(int32_t kind, int32_t slot) {
         FillRect(kv::SurfaceId::Back, 20, 250, 780, 500, 0x000000);
         FillRect(kv::SurfaceId::Back, 25, 255, 775, 495, 0xFFFFFF);
     }
-    for (int i = 0; i < 3; ++i) kv::DrawText(kv::SurfaceId::Back, LookupStringField(key, i, 7), 300, 280 + 70 * i, font);
+    for (int i = 0; i < 3; ++i)
+        kv::DrawText(kv::SurfaceId::Back, LookupStringField(key, i, 7), 300, 280 + 70 * i, font);
     char sheet[48];
     std::snprintf(sheet, sizeof sheet, "Res\\Head\\%s.sbp", PeriodStem(period));
     if (portrait.Init(sheet, units[slot].general)) portrait.Show(100, 290);

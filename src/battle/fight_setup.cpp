@@ -140,8 +140,8 @@ int32_t Fight::UnitAt(int32_t row, int32_t col, bool sideA) const {
 }
 
 bool Fight::AnyModeOpen() const {
-    return sysMenuOpen || panelState || actionMenuOpen || moveMode || attackMode || skillMenuOpen ||
-           skillTargetMode || showFightMenuOpen || showMoveMenuOpen || speedMenuOpen;
+    return sysMenuOpen || panelState || actionMenuOpen || moveMode || attackMode || skillMenuOpen || skillTargetMode ||
+           showFightMenuOpen || showMoveMenuOpen || speedMenuOpen;
 }
 
 int32_t Fight::KindAt(int32_t row, int32_t col) const {

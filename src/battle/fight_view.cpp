@@ -83,7 +83,7 @@ void Fight::ShowBar() {
 }
 
 void Fight::ShowGround() {
-    static const char* const kMessages[7] = {"",          "dFgtCtMove", "dFgtNoAim", "dFgtErrAim",
+    static const char* const kMessages[7] = {"",           "dFgtCtMove", "dFgtNoAim", "dFgtErrAim",
                                              "dFgtWhrErr", "dFgtEthErr", "dFgtMpErr"};
     if (messageCode >= 1 && messageCode <= 6) {
         DrawBufferText(LookupString(kMessages[messageCode]), 390, 460, 60);
@@ -178,10 +178,10 @@ void Fight::ShowUnitPanel(int32_t slot) {
         int vx;
     };
     static const Line kLines[] = {
-        {0, 3, 40, 80, &FightHero::level, 180},           {2, 4, 40, 145, &FightHero::force, 290},
-        {7, 2, 40, 210, &FightHero::intellect, 120},      {6, 3, 200, 210, &FightHero::experience, 410},
-        {7, 3, 40, 310, &FightHero::rating, 180},         {8, 3, 280, 310, &FightHero::skillPoints, 470},
-        {10, 3, 120, 375, &FightHero::def, 310},          {11, 3, 400, 375, &FightHero::soldiers, 610},
+        {0, 3, 40, 80, &FightHero::level, 180},      {2, 4, 40, 145, &FightHero::force, 290},
+        {7, 2, 40, 210, &FightHero::intellect, 120}, {6, 3, 200, 210, &FightHero::experience, 410},
+        {7, 3, 40, 310, &FightHero::rating, 180},    {8, 3, 280, 310, &FightHero::skillPoints, 470},
+        {10, 3, 120, 375, &FightHero::def, 310},     {11, 3, 400, 375, &FightHero::soldiers, 610},
     };
     for (const Line& l : kLines) {
         DrawBufferText(LookupStringField("dFgtHlpGen", l.index, l.width), l.x, l.y, 60);

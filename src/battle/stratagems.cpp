@@ -210,8 +210,9 @@ void Fight::ShowScoutResult() {
     LogBegin("Fight::ShowScoutResult");
     panelState = 0;
     if (!SuccessRoll()) {
+        // Into the back buffer: the failure stays up until the next key.
         ShowPicture("Res\\Fight\\fight_messagekuang.sbp", 100, 200, 0);
-        DrawScreenText(kv::G("谍报    计谋失败！"), 150, 280, 50);
+        DrawBufferText(kv::G("谍报    计谋失败！"), 150, 280, 50);
         return;
     }
     enemyProvisionsKnown = 1;

@@ -235,11 +235,17 @@ const Menu* BattleMenu(const Fight& f) {
 
 // Presses that bring the battle cursor to the tile under (x, y); false off
 // the battlefield.
-bool BattleCursorTo(const Fight& f, int x, int y) {
+bool BattleCursorTo(const Fight& f, int x, int y, bool confirmHere) {
     if (x < 0 || y < 50 || y >= 50 + kViewRows * kTilePixels) return false;
     const int col = x / kTilePixels, row = (y - 50) / kTilePixels;
     if (col >= kViewCols) return false;
     const Settings& k = Config();
+    // A click on the tile already under the cursor confirms it, so the
+    // mouse alone can select, move and aim.
+    if (confirmHere && f.map.cursorCol == col && f.map.cursorRow == row) {
+        Press(k.keyReturn);
+        return true;
+    }
     for (int guard = 0; guard < kViewCols && f.map.cursorCol != col; ++guard)
         Press(f.map.cursorCol < col ? k.keyRight : k.keyLeft);
     for (int guard = 0; guard < kViewRows && f.map.cursorRow != row; ++guard)
@@ -267,13 +273,13 @@ void BattleClick(const Fight& f, int x, int y) {
     if (In(x, y, 380, 412, 50, 74)) return Press(k.keyUp);
     if (In(x, y, 380, 412, 420, 444)) return Press(k.keyDown);
     if (In(x, y, 590, 790, 470, 520)) return Press(k.keyEsc);
-    BattleCursorTo(f, x, y);
+    BattleCursorTo(f, x, y, true);
 }
 
 // A right click on a tile: the cursor goes there and shows what stands on it.
 void BattleRightClick(const Fight& f, int x, int y) {
     if (BattleMenu(f) || f.panelState != 0) return;
-    if (BattleCursorTo(f, x, y)) Press(Config().keySpace);
+    if (BattleCursorTo(f, x, y, false)) Press(Config().keySpace);
 }
 
 bool InCampaign(const Game& game) {

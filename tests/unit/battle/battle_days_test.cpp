@@ -13,10 +13,10 @@ TEST_F(BattleDaysTest, ProvisionsGoBySoldiersAndRunOutBelowZero) {
         int32_t soldiersA, provisionsA, soldiersB, provisionsB, result, leftA, leftB;
     };
     const Case cases[] = {
-        {10000, 100, 0, 5, 0, 67, 5},      // isqrt(10000) / 3 = 33 a day
-        {10000, 33, 0, 5, 0, 0, 5},        // exactly 0 goes on
-        {10000, 32, 0, 5, -1, -1, 5},      // -1 ends it
-        {0, 5, 10000, 32, -2, 5, -1},      // side B out: side A wins
+        {10000, 100, 0, 5, 0, 67, 5},        // isqrt(10000) / 3 = 33 a day
+        {10000, 33, 0, 5, 0, 0, 5},          // exactly 0 goes on
+        {10000, 32, 0, 5, -1, -1, 5},        // -1 ends it
+        {0, 5, 10000, 32, -2, 5, -1},        // side B out: side A wins
         {10000, 32, 10000, 32, -1, -1, -1},  // both out: side A loses
     };
     for (const Case& c : cases) {
@@ -53,9 +53,8 @@ TEST_F(BattleDaysTest, StatusesRecoverOrLastByIntellect) {
         int32_t status, intellect, after, canAct;
     };
     // Intellect 0 never recovers, 200 always does.
-    const Case cases[] = {{1, 0, 1, 0}, {1, 200, 0, 1}, {2, 0, 2, 1}, {2, 200, 0, 1}, {3, 200, 0, 1},
-                          {4, 200, 4, 1}, {4, 0, 0, 1}, {7, 200, 7, 1}, {7, 0, 0, 1}, {6, 0, 6, 0},
-                          {6, 200, 0, 1}, {5, 200, 5, 1}};
+    const Case cases[] = {{1, 0, 1, 0}, {1, 200, 0, 1}, {2, 0, 2, 1}, {2, 200, 0, 1}, {3, 200, 0, 1}, {4, 200, 4, 1},
+                          {4, 0, 0, 1}, {7, 200, 7, 1}, {7, 0, 0, 1}, {6, 0, 6, 0},   {6, 200, 0, 1}, {5, 200, 5, 1}};
     for (const Case& c : cases) {
         FightHero& u = Place(0, 10, 10, 100);
         u.status = c.status;
@@ -95,8 +94,7 @@ TEST_F(BattleDaysTest, WinAndLossAreTestedInOrder) {
         int32_t warType, provA, provB, soldiers0, soldiers10, actingKind, otherKind, other, result;
     };
     const Case cases[] = {
-        {0, 10, 10, 100, 100, 0, 0, kSideB, 0},
-        {0, -1, -1, 100, 100, 0, 0, kSideB, -1},  // both out: side A first
+        {0, 10, 10, 100, 100, 0, 0, kSideB, 0},  {0, -1, -1, 100, 100, 0, 0, kSideB, -1},  // both out: side A first
         {0, 10, -1, 0, 100, 0, 0, kSideB, -2},    // side B's provisions before unit 0
         {0, 10, 10, 0, 0, 5, 0, kSideB, -1},      // unit 0 lost before the city
         {0, 10, 10, 100, 0, 0, 0, kSideB, 0},     // attacking: unit 10 alone is not enough
@@ -104,8 +102,7 @@ TEST_F(BattleDaysTest, WinAndLossAreTestedInOrder) {
         {0, 10, 10, 100, 100, 5, 0, kSideB, -2},  // an attacker on the city
         {1, 10, 10, 100, 100, 5, 0, kSideB, 0},   // a defender on his own city
         {1, 10, 10, 100, 100, 0, 5, kSideB, -1},  // side B's attacker on the city
-        {0, 10, 10, 100, 100, 0, 5, kSideB, 0},
-        {1, 10, 10, 100, 100, 0, 5, 0, 0},  // no other unit yet
+        {0, 10, 10, 100, 100, 0, 5, kSideB, 0},  {1, 10, 10, 100, 100, 0, 5, 0, 0},  // no other unit yet
     };
     for (const Case& c : cases) {
         Field();

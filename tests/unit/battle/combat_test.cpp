@@ -8,9 +8,19 @@ namespace {
 using CombatTest = FightTest;
 
 TEST(BattleMath, IsqrtIsTheLargestRootStrictlyBelow) {
-    const std::pair<int32_t, int32_t> cases[] = {{-5, 0}, {0, 0},    {1, 0},      {2, 1},    {4, 1},
-                                                 {5, 2},  {99, 9},   {100, 9},    {101, 10}, {10000, 99},
-                                                 {10001, 100}, {1000000, 999}, {2147483647, 46340}};
+    const std::pair<int32_t, int32_t> cases[] = {{-5, 0},
+                                                 {0, 0},
+                                                 {1, 0},
+                                                 {2, 1},
+                                                 {4, 1},
+                                                 {5, 2},
+                                                 {99, 9},
+                                                 {100, 9},
+                                                 {101, 10},
+                                                 {10000, 99},
+                                                 {10001, 100},
+                                                 {1000000, 999},
+                                                 {2147483647, 46340}};
     for (const auto& [n, root] : cases) EXPECT_EQ(isqrt(n), root) << n;
 }
 
@@ -48,9 +58,9 @@ TEST_F(CombatTest, AttackRangesByTroopTypeStayOnTheMap) {
     struct Case {
         int32_t troop, row, col, count;
     };
-    const Case cases[] = {{0, 10, 10, 4}, {3, 10, 10, 4}, {2, 10, 10, 8}, {1, 10, 10, 8}, {4, 10, 10, 8},
-                          {5, 10, 10, 8}, {6, 10, 10, 0}, {-1, 10, 10, 0}, {0, 0, 0, 2}, {2, 0, 0, 3},
-                          {1, 31, 31, 3}, {2, 31, 0, 3}};
+    const Case cases[] = {{0, 10, 10, 4}, {3, 10, 10, 4}, {2, 10, 10, 8}, {1, 10, 10, 8},
+                          {4, 10, 10, 8}, {5, 10, 10, 8}, {6, 10, 10, 0}, {-1, 10, 10, 0},
+                          {0, 0, 0, 2},   {2, 0, 0, 3},   {1, 31, 31, 3}, {2, 31, 0, 3}};
     for (const Case& c : cases) {
         Place(0, c.row, c.col, 100, c.troop);
         f->SetAt(c.row, c.col, 0);
@@ -140,11 +150,11 @@ TEST_F(CombatTest, ExperienceByDamageLevelsAndTheDefendersFate) {
         int32_t damage, levelA, levelD, soldiersD, exp;
     };
     const Case cases[] = {
-        {100, 5, 5, 10, 4},   // root 9 >> 2 = 2, diff 0: 2 + 2
-        {100, 8, 5, 10, 2},   // diff 3 outweighs the damage
-        {100, 3, 5, 10, 6},   // a stronger defender: 2 + 2 + 2
-        {100, 3, 5, 0, 22},   // and defeated: 18
-        {100, 5, 5, 0, 12},   // defeated by an equal: 10
+        {100, 5, 5, 10, 4},     // root 9 >> 2 = 2, diff 0: 2 + 2
+        {100, 8, 5, 10, 2},     // diff 3 outweighs the damage
+        {100, 3, 5, 10, 6},     // a stronger defender: 2 + 2 + 2
+        {100, 3, 5, 0, 22},     // and defeated: 18
+        {100, 5, 5, 0, 12},     // defeated by an equal: 10
         {10000, 1, 20, 0, 61},  // 99 >> 2 = 24, plus 19 levels, plus 18
         {10000, 1, 20, 5, 45},
     };
@@ -181,8 +191,8 @@ TEST_F(CombatTest, WeatherAllowsStratagems) {
     struct Case {
         int32_t skill, weather, ok;
     };
-    const Case cases[] = {{16, 3, 0}, {16, 1, 1}, {16, 2, 1}, {0, 4, 0}, {6, 5, 0}, {0, 3, 1}, {8, 5, 1},
-                          {22, 5, 1}, {3, 5, 0},  {3, 4, 1},  {24, 5, 1}, {23, 5, 0}};
+    const Case cases[] = {{16, 3, 0}, {16, 1, 1}, {16, 2, 1}, {0, 4, 0}, {6, 5, 0},  {0, 3, 1},
+                          {8, 5, 1},  {22, 5, 1}, {3, 5, 0},  {3, 4, 1}, {24, 5, 1}, {23, 5, 0}};
     for (const Case& c : cases) {
         f->weather = c.weather;
         EXPECT_EQ(f->WeatherOK(c.skill), c.ok) << c.skill << " in weather " << c.weather;
@@ -200,7 +210,7 @@ TEST_F(CombatTest, GroundAndPointsAllowStratagems) {
     EXPECT_EQ(f->LandOK(3, 1), 0);  // needs tile 3 under the target
     f->map.tiles[10][11] = 3;
     EXPECT_EQ(f->LandOK(3, 1), 1);
-    const std::pair<int32_t, int32_t> costs[] = {{22, 10}, {1, 20}, {23, 20}, {2, 25}, {21, 25}, {3, 30},
+    const std::pair<int32_t, int32_t> costs[] = {{22, 10}, {1, 20}, {23, 20}, {2, 25},  {21, 25}, {3, 30},
                                                  {20, 30}, {0, 15}, {15, 15}, {24, 15}, {25, 0},  {49, 0}};
     for (const auto& [skill, cost] : costs) EXPECT_EQ(Fight::SkillCost(skill), cost) << skill;
     EXPECT_EQ(f->SkillForceOK(1), 1);
@@ -213,9 +223,9 @@ TEST_F(CombatTest, StratagemRangesByDistance) {
     struct Case {
         int32_t skill, row, col, count;
     };
-    const Case cases[] = {{1, 10, 10, 12}, {3, 10, 10, 4}, {4, 10, 10, 12}, {7, 10, 10, 8}, {8, 10, 10, 8},
+    const Case cases[] = {{1, 10, 10, 12},  {3, 10, 10, 4},   {4, 10, 10, 12}, {7, 10, 10, 8},  {8, 10, 10, 8},
                           {15, 10, 10, 25}, {19, 10, 10, 25}, {22, 10, 10, 0}, {24, 10, 10, 0}, {0, 10, 10, 24},
-                          {1, 0, 0, 5},    {0, 0, 5, 15},  {15, 31, 31, 10}};
+                          {1, 0, 0, 5},     {0, 0, 5, 15},    {15, 31, 31, 10}};
     for (const Case& c : cases) {
         f->SetAtSkill(c.row, c.col, 0, c.skill);
         EXPECT_EQ(Count(f->skillGrid), c.count) << "stratagem " << c.skill << " at " << c.row << "," << c.col;
@@ -254,8 +264,8 @@ TEST_F(CombatTest, StratagemPowerAndEffects) {
     struct Effect {
         int32_t skill, result, status, soldiers;
     };
-    const Effect effects[] = {{12, 0, 2, 1000}, {13, 0, 3, 1000}, {14, 0, 1, 1000}, {18, 0, 4, 1000},
-                              {23, 0, 6, 1000}, {15, 0, 0, 1800}, {19, 0, 0, 2800}, {20, -3, 0, 1000},
+    const Effect effects[] = {{12, 0, 2, 1000},   {13, 0, 3, 1000}, {14, 0, 1, 1000}, {18, 0, 4, 1000},
+                              {23, 0, 6, 1000},   {15, 0, 0, 1800}, {19, 0, 0, 2800}, {20, -3, 0, 1000},
                               {21, 100, 1, 1000}, {30, 0, 0, 1000}};
     for (const Effect& e : effects) {
         t.status = 0;

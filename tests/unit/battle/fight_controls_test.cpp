@@ -137,7 +137,7 @@ TEST_F(FightControlsTest, RecentringKeepsTheViewOnTheGrid) {
     struct Case {
         int32_t row, col, top, left, cursorRow, cursorCol;
     };
-    const Case cases[] = {{30, 31, 26, 22, 4, 9}, {0, 0, 0, 0, 0, 0},     {15, 15, 13, 11, 2, 4},
+    const Case cases[] = {{30, 31, 26, 22, 4, 9}, {0, 0, 0, 0, 0, 0},   {15, 15, 13, 11, 2, 4},
                           {1, 30, 0, 22, 1, 8},   {28, 2, 26, 0, 2, 2}, {2, 4, 0, 0, 2, 4}};
     for (const Case& c : cases) {
         f->RecentreOn(c.row, c.col);

@@ -72,7 +72,7 @@ TEST_F(MovementTest, AUnitInStatusThreeReachesOnlyItsFreeNeighbours) {
 }
 
 TEST_F(MovementTest, AWalkStopsBeforeATileItCannotPayFor) {
-    Place(0, 10, 10, 100, 0);  // five points
+    Place(0, 10, 10, 100, 0);    // five points
     f->terrainKind[10][13] = 3;  // costs 4, with 3 left after two steps
     f->SetArrive(10, 10, 0);
     EXPECT_EQ(f->reachGrid[10][12], 1);
