@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "campaign_fixture.h"
+#include "flow/game.h"
 #include "random.h"
 
 namespace {
@@ -131,6 +132,26 @@ TEST_F(BattleHandoverTest, TheBattleTakesTheKeysAndHandsBackItsResult) {
     // Keys reach the map again.
     map->KeyDown(k.keyEsc);
     EXPECT_EQ(map->menuState, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleHandoverTest, ALoadedCampaignTellsTheBattleItsPeriod) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(k.keyReturn);
+    game.newGame.KeyDown(k.keyReturn);
+    Who& campaign = game.newGame.who;
+    EXPECT_EQ(campaign.fight.period, 0);
+    campaign.ChangeDataToSave();
+    SaveRecord& r = *game.loadScreen.record;
+    r = *campaign.save.record;
+    r.campaign[kWordPeriod] = 2;
+    game.ChangeSaveToData();
+    EXPECT_EQ(campaign.fight.period, 2);
+    EXPECT_EQ(campaign.battleRunning, 0);
 }
 
 }  // namespace
