@@ -206,6 +206,7 @@ private:
     void ShowScoutResult();
     void ShowWeatherResult();
     // Scenes.
+    void ShowAttackScene(int32_t attacker, int32_t defender);
     void ShowHurt(int32_t damage, int32_t exp);
     void ShowSkillHurt(int32_t damage, int32_t exp);
     void ShowHurt2(int32_t slot, int32_t loss);

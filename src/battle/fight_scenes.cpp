@@ -1,6 +1,7 @@
-// The short scenes of the battle: the damage and experience of an attack or
-// a stratagem, a status's daily loss, and a unit rising a level or falling.
-// The animated attack and stratagem pictures are drawn over these later.
+// The short scenes of the battle: the attack and stratagem scenes that the
+// option shows, the damage and experience they cost and earn, a status's
+// daily loss, and a unit rising a level or falling.
+#include <algorithm>
 #include <cstdio>
 
 #include "data/period_info.h"
@@ -31,17 +32,117 @@ void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_
 }
 }  // namespace
 
+namespace {
+constexpr int kLeftW = 215, kLeftH = 205, kRightW = 190, kRightH = 215;
+constexpr int kEffectW = 330, kEffectH = 320;
+
+// How an attacker's troops play their scene.
+struct AttackFrames {
+    int frames, row, step, defenderEvery;
+    bool arrows;
+};
+
+AttackFrames FramesOf(int32_t troop, bool naval) {
+    if (naval) return {4, 6 * kLeftH, 0, 3, true};
+    switch (troop) {
+        case 1: return {4, kLeftH, 70, 3, false};
+        case 2: return {4, 2 * kLeftH, 0, 3, true};
+        case 3:
+        case 5: return {6, troop * kLeftH, 42, 5, false};
+        default: return {7, (troop == 4 ? 4 : 0) * kLeftH, 35, 6, false};
+    }
+}
+
+// The effect sheet's row of a stratagem; -1 plays the attack's frames, -2
+// nothing.
+int EffectRow(int32_t s) {
+    switch (s) {
+        case 0:
+        case 6:
+        case 16: return 0;
+        case 1:
+        case 2: return 1;
+        case 10:
+        case 17: return 2;
+        case 11: return 3;
+        case 12:
+        case 13: return 4;
+        case 14: return 5;
+        case 15:
+        case 19: return 6;
+        case 23: return 7;
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 9:
+        case 21: return -1;
+        default: return -2;
+    }
+}
+}  // namespace
+
+void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
+    const FightHero& a = units[attacker];
+    const FightHero& d = units[defender];
+    const bool naval = KindAt(d.row, d.col) == 7;
+    const AttackFrames f = FramesOf(a.troopType, naval);
+    auto back = LoadPicture("Res\\Fight\\SpeBack.sbp");
+    auto left = LoadPicture("Res\\Fight\\fight_left.sbp");
+    auto right = LoadPicture("Res\\Fight\\fight_right.sbp");
+    const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
+    for (int i = 0; i < f.frames; ++i) {
+        BlitRect(kv::SurfaceId::Back, 75, 130, 650, 320, back.get(), 0, 0, kv::BlitMode::Copy);
+        BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left.get(), kLeftW * i, f.row,
+                 kv::BlitMode::Copy);
+        const int defenderColumn = std::min(i / f.defenderEvery, 2);
+        BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right.get(), kRightW * defenderColumn, defenderRow,
+                 kv::BlitMode::Copy);
+        if (f.arrows && (i == 1 || i == 2))
+            DrawPicture(i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp", 270 + 70 * i, 230);
+        PresentNow();
+        Wait(50);
+    }
+}
+
 void Fight::ShowHurt(int32_t damage, int32_t exp) {
     LogBegin("Fight::ShowHurt", damage);
     char text[16];
-    std::snprintf(text, sizeof text, "-%d", static_cast<int>(damage));
-    DrawScreenText(text, map.cursorCol * kTilePixels, map.cursorRow * kTilePixels + 50, 50);
+    if (MenuShow() == 1) {
+        ShowAttackScene(actingUnit, otherUnit);
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(damage));
+        for (int i = 0; text[i] != 0; ++i) {
+            const char digit[2] = {text[i], 0};
+            DrawScreenTextLit(digit, 300 + 50 * i, 200, 100);
+            if (text[i + 1] != 0) Wait(100);
+        }
+    } else {
+        std::snprintf(text, sizeof text, "-%d", static_cast<int>(damage));
+        DrawScreenText(text, map.cursorCol * kTilePixels, map.cursorRow * kTilePixels + 50, 50);
+    }
     Wait(1000);
     MessageFrame(LookupString("dFgtGetExp"), exp, nullptr, 0);
 }
 
 void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
     LogBegin("Fight::ShowSkillHurt", damage);
+    const int32_t s = SelectedSkill();
+    const int row = EffectRow(s);
+    const bool damaging = (s >= 0 && s <= 5) || (s >= 7 && s <= 11) || s == 16 || s == 17;
+    if (MenuShow() == 1 && !(damaging && damage == 0)) {
+        if (row == -1) {
+            ShowAttackScene(actingUnit, otherUnit);
+        } else if (row >= 0) {
+            auto effect = LoadPicture("Res\\Fight\\fight_skill.sbp");
+            for (int i = 0; i < 6 && effect; ++i) {
+                BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect.get(), kEffectW * (i % 2),
+                         kEffectH * row, kv::BlitMode::Copy);
+                PresentNow();
+                Wait(200);
+            }
+        }
+    }
     MessageFrame(LookupString("dFgtArmsH"), damage, LookupString("dFgtGetExp"), exp);
 }
 

@@ -206,6 +206,7 @@ const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {
     };
     const int32_t armySize = gather(attacker, leadA, army);
     const bool playerDefends = playerRuler != 0 && to->owner == playerRuler;
+    CloseAll();
     TaskRecord war[3];
     war[0].word[1] = attacker + 1;
     war[0].word[2] = from->owner - 1;

@@ -326,3 +326,25 @@ TEST_F(CombatTest, StratagemFifteenOnTheUserItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, TheSceneOptionPlaysTheAttackScene) {
+    for (int32_t option : {0, 1}) {
+        kv::ResetCanvas();
+        MenuShow() = option;
+        Place(0, 10, 10, 240, 4);
+        Place(kSideB, 10, 11, 500, 1);
+        f->actingUnit = 0;
+        f->otherUnit = kSideB;
+        f->CountAtkHurt();
+        // The scene's backdrop stays in the back buffer until the next redraw.
+        const uint32_t corner = kv::TheCanvas().back.px[140 * kv::kW + 85];
+        if (option == 1)
+            EXPECT_NE(corner, 0u);
+        else
+            EXPECT_EQ(corner, 0u);
+    }
+}
+
+}  // namespace
