@@ -155,3 +155,31 @@ TEST_F(BattleHandoverTest, ALoadedCampaignTellsTheBattleItsPeriod) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleHandoverTest, TheWarTasksArmyFillsItsSideUpToTheFirstGap) {
+    for (int32_t id : {30, 31, 32, 33}) Serve(id, 10, 2, 40, 100 + id);
+    TaskRecord* war = &map->tasks[5];
+    war[0].word[7] = 30;
+    war[1].word[4] = 31;
+    war[1].word[5] = 32;
+    war[1].word[6] = -1;
+    war[1].word[7] = 33;  // past the gap: not copied
+    war[1].word[8] = -1;
+    for (int32_t w = 4; w <= 7; ++w) war[2].word[w] = -1;
+    war[2].word[8] = 1;
+    map->fight.InitData(3, 30, 2, 500);
+    map->SetFightHeroData2(5);
+    const Fight& f = map->fight;
+    EXPECT_EQ(f.warType, 1);
+    EXPECT_EQ(f.units[kSideB].general, 30);
+    EXPECT_EQ(f.units[kSideB + 2].general, 32);
+    EXPECT_EQ(f.units[kSideB + 2].soldiers, 132);
+    EXPECT_EQ(f.units[kSideB + 4].soldiers, 0);
+    EXPECT_EQ(f.soldiersB, 130 + 131 + 132);
+    map->SetFightHeroData(253);  // would reach past the list: nothing
+    EXPECT_EQ(f.soldiersB, 130 + 131 + 132);
+}
+
+}  // namespace
