@@ -23,6 +23,7 @@ void Fight::ShowWeather() {
 }
 
 void Fight::ShowWeatherBar() {
+    LogBegin("Fight::ShowWeatherBar", weather);
     if (weather < 1 || weather > 5) return;
     char icon[48], mask[48];
     std::snprintf(icon, sizeof icon, "Res\\Fight\\fight_weather%d.sbp", static_cast<int>(weather));

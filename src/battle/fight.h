@@ -193,7 +193,7 @@ private:
     void RecentreOnLeader();
     void CursorToActing();
     void ReopenActionMenu(int32_t item);
-    int32_t OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* key, int32_t keyCode);
+    int32_t OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* iniKey, int32_t key);
     // Drawing.
     void ShowField(int32_t phase, bool toWindow);
     void ShowBar();

@@ -60,6 +60,7 @@ void Fight::Show(int32_t mode) {
 }
 
 void Fight::ShowField(int32_t phase, bool toWindow) {
+    LogBegin("Fight::ShowField", phase);
     map.LoadFromBMP();
     ShowBar();
     DrawPicture("Res\\back.sbp", 690, 420);
@@ -76,6 +77,7 @@ void Fight::ShowField(int32_t phase, bool toWindow) {
 }
 
 void Fight::ShowBar() {
+    LogBegin("Fight::ShowBar", provisionsA);
     DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
     ShowWeatherBar();
     ShowGround();
@@ -83,6 +85,7 @@ void Fight::ShowBar() {
 }
 
 void Fight::ShowGround() {
+    LogBegin("Fight::ShowGround", messageCode);
     static const char* const kMessages[7] = {"",           "dFgtCtMove", "dFgtNoAim", "dFgtErrAim",
                                              "dFgtWhrErr", "dFgtEthErr", "dFgtMpErr"};
     if (messageCode >= 1 && messageCode <= 6) {

@@ -65,6 +65,7 @@ struct ReachWork {
 }  // namespace
 
 int32_t Fight::MovePoints(FightHero& u) {
+    LogBegin("Fight::MovePoints", u.troopType);
     int32_t p = 4;
     switch (u.troopType) {
         case 0:

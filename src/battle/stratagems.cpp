@@ -54,6 +54,7 @@ void Fight::SetAtSkill(int32_t r, int32_t c, int32_t slot, int32_t skill) {
 }
 
 int32_t Fight::WeatherOK(int32_t s) const {
+    LogBegin("Fight::WeatherOK", s);
     if (s == 0 || s == 6) return weather == 4 || weather == 5 ? 0 : 1;
     if (s == 8 || s == 9 || s == 21 || s == 22) return 1;
     if (s == 16) return weather == 1 || weather == 2 ? 1 : 0;
@@ -62,6 +63,7 @@ int32_t Fight::WeatherOK(int32_t s) const {
 }
 
 int32_t Fight::LandOK(int32_t s, int32_t atTarget) {
+    LogBegin("Fight::LandOK", s);
     if (atTarget == 0) {
         if (s != 1 && s != 2) return 1;
         const FightHero& u = units[actingUnit];
@@ -96,7 +98,10 @@ int32_t Fight::SkillCost(int32_t s) {
     }
 }
 
-int32_t Fight::SkillForceOK(int32_t s) { return units[actingUnit].skillPoints >= SkillCost(s) ? 1 : 0; }
+int32_t Fight::SkillForceOK(int32_t s) {
+    LogBegin("Fight::SkillForceOK", s);
+    return units[actingUnit].skillPoints >= SkillCost(s) ? 1 : 0;
+}
 
 void Fight::SubSkillPower(int32_t s) {
     LogBegin("Fight::SubSkillPower", s);
