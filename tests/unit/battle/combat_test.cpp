@@ -348,3 +348,44 @@ TEST_F(CombatTest, TheSceneOptionPlaysTheAttackScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, AimingAStratagemRefusesOrResolves) {
+    struct Case {
+        const char* what;
+        int32_t skill, targetCol, userStatus, leaderIntellect, power;
+        int32_t message, pointsLeft, canAct, targetSoldiers;
+    };
+    // Fire (4) reaches three tiles; unit 10's wits set the roll's bar.
+    const Case cases[] = {
+        {"nobody there", 4, 14, 0, 200, 100, 2, 40, 1, 500},       {"a friend", 4, 7, 0, 200, 100, 3, 40, 1, 500},
+        {"silenced user", 4, 13, 2, 200, 100, 3, 40, 1, 500},      {"no power", 4, 13, 0, 200, 0, 5, 40, 1, 500},
+        {"resolved", 4, 13, 0, 200, 100, 0, 25, 0, 400},           {"failed roll", 4, 13, 0, -200, 100, 0, 25, 0, 500},
+        {"flood needs tile 3", 3, 11, 0, 200, 100, 5, 40, 1, 500},
+    };
+    for (const Case& c : cases) {
+        Field();
+        FightHero& u = Place(0, 10, 10);
+        u.status = c.userStatus;
+        u.skillPoints = 40;
+        Place(1, 10, 7);
+        FightHero& lead = Place(kSideB, 20, 20, 500);
+        lead.intellect = c.leaderIntellect;
+        FightHero& target = Place(kSideB + 1, 10, c.skill == 3 ? 11 : 13, 500);
+        f->skillTable[c.skill][2] = c.power;
+        Choose(*f, 0, c.skill);
+        f->SetAtSkill(10, 10, 0, c.skill);
+        f->skillTargetMode = 1;
+        f->messageCode = 0;
+        CursorOn(10, c.targetCol);
+        EXPECT_EQ(f->KeyDown(k.keyReturn), 0) << c.what;
+        EXPECT_EQ(f->messageCode, c.message) << c.what;
+        EXPECT_EQ(u.skillPoints, c.pointsLeft) << c.what;
+        EXPECT_EQ(u.canAct, c.canAct) << c.what;
+        EXPECT_EQ(target.soldiers, c.targetSoldiers) << c.what;
+        EXPECT_EQ(f->skillTargetMode, c.canAct) << c.what;
+    }
+}
+
+}  // namespace
