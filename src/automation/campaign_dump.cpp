@@ -1,6 +1,7 @@
 #include "campaign_dump.h"
 
 #include "battle_dump.h"
+#include "computer_dump.h"
 #include "flow/game.h"
 #include "gbk.h"
 #include "shell/menu_commands.h"
@@ -157,6 +158,7 @@ void ConnectCampaign() {
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);
         return a;
     });
+    AddDumpSection("computer", [] { return ComputerDump(Campaign()); });
 }
 
 }  // namespace kv

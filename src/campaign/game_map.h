@@ -16,6 +16,7 @@
 
 #include "battle/fight.h"
 #include "canvas.h"
+#include "computer_month.h"
 #include "data/citylist.h"
 #include "data/country.h"
 #include "data/date.h"
@@ -293,6 +294,16 @@ public:
     // a general, hero the general whose portrait is shown.
     void TaskListRun();
     void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero);
+
+    // The computer rulers' month (its own subsystem, computer_rulers.h) and
+    // the war report: code -1 announce, -2 our side wins without a battle,
+    // -3 we lose an undefended city, 0 the defender held, 1 the attacker
+    // won; rulers are general indices (-10 no defender).
+    void ComputerStatic();
+    void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city);
+    ComputerMonth computerMonth;    // what the computer rulers did last month end
+    int32_t playerAttackLatch = 0;  // a war against the player is queued this month
+    int32_t successorFromWar = 0;   // the successor being chosen replaces a ruler lost in war
 };
 
 // The period's portrait sheet: Res/Head/<stem>.sbp.

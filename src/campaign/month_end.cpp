@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_control.h"
+#include "computer_rulers.h"
 #include "game_map.h"
 #include "gbk.h"
 #include "log.h"
@@ -87,7 +88,9 @@ void ReportText(const std::string& text, int x, int y) {
 }
 
 // The war run decides the month's battles. Until it exists no month has
-// one: the counter says so and the month end goes straight on.
+// one: the counter says so and the month end goes straight on, and a war a
+// computer ruler queued against the player stays unfought in the task list
+// until the list is emptied below.
 // TODO(war run): GameMap::WarRun takes this place.
 void RunWars(GameMap& m) {
     if (m.battleCounter == 0) m.battleCounter = kNoBattle;
@@ -115,8 +118,7 @@ void GameMap::DoEndEvent() {
         for (City& c : cityList.cities) c.population = std::min(c.population + 50, c.populationMax);
         date.Caculate();
         heroList.ClearInListFlag();
-        // TODO(computer rulers): the computer rulers' month comes here,
-        // before the queued orders are resolved.
+        ComputerStatic();
         TaskListRun();
         RunWars(*this);
         if (warDisplay == 1 || battleCounter > 0) return;
@@ -138,6 +140,8 @@ void GameMap::DoEndEvent() {
     for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
     taskCount = 0;
     HeroUpdate();
+    // A computer ruler who died of age leaves his house to his heir.
+    ComputerRulers(*this).SettleHouses();
     CityUpdate();
     GetCityState();
     IsWinOrLose();
@@ -146,6 +150,7 @@ void GameMap::DoEndEvent() {
     KeyDown(0);
     battleCounter = 0;
     heroList.ClearInListFlag();
+    playerAttackLatch = 0;
 }
 
 void GameMap::AddFood() {
@@ -225,9 +230,14 @@ void GameMap::SuccessorKey(int32_t key) {
     ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
     Show(0);
     playerRuler = next;
-    // TODO(war aftermath): a ruler lost in a war leaves the flag at 2 and
-    // calls DoEndEvent again to finish the month; a death of old age only
-    // clears it.
+    // A ruler lost in a war interrupted the month end, which now goes on; a
+    // death of old age happened at its close and only needs the flag cleared.
+    if (successorFromWar != 0) {
+        successorFromWar = 0;
+        successorFlag = kSuccessorChosen;
+        DoEndEvent();
+        return;
+    }
     successorFlag = 0;
 }
 

@@ -1,0 +1,50 @@
+#include "computer_dump.h"
+
+#include "campaign/game_map.h"
+
+namespace kv {
+
+namespace {
+const char* TacticName(int32_t tactic) {
+    switch (tactic) {
+        case kTacticInterior: return "interior";
+        case kTacticDiplomacy: return "diplomacy";
+        case kTacticArmament: return "armament";
+        default: return "none";
+    }
+}
+
+nlohmann::json Entries(const TaskRecord (&entries)[3]) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const TaskRecord& t : entries) a.push_back(t.word);
+    return a;
+}
+}  // namespace
+
+nlohmann::json ComputerDump(const GameMap& map) {
+    const ComputerMonth& record = map.computerMonth;
+    nlohmann::json cities = nlohmann::json::array();
+    for (int32_t c = 0; c < kCityCount; ++c) {
+        const ComputerCityTurn& turn = record.cities[c];
+        nlohmann::json deeds = nlohmann::json::array();
+        for (const ComputerDeed& d : turn.deeds)
+            deeds.push_back({{"hero", d.hero}, {"action", d.what}, {"target", d.target}, {"success", d.success}});
+        cities.push_back({{"tactic", TacticName(turn.tactic)}, {"actions", deeds}});
+    }
+    nlohmann::json wars = nlohmann::json::array();
+    for (const ComputerWar& w : record.wars)
+        wars.push_back({{"source", w.source},
+                        {"target", w.target},
+                        {"attacker", w.attacker},
+                        {"defender", w.defender},
+                        {"attack", w.attack},
+                        {"defence", w.defence},
+                        {"result", w.result}});
+    nlohmann::json playerWar = nullptr;
+    if (record.playerWarEntry != 0)
+        playerWar = {{"entry", record.playerWarEntry}, {"tasks", Entries(record.playerWar)}, {"fought", false}};
+    return {{"year", record.year}, {"month", record.month}, {"playerAttackLatch", map.playerAttackLatch},
+            {"cities", cities},    {"wars", wars},          {"playerWar", playerWar}};
+}
+
+}  // namespace kv

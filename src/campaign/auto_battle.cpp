@@ -1,0 +1,123 @@
+// War between the computer rulers: the city a ruler marches on, the
+// automatic battle that settles a war between two computer rulers at once,
+// and the war task queued against the player for the month's war run.
+#include "computer_rulers.h"
+#include "log.h"
+#include "random.h"
+#include "text_tables.h"
+
+namespace {
+constexpr int32_t kWarTask = 8;
+constexpr int32_t kRosterSlots = 9;
+constexpr int32_t kLeastArmy = 1000;  // fewer soldiers than this stay at home
+}  // namespace
+
+int32_t ComputerRulers::GetEnemyCity(int32_t cityNumber) {
+    LogBegin("ComputerRulers::GetEnemyCity", cityNumber);
+    kv::IntReader in("Res\\arrive.sdt");
+    int32_t link[2];
+    int32_t first = 0, chosen = 0;
+    while (in.NextRecord(link, 2)) {
+        if (link[0] != cityNumber) continue;
+        const int32_t n = link[1];
+        // A road to a city outside the table leads nowhere.
+        if (n < 1 || n > kCityCount) continue;
+        if (first == 0) first = n;
+        int32_t men = 0;
+        for (int32_t h = 0; h < kHeroCount; ++h)
+            if (heroes_[h].city == n) men += heroes_[h].soldiers;
+        if (men > 0) chosen = n;
+    }
+    return chosen != 0 ? chosen : first;
+}
+
+int32_t ComputerRulers::AutoBattle(int32_t a, int32_t af, int32_t d, int32_t df) {
+    LogBegin("ComputerRulers::AutoBattle", a);
+    const int32_t e = GameRand() % 101;
+    if (a == 0) return 0;
+    if (d == 0) return 1;
+    int32_t threshold;
+    if (a > d)
+        threshold = a / 4 > d ? 30 : af > df ? 40 : 60;
+    else
+        threshold = a < d / 4 ? 2 : af > df ? 30 : 10;
+    return e > threshold ? 1 : 0;
+}
+
+void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
+    LogBegin("ComputerRulers::War", c);
+    // A city with no road out has nobody to fight.
+    const int32_t t = GetEnemyCity(c + 1) - 1;
+    if (t < 0 || t >= kCityCount) return;
+    deed.target = t;
+    const City& target = cities_[t];
+    if (target.owner == m_.playerRuler) {
+        GameRand();  // a draw the war against the player takes and never uses
+        if (m_.playerAttackLatch == 1) return;
+        m_.playerAttackLatch = 1;
+        QueuePlayerWar(c, t, k);
+        deed.what = "warOnPlayer";
+        deed.success = m_.computerMonth.playerWarEntry != 0 ? 1 : 0;
+        return;
+    }
+    if (target.owner < 1 || target.owner >= kHeroCount) return;
+    int32_t attack = 0, defence = target.garrison;
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        if (StandsIn(h, c)) attack += heroes_[h].soldiers;
+        if (StandsIn(h, t)) defence += heroes_[h].soldiers;
+    }
+    const int32_t attacker = heroes_[k].ruler - 1;
+    if (attack < kLeastArmy || attacker == target.owner - 1) return;
+    const int32_t result = AutoBattle(attack, cities_[c].food, defence, target.food);
+    const int32_t defender = target.owner - 1;
+    m_.computerMonth.wars.push_back(ComputerWar{c, t, attacker, defender, attack, defence, result});
+    deed.success = result;
+    m_.ShowItAfterWar(result, attacker, defender, t);
+    AfterWar_Auto(result, c, t, attacker, defender);
+    rulerFell = 0;
+    capturedCount = 0;
+}
+
+void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
+    LogBegin("ComputerRulers::QueuePlayerWar", c);
+    const int32_t first = m_.taskCount + 1;
+    // The war takes three entries; a full list takes no more.
+    if (first < 1 || first + 2 >= kTaskCount) {
+        WriteLog(2, "ComputerRulers::QueuePlayerWar", "task list full", first);
+        return;
+    }
+    const City& city = cities_[c];
+    // The city's prefect commands when he is there to lead; otherwise the
+    // ruler who declared the war leads it himself.
+    int32_t commander = city.prefect - 1;
+    if (commander < 0 || commander >= kHeroCount || heroes_[commander].city != c + 1 ||
+        heroes_[commander].ruler != city.owner)
+        commander = k;
+    int32_t roster[kRosterSlots];
+    int32_t taken = 0;
+    for (int32_t& slot : roster) slot = -1;
+    for (int32_t h = 0; h < kHeroCount && taken < kRosterSlots; ++h)
+        if (h != commander && heroes_[h].id >= 0 && heroes_[h].city == c + 1 && heroes_[h].ruler == city.owner)
+            roster[taken++] = h;
+    int32_t* w = m_.tasks[first].word;
+    int32_t* w1 = m_.tasks[first + 1].word;
+    int32_t* w2 = m_.tasks[first + 2].word;
+    w[9] = 0;
+    w[3] = kWarTask;
+    w[2] = city.owner - 1;
+    w[1] = c + 1;
+    w[4] = t + 1;
+    w[5] = city.food;
+    w[6] = taken + 1;
+    w[7] = commander;
+    w[8] = -1;
+    for (int32_t i = 0; i < 5; ++i) w1[4 + i] = roster[i];
+    for (int32_t i = 0; i < 4; ++i) w2[4 + i] = roster[5 + i];
+    w2[8] = 1;
+    w1[9] = 0;
+    w2[9] = 0;
+    m_.taskCount = first + 2;
+    ComputerMonth& record = m_.computerMonth;
+    record.playerWarEntry = first;
+    for (int32_t i = 0; i < 3; ++i) record.playerWar[i] = m_.tasks[first + i];
+}

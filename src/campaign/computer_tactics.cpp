@@ -1,0 +1,158 @@
+// The computer rulers' work at home and under arms: developing the land,
+// searching for men, treasures, gold and food, the river works and moving
+// generals between the ruler's cities, and drilling, plundering and war.
+#include <algorithm>
+
+#include "computer_rulers.h"
+#include "log.h"
+#include "random.h"
+
+namespace {
+constexpr int32_t kStep = 200;  // farmland or commerce gained by one general's work
+constexpr int32_t kMoraleStep = 4, kFloodStep = 4, kMax = 100;
+constexpr int32_t kTopLevel = 20;
+// A ruler leads an army from a city only with at least this many generals.
+constexpr int32_t kWarGenerals = 4;
+
+void Develop(int32_t& field, int32_t ceiling) { field = std::min(field + kStep, ceiling); }
+}  // namespace
+
+void ComputerRulers::ComputerTacticInterior(int32_t c) {
+    LogBegin("ComputerRulers::ComputerTacticInterior", c);
+    if (!OverflowCheck("computer_tactics", __LINE__, kCityCount, c)) return;
+    City& city = cities_[c];
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        if (!StandsIn(h, c)) continue;
+        switch (GameRand() % 5) {
+            case 0:
+                Develop(city.farmland, city.farmlandMax);
+                Deed(c, h, "farmland");
+                break;
+            case 1:
+                Develop(city.commerce, city.commerceMax);
+                Deed(c, h, "commerce");
+                break;
+            case 2: Search(h, c, Deed(c, h, "search")); break;
+            case 3:
+                city.morale = std::min(city.morale + kMoraleStep, kMax);
+                Deed(c, h, "morale");
+                break;
+            default: Deed(c, h, "rest"); break;
+        }
+    }
+}
+
+void ComputerRulers::Search(int32_t h, int32_t c, ComputerDeed& deed) {
+    City& city = cities_[c];
+    const int32_t wits = heroes_[h].intellect;
+    const int32_t s = GameRand() % 4;
+    if (s == 2 || s == 3) {
+        // A general of no wits at all still brings a little.
+        const int32_t amount = GameRand() % (2 * std::max(wits, 1)) + 10;
+        (s == 2 ? city.gold : city.food) += amount;
+        deed.what = s == 2 ? "searchGold" : "searchFood";
+        deed.target = amount;
+        deed.success = 1;
+        return;
+    }
+    if (s != 1) return;
+    const int32_t t = GameRand() % 150;
+    if (t >= wits) return;
+    if (t % 2 == 0) {
+        deed.what = "searchPerson";
+        int32_t found[kHeroCount];
+        int32_t count = 0;
+        for (int32_t p = 0; p < kHeroCount; ++p)
+            if (heroes_[p].id >= 0 && heroes_[p].ruler == 0 && heroes_[p].city == c + 1) found[count++] = p;
+        if (count == 0) return;
+        const int32_t p = found[GameRand() % count];
+        HeroRecord& man = heroes_[p];
+        deed.target = p;
+        const bool joins = man.destinedRecruiter == h + 1 || (man.destinedRecruiter == 0 && GameRand() % 110 < wits);
+        if (!joins) return;
+        man.ruler = city.owner;
+        man.loyalty = GameRand() % 30 + 70;
+        deed.success = 1;
+        return;
+    }
+    deed.what = "searchTreasure";
+    int32_t found[kGoodsCount];
+    int32_t count = 0;
+    for (int32_t g = 0; g < kGoodsCount; ++g)
+        if (m_.goodList.goods[g].city == c + 1 && m_.goodList.goods[g].present == 0) found[count++] = g;
+    if (count == 0) return;
+    const int32_t g = found[GameRand() % count];
+    GoodsRecord& item = m_.goodList.goods[g];
+    deed.target = g;
+    if (item.destinedFinder == h + 1 || (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
+        item.present = 1;  // it now lies in the city, held by nobody
+        deed.success = 1;
+    }
+}
+
+void ComputerRulers::ComputerTacticHarmonize(int32_t c) {
+    LogBegin("ComputerRulers::ComputerTacticHarmonize", c);
+    if (!OverflowCheck("computer_tactics", __LINE__, kCityCount, c)) return;
+    City& city = cities_[c];
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        if (!StandsIn(h, c)) continue;
+        const int32_t r = GameRand() % 7;
+        if (r == 0) {
+            city.floodControl = std::min(city.floodControl + kFloodStep, kMax);
+            Deed(c, h, "flood");
+            continue;
+        }
+        if (r != 5) {
+            Deed(c, h, "rest");
+            continue;
+        }
+        ComputerDeed& deed = Deed(c, h, "move");
+        int32_t here = 0;
+        for (int32_t i = 0; i < kHeroCount; ++i)
+            if (StandsIn(i, c)) ++here;
+        // Only a ruler's own cities take his generals; a city of nobody
+        // sends nobody anywhere.
+        if (here <= 2 || city.owner < 1 || city.owner >= kHeroCount) continue;
+        // Each coin that comes up sends him further down the list.
+        for (int32_t d = 0; d < kCityCount; ++d) {
+            if (d == c || cities_[d].owner != city.owner) continue;
+            if (GameRand() % 2 == 1) heroes_[h].city = d + 1, deed.target = d, deed.success = 1;
+        }
+    }
+}
+
+void ComputerRulers::ComputerTacticArmament(int32_t c) {
+    LogBegin("ComputerRulers::ComputerTacticArmament", c);
+    if (!OverflowCheck("computer_tactics", __LINE__, kCityCount, c)) return;
+    City& city = cities_[c];
+    int32_t here[kHeroCount];
+    int32_t n = 0;
+    for (int32_t h = 0; h < kHeroCount; ++h)
+        if (StandsIn(h, c)) here[n++] = h;
+    if (m_.date.month % 3 != 0 && n > 0) {
+        const int32_t lucky = here[GameRand() % n];
+        heroes_[lucky].level = std::min(heroes_[lucky].level + 1, kTopLevel);
+        Deed(c, lucky, "levelUp");
+    }
+    for (int32_t k = 0; k < kHeroCount; ++k) {
+        if (!StandsIn(k, c)) continue;
+        HeroRecord& g = heroes_[k];
+        int32_t d = GameRand() % 13;
+        if (HighAttackMode() == 1 && d != 6) d = 7;
+        if (d >= 1 && d <= 5) {
+            g.soldiers = 10 * (g.force + g.intellect + 10 * g.level);
+            Deed(c, k, "train").target = g.soldiers;
+        } else if (d == 6) {
+            city.morale /= 2;
+            city.farmland /= 2;
+            city.commerce /= 2;
+            city.food += 5 * (g.force + g.intellect);
+            city.gold += 2 * (g.force + g.intellect);
+            Deed(c, k, "plunder");
+        } else if (d == 7 && n >= kWarGenerals && g.ruler == k + 1) {
+            War(c, k, Deed(c, k, "war"));
+        } else {
+            Deed(c, k, "rest");
+        }
+    }
+}

@@ -1,0 +1,81 @@
+// The war report over the map: who marches on which city, who meets whom,
+// and who wins, each line followed by its picture for a second.
+#include <cstring>
+#include <string>
+
+#include "game_map.h"
+#include "log.h"
+#include "name_tables.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+constexpr int kLineY = 430;
+constexpr int kByteWidth = 20;  // the report's text advances 20 pixels a byte
+
+int Bytes(const std::string& s) { return static_cast<int>(s.size()); }
+
+// A ruler's name; nothing for "no defender" (-10) or a damaged index.
+std::string RulerName(int32_t ruler) { return ruler >= 0 && ruler < kHeroCount ? HeroName(ruler) : ""; }
+
+void Line(const std::string& text, int x) {
+    const kv::GameFont font = MakeGameFont(0.8);
+    kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, kLineY, font);
+}
+
+void Background() {
+    SetTextColourPair(1, kv::SurfaceId::Back);
+    if (kv::PanelPictureStyle()) {
+        DrawPicture("Res\\Fight\\fight_msgback.sbp", 80, 20);
+        kv::SurfaceOf(kv::SurfaceId::Back).textColour = kv::ColourFromComponents(180, 106, 41);
+    } else {
+        DrawFrameRect(kv::SurfaceId::Back, 80, 70, 720, 510);
+    }
+}
+}  // namespace
+
+void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city) {
+    LogBegin("GameMap::ShowItAfterWar", code);
+    auto pictureStep = [this](const char* picture) {
+        DrawPicture(std::string("Res\\Fight\\") + picture, 220, 50);
+        PresentNow();
+        Wait(1000);
+        Show(0);
+    };
+    const std::string ours = LookupString("STR_OURS");
+    const std::string attacker = RulerName(attackerRuler), defender = RulerName(defenderRuler);
+    Background();
+    const bool oursFirst = code < 0 && defenderRuler + 1 != playerRuler && defenderRuler != -1 && code != -3;
+    const std::string first = oursFirst ? ours : attacker;
+    const std::string marches = LookupString("STR_ATTACKC");
+    Line(first, 220);
+    Line(marches, 220 + kByteWidth * Bytes(first));
+    const char* cityName = city >= 0 && city < kCityCount ? CityListName(city) : "";
+    Line(cityName, 220 + kByteWidth * (Bytes(first) + Bytes(marches)));
+    pictureStep("fight_go.sbp");
+    if (code == -1) return;
+    if (code == -3) {
+        Background();
+        Line(ours, 250);
+        Line(LookupString("STR_LOST"), 25 * Bytes(ours) + 270);
+        pictureStep("fight_lose.sbp");
+        return;
+    }
+    if (code == 0 || code == 1) {
+        const std::string with = LookupString("STR_FIGHT_NOTE1"), clash = LookupString("STR_FIGHT_NOTE2");
+        Background();
+        Line(attacker, 220);
+        Line(with, kByteWidth * Bytes(attacker) + 230);
+        Line(defender, kByteWidth * (Bytes(attacker) + Bytes(with)) + 240);
+        Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + 250);
+        pictureStep("fight_vs.sbp");
+    }
+    if (code == 0 || code == 1 || code == -2) {
+        const std::string winner = code == 0 ? defender : code == 1 ? attacker : ours;
+        Background();
+        Line(winner, 240);
+        Line(LookupString("STR_WON"), kByteWidth * Bytes(winner) + 260);
+        pictureStep("fight_win.sbp");
+    }
+    kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
+}

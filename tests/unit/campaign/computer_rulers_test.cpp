@@ -1,0 +1,362 @@
+// The computer rulers' turn on a small hand-made world of four cities on one
+// road: the care of their cities, the tactics' edge cases, the war queued
+// against the player, the automatic battle and its aftermath.
+#include <cstring>
+#include <set>
+
+#include "campaign/computer_rulers.h"
+#include "campaign_fixture.h"
+#include "random.h"
+
+namespace {
+
+constexpr int32_t kPlayer = 1;  // hero 0 rules the player's house
+
+class ComputerRulersTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        // Cities 1-2-3-4 in a row, and 3 also reaches 1.
+        Write("Res/arrive.sdt", "1 2\n2 1\n2 3\n3 2\n3 1\n1 3\n3 4\n4 3\n");
+        World();
+    }
+    void TearDown() override { HighAttackMode() = 0; }
+    void World() {
+        GameMap& m = Map();
+        for (int32_t i = 0; i < kHeroCount; ++i) {
+            m.heroList.heroes[i] = HeroRecord{};
+            m.heroList.heroes[i].id = i;
+            m.heroList.heroes[i].intellect = 50;
+            m.heroList.heroes[i].loyalty = 100;
+        }
+        for (City& c : m.cityList.cities) c = City{}, c.food = 1000, c.gold = 1000;
+        for (TaskRecord& t : m.tasks) ClearTask(t);
+        m.taskCount = 0;
+        m.playerAttackLatch = 0;
+        m.date.year = 190, m.date.month = 2;
+        m.playerRuler = kPlayer;
+        Place(0, kPlayer, 0, 500);
+        Own(0, kPlayer);
+    }
+    HeroRecord& Hero(int32_t i) { return Map().heroList.heroes[i]; }
+    City& CityAt(int32_t i) { return Map().cityList.cities[i]; }
+    void Place(int32_t h, int32_t ruler, int32_t city, int32_t soldiers = 0) {
+        Hero(h).ruler = ruler, Hero(h).city = city + 1, Hero(h).soldiers = soldiers;
+    }
+    void Own(int32_t city, int32_t owner) { CityAt(city).owner = owner; }
+    // A computer house: its ruler and his men stand in `city`, which he owns.
+    void House(int32_t city, std::initializer_list<int32_t> men, int32_t soldiers = 0) {
+        const int32_t ruler = *men.begin() + 1;
+        for (int32_t h : men) Place(h, ruler, city, soldiers);
+        Own(city, ruler);
+    }
+    ComputerRulers Turn() { return ComputerRulers(Map()); }
+    const ComputerCityTurn& Record(int32_t c) { return Map().computerMonth.cities[c]; }
+};
+
+TEST_F(ComputerRulersTest, PlayerCitiesAreUntouchedAndOthersGetTheirFloorsFirst) {
+    CityAt(0).food = 50, CityAt(0).gold = 20000, CityAt(0).state = 2;
+    const City player = CityAt(0);
+    const HeroRecord playerRuler = Hero(0);
+    struct Case {
+        int32_t owner, food, gold, flood, state;
+        int32_t food2, gold2, flood2;
+    };
+    // Empty cities, so no tactic acts after the floors.
+    const Case cases[] = {
+        {2, 50, 10001, 100, 3, 500, 5000, 100},  // a ruler's city
+        {0, 99, 10000, 5, 2, 500, 10000, 6},     // a city of nobody gets the same care
+        {5, 100, 9000, 200, 1, 100, 9000, 100},
+    };
+    for (int32_t i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        City& city = CityAt(i + 1);
+        city.owner = c.owner, city.food = c.food, city.gold = c.gold, city.floodControl = c.flood, city.state = c.state;
+    }
+    Hero(1).ruler = 2, Hero(4).ruler = 5;  // the two rulers, standing nowhere
+    SeedGameRand(3);
+    Turn().ComputerStatic();
+    for (int32_t i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        const City& city = CityAt(i + 1);
+        EXPECT_EQ(city.food, c.food2) << i;
+        EXPECT_EQ(city.gold, c.gold2) << i;
+        EXPECT_EQ(city.floodControl, c.flood2) << i;
+        EXPECT_EQ(city.state, 0) << i;
+        EXPECT_NE(Record(i + 1).tactic, kNoTactic);
+    }
+    EXPECT_EQ(std::memcmp(&CityAt(0), &player, sizeof player), 0) << "the player's city keeps even its famine";
+    EXPECT_EQ(std::memcmp(&Hero(0), &playerRuler, sizeof playerRuler), 0);
+    EXPECT_EQ(Record(0).tactic, kNoTactic);
+}
+
+TEST_F(ComputerRulersTest, CaptivesAreAlwaysRecruitedAndLead800) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        World();
+        House(1, {1, 2});
+        for (int32_t h : {3, 4}) Place(h, 305, 1), Hero(h).captive = 1;
+        SeedGameRand(seed);
+        Turn().ComputerTacticDiplomatism(1);
+        for (int32_t h : {3, 4}) {
+            EXPECT_EQ(Hero(h).ruler, 2) << seed;
+            EXPECT_EQ(Hero(h).captive, 0);
+            EXPECT_EQ(Hero(h).soldiers, 800);
+            EXPECT_EQ(Hero(h).city, 2) << "a recruited captive stays where he is";
+        }
+        // The recruits then act in their turn like anyone there.
+        ASSERT_GE(Record(1).deeds.size(), 2u);
+        for (int32_t i : {0, 1}) {
+            EXPECT_EQ(Record(1).deeds[i].hero, i + 1);
+            EXPECT_STREQ(Record(1).deeds[i].what, "recruit");
+        }
+    }
+}
+
+TEST_F(ComputerRulersTest, AWarOnThePlayerTakesThreeEntriesAndOnlyOneIsQueuedAMonth) {
+    HighAttackMode() = 1;
+    House(1, {1, 5, 6, 7}, 300);
+    CityAt(1).prefect = 6;  // hero 5 governs and commands
+    House(2, {10, 11, 12, 13});
+    SeedGameRand(2);
+    Turn().ComputerTacticArmament(1);
+    ASSERT_EQ(Map().taskCount, 3);
+    const int32_t* w = Map().tasks[1].word;
+    EXPECT_EQ(w[9], 0);
+    EXPECT_EQ(w[3], 8);
+    EXPECT_EQ(w[2], 1) << "the attacking ruler";
+    EXPECT_EQ(w[1], 2);
+    EXPECT_EQ(w[4], 1) << "the player's city";
+    EXPECT_EQ(w[5], 1000);
+    EXPECT_EQ(w[6], 4);
+    EXPECT_EQ(w[7], 5) << "the prefect commands";
+    EXPECT_EQ(w[8], -1);
+    const int32_t* w1 = Map().tasks[2].word;
+    const int32_t* w2 = Map().tasks[3].word;
+    EXPECT_EQ((std::vector<int32_t>{w1[4], w1[5], w1[6], w1[7], w1[8], w1[9]}),
+              (std::vector<int32_t>{1, 6, 7, -1, -1, 0}));
+    EXPECT_EQ((std::vector<int32_t>{w2[4], w2[5], w2[6], w2[7], w2[8], w2[9]}),
+              (std::vector<int32_t>{-1, -1, -1, -1, 1, 0}));
+    EXPECT_EQ(Map().playerAttackLatch, 1);
+    EXPECT_EQ(Map().computerMonth.playerWarEntry, 1);
+
+    // The second ruler also marches on the player's city; nothing more is queued.
+    Turn().ComputerTacticArmament(2);
+    EXPECT_EQ(Map().taskCount, 3);
+    EXPECT_EQ(Map().tasks[4].word[9], 1);
+    bool rolledWar = false;
+    for (const ComputerDeed& d : Record(2).deeds) rolledWar |= std::strcmp(d.what, "war") == 0 && d.target == 0;
+    EXPECT_TRUE(rolledWar);
+}
+
+TEST_F(ComputerRulersTest, AWarTaskWithoutAPrefectIsLedByTheRuler) {
+    HighAttackMode() = 1;
+    House(1, {1, 5, 6, 7}, 300);
+    CityAt(1).prefect = 0;
+    SeedGameRand(2);
+    Turn().ComputerTacticArmament(1);
+    ASSERT_EQ(Map().taskCount, 3);
+    EXPECT_EQ(Map().tasks[1].word[7], 1) << "the ruler leads, not general -1";
+    EXPECT_EQ(Map().tasks[2].word[4], 5) << "and is not in his own roster";
+}
+
+TEST_F(ComputerRulersTest, ThreeGeneralsNeverGoToWar) {
+    HighAttackMode() = 1;
+    for (int32_t target : {kPlayer, 20}) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            World();
+            Own(0, target);
+            if (target != kPlayer) Hero(19).ruler = 20;
+            House(1, {1, 5, 6}, 3000);
+            SeedGameRand(seed);
+            Turn().ComputerTacticArmament(1);
+            EXPECT_EQ(Map().taskCount, 0);
+            EXPECT_TRUE(Map().computerMonth.wars.empty());
+            EXPECT_EQ(CityAt(0).owner, target);
+            EXPECT_EQ(Hero(1).city, 2);
+        }
+    }
+}
+
+TEST_F(ComputerRulersTest, AutomaticBattleOdds) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SeedGameRand(seed);
+        EXPECT_EQ(ComputerRulers::AutoBattle(1000, 0, 0, 0), 1);
+        EXPECT_EQ(ComputerRulers::AutoBattle(0, 500, 10, 0), 0);
+        SeedGameRand(seed);
+        GameRand();
+        const uint32_t afterOne = GameRandState();
+        SeedGameRand(seed);
+        ComputerRulers::AutoBattle(0, 0, 0, 0);
+        EXPECT_EQ(GameRandState(), afterOne) << "one draw, whatever decides";
+    }
+    struct Case {
+        int32_t a, af, d, df, threshold;
+    };
+    const Case cases[] = {
+        {5000, 0, 1000, 0, 30}, {2000, 10, 1000, 5, 40}, {2000, 5, 1000, 10, 60}, {100, 0, 1000, 0, 2},
+        {500, 10, 1000, 5, 30}, {500, 5, 1000, 10, 10},  {1000, 9, 1000, 0, 30},  {1000, 0, 1000, 0, 10},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SeedGameRand(seed);
+            const int32_t e = GameRand() % 101;
+            SeedGameRand(seed);
+            EXPECT_EQ(ComputerRulers::AutoBattle(c.a, c.af, c.d, c.df), e > c.threshold ? 1 : 0) << c.a << " " << c.d;
+        }
+    }
+}
+
+TEST_F(ComputerRulersTest, IntrigueAlwaysFindsATarget) {
+    House(1, {1});
+    Place(2, 2, 3);  // one of his own men elsewhere
+    Place(3, 0, 1);  // a free man and a captive are no targets
+    Place(4, 305, 1), Hero(4).captive = 1;
+    Hero(4).city = 3;
+    int32_t schemes = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        Map().computerMonth.Clear();
+        SeedGameRand(seed);
+        Turn().ComputerTacticDiplomatism(1);
+        for (const ComputerDeed& d : Record(1).deeds) {
+            if (std::strcmp(d.what, "discord") && std::strcmp(d.what, "winOver") && std::strcmp(d.what, "incite"))
+                continue;
+            ++schemes;
+            EXPECT_TRUE(d.target == 1 || d.target == 2) << d.what << " " << d.target;
+        }
+        // Whatever succeeded, the house still stands.
+        ASSERT_EQ(Hero(0).ruler, kPlayer);
+        Hero(1).ruler = 2, Hero(1).city = 2, Hero(2).ruler = 2, Hero(2).city = 4,
+        Hero(1).loyalty = Hero(2).loyalty = 100;
+        Own(1, 2), Own(3, 0);
+    }
+    EXPECT_GT(schemes, 50);
+}
+
+TEST_F(ComputerRulersTest, EnemyCityFollowsTheRoadsAndTheArmies) {
+    ComputerRulers turn = Turn();
+    EXPECT_EQ(turn.GetEnemyCity(2), 1) << "no army anywhere: the first road";
+    Place(20, 0, 2, 10);
+    EXPECT_EQ(turn.GetEnemyCity(2), 3) << "the last neighbour with soldiers";
+    EXPECT_EQ(turn.GetEnemyCity(3), 1) << "the player's city with its 500";
+    EXPECT_EQ(turn.GetEnemyCity(50), 0) << "no road out";
+    // Nowhere to march: the war roll does nothing.
+    HighAttackMode() = 1;
+    House(49, {1, 5, 6, 7}, 3000);
+    SeedGameRand(4);
+    Turn().ComputerTacticArmament(49);
+    EXPECT_EQ(Map().taskCount, 0);
+    EXPECT_TRUE(Map().computerMonth.wars.empty());
+    EXPECT_EQ(Hero(1).city, 50);
+}
+
+TEST_F(ComputerRulersTest, MissingRoadsLeadNowhere) {
+    root.Write("Res/arrive.sdt", "");
+    EXPECT_EQ(Turn().GetEnemyCity(2), 0);
+}
+
+TEST_F(ComputerRulersTest, ADefenderWithNowhereToGoIsTakenAndHisHouseEnds) {
+    House(1, {2}, 100);  // house 3 has only city 1
+    Hero(2).intellect = 99, Hero(2).force = 80, Hero(2).goods1 = 31;
+    GoodsRecord& sword = Map().goodList.goods[30];
+    sword.holder = 3, sword.forceBonus = 5, sword.intellectBonus = 3, sword.horseBonus = 1, sword.city = 4;
+    Hero(2).horseBonus = 2;
+    Place(9, 3, 3);  // one of his men far away
+    House(2, {6, 7, 8}, 1000);
+    Hero(7).intellect = 90;
+    SeedGameRand(1);
+    ComputerRulers turn = Turn();
+    turn.AfterWar_Auto(1, 2, 1, 6, 2);
+    EXPECT_EQ(Hero(2).captive, 1) << "even the wisest is taken";
+    EXPECT_EQ(Hero(2).ruler, 303);
+    EXPECT_EQ(Hero(2).city, 2);
+    EXPECT_EQ(Hero(2).soldiers, 0);
+    EXPECT_EQ(Hero(2).goods1, 0);
+    EXPECT_EQ(Hero(2).force, 75);
+    EXPECT_EQ(Hero(2).intellect, 96);
+    EXPECT_EQ(Hero(2).horseBonus, 1);
+    EXPECT_EQ(sword.city, 2) << "the treasure lies in the city";
+    EXPECT_EQ(sword.holder, 0);
+    EXPECT_EQ(Hero(9).ruler, 0) << "the house has ended";
+    EXPECT_EQ(CityAt(1).owner, 7);
+    EXPECT_EQ(CityAt(1).prefect, 8) << "the wisest of the victors governs";
+    EXPECT_EQ(turn.rulerFell, 2) << "his realm is reported finished";
+    EXPECT_EQ(turn.capturedCount, 0);
+}
+
+TEST_F(ComputerRulersTest, AtMostTenVictorsMoveIn) {
+    for (int32_t h = 10; h < 22; ++h) Place(h, 11, 2, 100), Hero(h).intellect = h;
+    Own(2, 11);
+    Own(1, 40);
+    Hero(39).ruler = 40;  // a ruler with a garrison only
+    Turn().AfterWar_Auto(1, 2, 1, 10, 39);
+    for (int32_t h = 10; h < 22; ++h) EXPECT_EQ(Hero(h).city, h < 20 ? 2 : 3) << h;
+    EXPECT_EQ(CityAt(1).owner, 11);
+    EXPECT_EQ(CityAt(1).prefect, 20) << "hero 19, the wisest of the ten";
+}
+
+TEST_F(ComputerRulersTest, AFallenRulersHeirTakesEverythingAtOnce) {
+    House(1, {2});  // ruler of house 3, taken in his city
+    Hero(2).intellect = 0;
+    Own(3, 3);
+    Place(7, 3, 3), Hero(7).intellect = 90;
+    Place(8, 3, 3), Hero(8).intellect = 60;
+    Place(9, 303, 3), Hero(9).captive = 1;  // a captive of the old house stays one
+    House(2, {6, 16, 17}, 1000);
+    SeedGameRand(2);
+    Turn().AfterWar_Auto(1, 2, 1, 6, 2);
+    ASSERT_EQ(Hero(2).captive, 1);
+    EXPECT_EQ(CityAt(3).owner, 8);
+    EXPECT_EQ(Hero(7).ruler, 8);
+    EXPECT_EQ(Hero(8).ruler, 8);
+    EXPECT_EQ(Hero(9).ruler, 303);
+    EXPECT_EQ(CityAt(1).owner, 7);
+}
+
+TEST_F(ComputerRulersTest, BeatenAttackersFleeHomeOrAreTaken) {
+    House(2, {6, 16}, 1000);
+    Own(3, 7);  // another city of his to flee to
+    Hero(6).intellect = 200;
+    Hero(16).intellect = -1;  // below every roll
+    Own(1, 40), Hero(39).ruler = 40;
+    SeedGameRand(5);
+    Turn().AfterWar_Auto(0, 2, 1, 6, 39);
+    EXPECT_TRUE(Hero(6).city == 3 || Hero(6).city == 4);
+    EXPECT_EQ(Hero(6).captive, 0);
+    EXPECT_EQ(Hero(16).captive, 1);
+    EXPECT_EQ(Hero(16).city, 2) << "taken in the city he attacked";
+    EXPECT_EQ(CityAt(1).owner, 40);
+
+    // A ruler with no city of his own stays where he is, free, and his
+    // house is over.
+    World();
+    Place(6, 7, 2, 1000), Place(16, 7, 2, 1000);
+    Own(1, 40), Hero(39).ruler = 40;
+    Turn().AfterWar_Auto(0, 2, 1, 6, 39);
+    EXPECT_EQ(Hero(6).city, 3);
+    EXPECT_EQ(Hero(6).captive, 0);
+    EXPECT_EQ(Hero(16).ruler, 0);
+}
+
+TEST_F(ComputerRulersTest, AWarOnThePlayerIsDroppedUnfoughtAtTheMonthEnd) {
+    HighAttackMode() = 1;
+    House(1, {1, 5, 6, 7}, 300);
+    const HeroRecord before = Hero(0);
+    uint32_t seed = 1;
+    for (; seed < 50; ++seed) {
+        World();
+        House(1, {1, 5, 6, 7}, 300);
+        SeedGameRand(seed);
+        Map().DoEndEvent();
+        if (Map().computerMonth.playerWarEntry != 0) break;
+    }
+    ASSERT_LT(seed, 50u);
+    EXPECT_EQ(Map().taskCount, 0);
+    for (int32_t i = 1; i < kTaskCount; ++i) EXPECT_EQ(Map().tasks[i].word[9], 1);
+    EXPECT_EQ(Map().playerAttackLatch, 0);
+    EXPECT_EQ(CityAt(0).owner, kPlayer);
+    EXPECT_EQ(Hero(0).city, before.city);
+    EXPECT_EQ(Hero(0).ruler, kPlayer);
+    for (int32_t h : {1, 5, 6, 7}) EXPECT_EQ(Hero(h).city, 2) << "nobody marched";
+}
+
+}  // namespace
