@@ -1,0 +1,129 @@
+// A century of month ends in each period with a player who only ends months:
+// the time of each month end (no display waits: the bench has no window),
+// every record checked after each month end, and how the land is divided as
+// the years go by. Target: under 3 ms a month end, nothing out of range, and
+// cities that keep changing hands.
+//   computer_month_bench [months] [seeds]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_control.h"
+#include "canvas.h"
+#include "flow/who.h"
+#include "paths.h"
+#include "random.h"
+#include "settings.h"
+#include "string_table.h"
+#include "temp_root.h"
+
+namespace {
+
+bool LivingRuler(const GameMap& m, int32_t number) {
+    return number >= 1 && number < kHeroCount && m.heroList.heroes[number - 1].ruler == number;
+}
+
+// Every record inside its ranges; the first faults are printed.
+int32_t Faults(const GameMap& m, int32_t month) {
+    int32_t faults = 0;
+    auto fault = [&](const char* what, int32_t i, int32_t v) {
+        if (++faults <= 3) std::printf("  month %d: %s %d = %d\n", month, what, i, v);
+    };
+    for (int32_t c = 0; c < kCityCount; ++c) {
+        const City& city = m.cityList.cities[c];
+        if (city.gold < 0) fault("city gold", c, city.gold);
+        if (city.food < 0) fault("city food", c, city.food);
+        if (city.population < 0) fault("city population", c, city.population);
+        if (city.garrison < 0) fault("city garrison", c, city.garrison);
+        if (city.owner != 0 && city.owner != m.playerRuler && !LivingRuler(m, city.owner))
+            fault("city owner", c, city.owner);
+    }
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        const HeroRecord& g = m.heroList.heroes[h];
+        if (g.id < 0) continue;
+        if (g.soldiers < 0) fault("hero soldiers", h, g.soldiers);
+        if (g.city < 0 || g.city > kCityCount) fault("hero city", h, g.city);
+        const bool serving = g.ruler >= 1 && g.ruler < kHeroCount;
+        const bool captive = g.captive == 1 && g.ruler > kHeroCount && g.ruler < 2 * kHeroCount;
+        if (g.ruler != 0 && !captive && !(serving && (g.ruler == m.playerRuler || LivingRuler(m, g.ruler))))
+            fault("hero ruler", h, g.ruler);
+    }
+    return faults;
+}
+
+std::string Division(const GameMap& m) {
+    std::map<int32_t, int32_t> land;
+    for (const City& c : m.cityList.cities) ++land[c.owner];
+    std::vector<std::pair<int32_t, int32_t>> by(land.begin(), land.end());
+    std::sort(by.begin(), by.end(), [](auto a, auto b) { return a.second > b.second; });
+    std::string s;
+    char part[48];
+    for (auto [owner, n] : by) {
+        std::snprintf(part, sizeof part, "%s%d:%d", s.empty() ? "" : " ", owner == m.playerRuler ? -1 : owner, n);
+        s += part;
+    }
+    return s + "  (-1 player, 0 nobody)";
+}
+
+struct Figures {
+    double total = 0, worst = 0;
+    std::vector<double> each;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int32_t months = argc > 1 ? std::atoi(argv[1]) : 1200;
+    const int32_t seeds = argc > 2 ? std::atoi(argv[2]) : 3;
+    kvtest::TempRoot root;
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    LoadConstStrings();
+    int32_t allFaults = 0;
+    for (int32_t period = 0; period < 4; ++period) {
+        for (int32_t seed = 1; seed <= seeds; ++seed) {
+            auto map = std::make_unique<Who>();
+            SeedGameRand(static_cast<uint32_t>(seed));
+            map->InitMap(0, period);
+            kv::ClearQuit();
+            Figures f;
+            int32_t faults = 0, changes = 0, wars = 0;
+            std::vector<int32_t> changesByDecade;
+            int32_t owners[kCityCount];
+            for (int32_t c = 0; c < kCityCount; ++c) owners[c] = map->cityList.cities[c].owner;
+            for (int32_t month = 1; month <= months; ++month) {
+                const auto t0 = std::chrono::steady_clock::now();
+                map->DoEndEvent();
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                // An heir of the player's own house, when one is asked for.
+                if (map->successorFlag == 1) map->SuccessorKey(13);
+                f.total += ms, f.worst = std::max(f.worst, ms);
+                f.each.push_back(ms);
+                wars += static_cast<int32_t>(map->computerMonth.wars.size());
+                faults += Faults(*map, month);
+                if ((month - 1) % 120 == 0) changesByDecade.push_back(0);
+                for (int32_t c = 0; c < kCityCount; ++c)
+                    if (map->cityList.cities[c].owner != owners[c]) {
+                        owners[c] = map->cityList.cities[c].owner;
+                        ++changes, ++changesByDecade.back();
+                    }
+            }
+            std::sort(f.each.begin(), f.each.end());
+            std::printf("period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
+                        "%d changes of owner, %d faults\n",
+                        period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes,
+                        faults);
+            std::printf("  changes by decade:");
+            for (int32_t n : changesByDecade) std::printf(" %d", n);
+            std::printf("\n  land at the end: %s\n", Division(*map).c_str());
+            allFaults += faults;
+        }
+    }
+    return allFaults == 0 ? 0 : 1;
+}
