@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
             for (int32_t month = 1; month <= months; ++month) {
                 const auto t0 = std::chrono::steady_clock::now();
                 map->DoEndEvent();
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 // An heir of the player's own house, when one is asked for.
                 if (map->successorFlag == 1) map->SuccessorKey(13);
                 f.total += ms, f.worst = std::max(f.worst, ms);
@@ -115,10 +116,10 @@ int main(int argc, char** argv) {
                     }
             }
             std::sort(f.each.begin(), f.each.end());
-            std::printf("period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
-                        "%d changes of owner, %d faults\n",
-                        period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes,
-                        faults);
+            std::printf(
+                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
+                "%d changes of owner, %d faults\n",
+                period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes, faults);
             std::printf("  changes by decade:");
             for (int32_t n : changesByDecade) std::printf(" %d", n);
             std::printf("\n  land at the end: %s\n", Division(*map).c_str());
