@@ -78,6 +78,7 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int32_t months = argc > 1 ? std::atoi(argv[1]) : 1200;
     const int32_t seeds = argc > 2 ? std::atoi(argv[2]) : 3;
     kvtest::TempRoot root;

@@ -76,4 +76,21 @@ TEST_F(ComputerCampaignTest, TwoYearsOfRivalsInEveryPeriod) {
     }
 }
 
+TEST_F(ComputerCampaignTest, AnHeirChosenAfterAWarFinishesTheMonth) {
+    map->InitMap(0, 0);
+    map->Show(0);
+    // The month end stopped at a war whose aftermath asked for an heir.
+    map->heroList.Init(map->column, map->row, map->period, 25, map->playerRuler);
+    map->successorFlag = 1;
+    map->successorFromWar = 1;
+    map->battleCounter = -1;
+    const int32_t month = map->date.month;
+    ASSERT_GT(map->heroList.ShownRows(), 0);
+    map->SuccessorKey(k.keyReturn);
+    EXPECT_EQ(map->successorFlag, 0) << "consumed by the month end";
+    EXPECT_EQ(map->successorFromWar, 0);
+    EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
+    EXPECT_EQ(map->date.month, month) << "without a second calendar step";
+}
+
 }  // namespace

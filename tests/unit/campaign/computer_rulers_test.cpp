@@ -337,6 +337,27 @@ TEST_F(ComputerRulersTest, BeatenAttackersFleeHomeOrAreTaken) {
     EXPECT_EQ(Hero(16).ruler, 0);
 }
 
+TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
+    House(1, {2, 3, 4});
+    Hero(3).intellect = 80;
+    Hero(2).ruler = 0, Hero(2).city = 0;  // died of age
+    House(2, {10});
+    Hero(10).ruler = 13;  // won over by house 13, leaving nobody behind
+    Hero(12).ruler = 13;
+    House(3, {14, 15});
+    Hero(14).ruler = 315, Hero(14).captive = 1;  // taken in some war
+    Hero(0).ruler = 0;                           // the player's own ruler is the player's to replace
+    Turn().SettleHouses();
+    EXPECT_EQ(CityAt(1).owner, 4) << "the wisest heir";
+    EXPECT_EQ(Hero(4).ruler, 4);
+    EXPECT_EQ(Hero(3).ruler, 4);
+    EXPECT_EQ(CityAt(2).owner, 0) << "a house with nobody left falls free";
+    EXPECT_EQ(CityAt(3).owner, 16) << "his last man carries the house on";
+    EXPECT_EQ(Hero(15).ruler, 16);
+    EXPECT_EQ(Hero(14).ruler, 315);
+    EXPECT_EQ(CityAt(0).owner, kPlayer);
+}
+
 TEST_F(ComputerRulersTest, AWarOnThePlayerIsDroppedUnfoughtAtTheMonthEnd) {
     HighAttackMode() = 1;
     House(1, {1, 5, 6, 7}, 300);

@@ -203,15 +203,15 @@ TEST_F(MonthEndTest, OldAgeTakesOneInFive) {
 
 TEST_F(MonthEndTest, TheRulerDiesAndAnHeirIsChosen) {
     const int32_t lord = map->playerRuler - 1;
-    Hero(lord).age = 130;
-    uint32_t seed = 1;
-    for (;; ++seed) {
+    int32_t ownedBefore = 0;
+    // The computer rulers draw first; a seed under which old age takes him.
+    for (uint32_t seed = 1; seed < 100 && map->successorFlag == 0; ++seed) {
+        SetUp();
+        Hero(lord).age = 130;
+        ownedBefore = map->playerCityCount;
         SeedGameRand(seed);
-        if (GameRand() % 100 < 20) break;
+        map->DoEndEvent();
     }
-    SeedGameRand(seed);
-    const int32_t ownedBefore = map->playerCityCount;
-    map->DoEndEvent();
     EXPECT_EQ(Hero(lord).ruler, 0);
     EXPECT_EQ(map->successorFlag, 1);
     EXPECT_EQ(map->heroList.listStyle, 6) << "the player's generals";
