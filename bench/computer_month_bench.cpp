@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app_control.h"
+#include "campaign/computer_rulers.h"
 #include "canvas.h"
 #include "flow/who.h"
 #include "paths.h"
@@ -98,7 +99,27 @@ int main(int argc, char** argv) {
             std::vector<int32_t> changesByDecade;
             int32_t owners[kCityCount];
             for (int32_t c = 0; c < kCityCount; ++c) owners[c] = map->cityList.cities[c].owner;
+            auto scratch = std::make_unique<Who>();
+            scratch->InitMap(0, period);
+            Figures turn;
             for (int32_t month = 1; month <= months; ++month) {
+                // The computer turn alone, on a copy of the records and with
+                // the generator put back, so the campaign itself is not changed.
+                scratch->heroList = map->heroList;
+                scratch->cityList = map->cityList;
+                scratch->goodList = map->goodList;
+                scratch->date = map->date;
+                scratch->playerRuler = map->playerRuler;
+                scratch->taskCount = map->taskCount;
+                scratch->playerAttackLatch = 0;
+                const uint32_t state = GameRandState();
+                const auto s0 = std::chrono::steady_clock::now();
+                ComputerRulers(*scratch).ComputerStatic();
+                const double turnMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
+                turn.total += turnMs, turn.worst = std::max(turn.worst, turnMs);
+                turn.each.push_back(turnMs);
+                SeedGameRand(state);
                 const auto t0 = std::chrono::steady_clock::now();
                 map->DoEndEvent();
                 const double ms =
@@ -117,10 +138,13 @@ int main(int argc, char** argv) {
                     }
             }
             std::sort(f.each.begin(), f.each.end());
+            std::sort(turn.each.begin(), turn.each.end());
             std::printf(
                 "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
                 "%d changes of owner, %d faults\n",
                 period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes, faults);
+            std::printf("  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms\n", turn.total / months,
+                        turn.each[turn.each.size() / 2], turn.worst);
             std::printf("  changes by decade:");
             for (int32_t n : changesByDecade) std::printf(" %d", n);
             std::printf("\n  land at the end: %s\n", Division(*map).c_str());
