@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
                 if (map->successorFlag == 1) map->SuccessorKey(13);
                 f.total += ms, f.worst = std::max(f.worst, ms);
                 f.each.push_back(ms);
-                wars += static_cast<int32_t>(map->computerMonth.wars.size());
+                wars += map->computerMonth.warCount;
                 faults += Faults(*map, month);
                 if ((month - 1) % 120 == 0) changesByDecade.push_back(0);
                 for (int32_t c = 0; c < kCityCount; ++c)

@@ -24,15 +24,15 @@ nlohmann::json Entries(const TaskRecord (&entries)[3]) {
 nlohmann::json ComputerDump(const GameMap& map) {
     const ComputerMonth& record = map.computerMonth;
     nlohmann::json cities = nlohmann::json::array();
-    for (int32_t c = 0; c < kCityCount; ++c) {
-        const ComputerCityTurn& turn = record.cities[c];
-        nlohmann::json deeds = nlohmann::json::array();
-        for (const ComputerDeed& d : turn.deeds)
-            deeds.push_back({{"hero", d.hero}, {"action", d.what}, {"target", d.target}, {"success", d.success}});
-        cities.push_back({{"tactic", TacticName(turn.tactic)}, {"actions", deeds}});
-    }
+    for (int32_t c = 0; c < kCityCount; ++c)
+        cities.push_back({{"tactic", TacticName(record.tactic[c])}, {"actions", nlohmann::json::array()}});
+    for (int32_t i = 0; i < record.deedCount; ++i)
+        if (const ComputerDeed& d = record.deeds[i]; d.city >= 0 && d.city < kCityCount)
+            cities[d.city]["actions"].push_back(
+                {{"hero", d.hero}, {"action", d.what}, {"target", d.target}, {"success", d.success}});
     nlohmann::json wars = nlohmann::json::array();
-    for (const ComputerWar& w : record.wars)
+    for (int32_t i = 0; i < record.warCount; ++i) {
+        const ComputerWar& w = record.wars[i];
         wars.push_back({{"source", w.source},
                         {"target", w.target},
                         {"attacker", w.attacker},
@@ -40,6 +40,7 @@ nlohmann::json ComputerDump(const GameMap& map) {
                         {"attack", w.attack},
                         {"defence", w.defence},
                         {"result", w.result}});
+    }
     nlohmann::json playerWar = nullptr;
     if (record.playerWarEntry != 0)
         playerWar = {{"entry", record.playerWarEntry}, {"tasks", Entries(record.playerWar)}, {"fought", false}};

@@ -70,7 +70,9 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
     if (attack < kLeastArmy || attacker == target.owner - 1) return;
     const int32_t result = AutoBattle(attack, cities_[c].food, defence, target.food);
     const int32_t defender = target.owner - 1;
-    m_.computerMonth.wars.push_back(ComputerWar{c, t, attacker, defender, attack, defence, result});
+    ComputerMonth& record = m_.computerMonth;
+    if (record.warCount < ComputerMonth::kWarSlots)
+        record.wars[record.warCount++] = ComputerWar{c, t, attacker, defender, attack, defence, result};
     deed.success = result;
     m_.ShowItAfterWar(result, attacker, defender, t);
     AfterWar_Auto(result, c, t, attacker, defender);

@@ -5,30 +5,25 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "data/records.h"
 
 // The tactic a city drew; kNoTactic for the player's cities.
 enum ComputerTactic : int32_t {
-    kNoTactic = -1,
-    kTacticInterior = 0,  // domestic work, then harmonising
-    kTacticDiplomacy = 1,
-    kTacticArmament = 2,
+    kNoTactic = 0,
+    kTacticInterior = 1,  // domestic work, then harmonising
+    kTacticDiplomacy = 2,
+    kTacticArmament = 3,
 };
 
 // One general's deed: what he did (a fixed name), to whom or where (a general
 // index, a city index or an amount; -1 none) and whether it worked.
 struct ComputerDeed {
+    int32_t city = -1;
     int32_t hero = -1;
     const char* what = "";
     int32_t target = -1;
     int32_t success = 0;
-};
-
-struct ComputerCityTurn {
-    int32_t tactic = kNoTactic;
-    std::vector<ComputerDeed> deeds;
 };
 
 // A war between two computer rulers, settled at once.
@@ -41,8 +36,14 @@ struct ComputerWar {
 
 struct ComputerMonth {
     int32_t year = 0, month = 0;
-    ComputerCityTurn cities[kCityCount];
-    std::vector<ComputerWar> wars;
+    int32_t tactic[kCityCount] = {};
+    // The deeds in the order they were done, and the wars; a month with
+    // more than fit is recorded only in part.
+    static constexpr int32_t kDeedSlots = 1024, kWarSlots = 64;
+    ComputerDeed deeds[kDeedSlots];
+    int32_t deedCount = 0;
+    ComputerWar wars[kWarSlots];
+    int32_t warCount = 0;
     // The war queued against the player: its first task entry (0 none) and a
     // copy of its three entries, which the month end drops after its war run.
     int32_t playerWarEntry = 0;

@@ -43,9 +43,10 @@ bool ComputerRulers::LivingRuler(int32_t number) const {
 }
 
 ComputerDeed& ComputerRulers::Deed(int32_t c, int32_t h, const char* what) {
-    std::vector<ComputerDeed>& deeds = m_.computerMonth.cities[c].deeds;
-    deeds.push_back(ComputerDeed{h, what, -1, 0});
-    return deeds.back();
+    ComputerMonth& record = m_.computerMonth;
+    ComputerDeed& deed = record.deedCount < ComputerMonth::kDeedSlots ? record.deeds[record.deedCount++] : spare_;
+    deed = ComputerDeed{c, h, what, -1, 0};
+    return deed;
 }
 
 void ComputerRulers::ComputerStatic() {
@@ -72,16 +73,16 @@ void ComputerRulers::ComputerStatic() {
         if (city.food < kFoodFloor) city.food = kFoodRefill;
         if (city.gold > kGoldCeiling) city.gold = kGoldLeft;
         const int32_t e = GameRand() % 100;
-        ComputerCityTurn& turn = m_.computerMonth.cities[c];
+        int32_t& tactic = m_.computerMonth.tactic[c];
         if (e < odds.home) {
-            turn.tactic = kTacticInterior;
+            tactic = kTacticInterior;
             ComputerTacticInterior(c);
             ComputerTacticHarmonize(c);
         } else if (e < odds.scheme) {
-            turn.tactic = kTacticDiplomacy;
+            tactic = kTacticDiplomacy;
             ComputerTacticDiplomatism(c);
         } else {
-            turn.tactic = kTacticArmament;
+            tactic = kTacticArmament;
             ComputerTacticArmament(c);
         }
     }

@@ -65,6 +65,7 @@ private:
     void FallenRulerNews(int32_t number);
     ComputerDeed& Deed(int32_t c, int32_t h, const char* what);
 
+    ComputerDeed spare_;  // a deed beyond the record's room
     GameMap& m_;
     HeroRecord* heroes_;
     City* cities_;

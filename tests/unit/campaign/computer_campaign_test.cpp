@@ -48,11 +48,12 @@ protected:
                 if (was.ruler == 0 || was.captive == 1) ++o.recruits;
             }
             const ComputerMonth& record = map->computerMonth;
-            o.wars += static_cast<int32_t>(record.wars.size());
-            for (int32_t c = 0; c < kCityCount; ++c)
-                for (const ComputerDeed& d : record.cities[c].deeds)
-                    o.deeds += std::to_string(c) + ":" + std::to_string(d.hero) + d.what + std::to_string(d.target) +
-                               std::to_string(d.success) + " ";
+            o.wars += record.warCount;
+            for (int32_t i = 0; i < record.deedCount; ++i) {
+                const ComputerDeed& d = record.deeds[i];
+                o.deeds += std::to_string(d.city) + ":" + std::to_string(d.hero) + d.what + std::to_string(d.target) +
+                           std::to_string(d.success) + " ";
+            }
         }
         std::memcpy(o.heroes, map->heroList.heroes, sizeof o.heroes);
         std::memcpy(o.cities, map->cityList.cities, sizeof o.cities);

@@ -51,7 +51,18 @@ protected:
         Own(city, ruler);
     }
     ComputerRulers Turn() { return ComputerRulers(Map()); }
-    const ComputerCityTurn& Record(int32_t c) { return Map().computerMonth.cities[c]; }
+    // One city's tactic and deeds at the last turn.
+    struct CityTurn {
+        int32_t tactic;
+        std::vector<ComputerDeed> deeds;
+    };
+    CityTurn Record(int32_t c) {
+        CityTurn turn{Map().computerMonth.tactic[c], {}};
+        const ComputerMonth& record = Map().computerMonth;
+        for (int32_t i = 0; i < record.deedCount; ++i)
+            if (record.deeds[i].city == c) turn.deeds.push_back(record.deeds[i]);
+        return turn;
+    }
 };
 
 TEST_F(ComputerRulersTest, PlayerCitiesAreUntouchedAndOthersGetTheirFloorsFirst) {
@@ -170,7 +181,7 @@ TEST_F(ComputerRulersTest, ThreeGeneralsNeverGoToWar) {
             SeedGameRand(seed);
             Turn().ComputerTacticArmament(1);
             EXPECT_EQ(Map().taskCount, 0);
-            EXPECT_TRUE(Map().computerMonth.wars.empty());
+            EXPECT_TRUE(Map().computerMonth.warCount == 0);
             EXPECT_EQ(CityAt(0).owner, target);
             EXPECT_EQ(Hero(1).city, 2);
         }
@@ -245,7 +256,7 @@ TEST_F(ComputerRulersTest, EnemyCityFollowsTheRoadsAndTheArmies) {
     SeedGameRand(4);
     Turn().ComputerTacticArmament(49);
     EXPECT_EQ(Map().taskCount, 0);
-    EXPECT_TRUE(Map().computerMonth.wars.empty());
+    EXPECT_TRUE(Map().computerMonth.warCount == 0);
     EXPECT_EQ(Hero(1).city, 50);
 }
 
