@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             map->InitMap(0, period);
             kv::ClearQuit();
             Figures f;
-            int32_t faults = 0, changes = 0, wars = 0;
+            int32_t faults = 0, changes = 0, wars = 0, mostDeeds = 0;
             std::vector<int32_t> changesByDecade;
             int32_t owners[kCityCount];
             for (int32_t c = 0; c < kCityCount; ++c) owners[c] = map->cityList.cities[c].owner;
@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
                 f.total += ms, f.worst = std::max(f.worst, ms);
                 f.each.push_back(ms);
                 wars += map->computerMonth.warCount;
+                mostDeeds = std::max(mostDeeds, map->computerMonth.deedCount);
                 faults += Faults(*map, month);
                 if ((month - 1) % 120 == 0) changesByDecade.push_back(0);
                 for (int32_t c = 0; c < kCityCount; ++c)
@@ -143,8 +144,9 @@ int main(int argc, char** argv) {
                 "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
                 "%d changes of owner, %d faults\n",
                 period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes, faults);
-            std::printf("  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms\n", turn.total / months,
-                        turn.each[turn.each.size() / 2], turn.worst);
+            std::printf(
+                "  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms; at most %d deeds a month\n",
+                turn.total / months, turn.each[turn.each.size() / 2], turn.worst, mostDeeds);
             std::printf("  changes by decade:");
             for (int32_t n : changesByDecade) std::printf(" %d", n);
             std::printf("\n  land at the end: %s\n", Division(*map).c_str());
