@@ -82,10 +82,9 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
 
 void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
     LogBegin("ComputerRulers::QueuePlayerWar", c);
-    const int32_t first = m_.taskCount + 1;
     // The war takes three entries; a full list takes no more.
-    if (first < 1 || first + 2 >= kTaskCount) {
-        WriteLog(2, "ComputerRulers::QueuePlayerWar", "task list full", first);
+    if (!m_.TaskRoom(3)) {
+        WriteLog(2, "ComputerRulers::QueuePlayerWar", "task list full", m_.taskCount);
         return;
     }
     const City& city = cities_[c];
@@ -101,11 +100,10 @@ void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
     for (int32_t h = 0; h < kHeroCount && taken < kRosterSlots; ++h)
         if (h != commander && heroes_[h].id >= 0 && heroes_[h].city == c + 1 && heroes_[h].ruler == city.owner)
             roster[taken++] = h;
-    int32_t* w = m_.tasks[first].word;
-    int32_t* w1 = m_.tasks[first + 1].word;
-    int32_t* w2 = m_.tasks[first + 2].word;
-    w[9] = 0;
-    w[3] = kWarTask;
+    const int32_t first = m_.taskCount + 1;
+    int32_t* w = m_.AppendTask(kWarTask)->word;
+    int32_t* w1 = m_.AppendTask(0)->word;
+    int32_t* w2 = m_.AppendTask(0)->word;
     w[2] = city.owner - 1;
     w[1] = c + 1;
     w[4] = t + 1;
@@ -116,9 +114,6 @@ void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
     for (int32_t i = 0; i < 5; ++i) w1[4 + i] = roster[i];
     for (int32_t i = 0; i < 4; ++i) w2[4 + i] = roster[5 + i];
     w2[8] = 1;
-    w1[9] = 0;
-    w2[9] = 0;
-    m_.taskCount = first + 2;
     ComputerMonth& record = m_.computerMonth;
     record.playerWarEntry = first;
     for (int32_t i = 0; i < 3; ++i) record.playerWar[i] = m_.tasks[first + i];

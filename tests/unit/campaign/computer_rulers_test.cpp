@@ -159,6 +159,18 @@ TEST_F(ComputerRulersTest, AWarOnThePlayerTakesThreeEntriesAndOnlyOneIsQueuedAMo
     EXPECT_TRUE(rolledWar);
 }
 
+TEST_F(ComputerRulersTest, AFullTaskListTakesNoWar) {
+    HighAttackMode() = 1;
+    House(1, {1, 5, 6, 7}, 300);
+    for (int32_t i = 1; i <= 252; ++i) Map().tasks[i].word[9] = 0, Map().tasks[i].word[3] = 4;
+    Map().taskCount = 252;
+    SeedGameRand(2);
+    Turn().ComputerTacticArmament(1);
+    EXPECT_EQ(Map().taskCount, 252);
+    EXPECT_EQ(Map().tasks[253].word[9], 1);
+    EXPECT_EQ(Map().computerMonth.playerWarEntry, 0);
+}
+
 TEST_F(ComputerRulersTest, AWarTaskWithoutAPrefectIsLedByTheRuler) {
     HighAttackMode() = 1;
     House(1, {1, 5, 6, 7}, 300);
