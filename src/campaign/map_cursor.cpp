@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app_control.h"
 #include "data/map_cells.h"
 #include "game_map.h"
 #include "gbk.h"
@@ -18,7 +17,6 @@ constexpr int32_t kArrowLeft = 12, kArrowRight = 642;
 constexpr int32_t kArrowTop = 35, kArrowBottom = 435;
 constexpr int32_t kScrollRight = 360, kScrollBottom = 240;
 constexpr int32_t kKeyTab = 9;
-constexpr int32_t kKeyEnd = 35;
 }  // namespace
 
 void GameMap::ArrowSet() {
@@ -107,8 +105,6 @@ int32_t GameMap::BareMapKey(int32_t key) {
         int32_t& mode = HighAttackMode();
         mode = mode ? 0 : 1;
         ShowMessage(kv::G("高攻击概率成功！"), kv::G(mode ? "设置" : "取消"), 100, 450, 10, 1, 1000);
-    } else if (key == kKeyEnd) {
-        kv::OpenWindowSettingsDialog();
     } else if (key == k.keyDown || key == k.keyUp || key == k.keyLeft || key == k.keyRight) {
         if (key == k.keyDown) row = std::min(row + 1, kMapRows - 1);
         if (key == k.keyUp) row = std::max(row - 1, 0);

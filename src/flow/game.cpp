@@ -177,6 +177,10 @@ void Game::StartScreenKey(int32_t key) {
         // From "nothing highlighted" Up lands on exit, as it does from new game.
         choice = choice <= 0 ? 3 : choice - 1;
         ChoiceShow();
+    } else if (key == cfg.keyLeft || key == cfg.keyRight) {
+        // The options stand two by two: across a row is the other column.
+        choice = choice < 0 ? 0 : choice ^ 1;
+        ChoiceShow();
     } else if (key == cfg.keyReturn) {
         switch (choice) {
             case 0:

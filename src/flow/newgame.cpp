@@ -48,6 +48,12 @@ int32_t NewGame::KeyDown(int32_t key) {
     } else if (key == cfg.keyUp) {
         period = period - 1 < 0 ? periodCount - 1 : period - 1;
         History();
+    } else if (key == cfg.keyLeft || key == cfg.keyRight) {
+        // The first four periods stand in two columns of two (see History);
+        // across goes to the same row of the other column when it is offered.
+        const int32_t across = period < 4 ? period ^ 2 : period;
+        if (across < periodCount) period = across;
+        History();
     } else if (key == cfg.keyReturn) {
         who.InitWho(period);
         who.Show();

@@ -75,9 +75,9 @@ bool App::Start() {
     // A crash first stores the running campaign in the emergency slot.
     SetEmergencySave([] {
         Who& map = TheGame().newGame.who;
-        if (map.started != 1) return;
+        if (map.started != 1) return false;
         map.ChangeDataToSave();
-        map.save.Write(kEmergencySlot);
+        return map.save.Write(kEmergencySlot);
     });
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
     ConnectCampaign();

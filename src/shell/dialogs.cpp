@@ -33,54 +33,14 @@ std::string Limited(const std::string& s) { return s.substr(0, kMaxSideChars); }
 
 }  // namespace
 
-std::string KeyName(int code) {
-    if (code < 0 || code >= kKeyNameCount) return "";
-    switch (code) {
-        case 8: return "BackSpace";
-        case 9: return "Tab";
-        case 13: return "Return";
-        case 16: return "Shift";
-        case 17: return "Ctrl";
-        case 18: return "Alt";
-        case 19: return "Pause";
-        case 20: return "CapsLock";
-        case 27: return "Esc";
-        case 32: return "Space";
-        case 33: return "PageUp";
-        case 34: return "PageDown";
-        case 35: return "End";
-        case 36: return "Home";
-        case 37: return "LeftArrow";
-        case 38: return "UpArrow";
-        case 39: return "RightArrow";
-        case 40: return "DownArrow";
-        case 42: return "*";
-        case 43: return "+";
-        case 44: return "'";
-        case 45: return "Insert";
-        case 46: return "Delete";
-        case 59: return ";";
-        case 61: return "=";
-        case 96: return "~";
-        case 144: return "NumLock";
-        case 145: return "SckLock";
-        default: break;
-    }
-    if (code == 47) return "/";
-    if (code >= 48 && code <= 57) return std::string(1, char('0' + code - 48));
-    if (code >= 65 && code <= 90) return std::string(1, char('A' + code - 65));
-    if (code >= 91 && code <= 93) return std::string(1, "[\\]"[code - 91]);
-    if (code >= 97 && code <= 111) return std::string(1, char('A' + code - 97));
-    if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
-    return "";
-}
-
 // ---- window settings ----
 
 void WindowSettingsForm::Open(const std::string& iniFile) {
-    // The radios always start at window and black-and-white.
-    screen = 0;
-    color = 0;
+    // The radios show what the file holds, so confirming untouched keeps it;
+    // a value the dialog cannot show starts at window and black-and-white.
+    screen = ProfileInt(iniFile, "Startup", "Screen", 0) == 1 ? 1 : 0;
+    color = ProfileInt(iniFile, "Startup", "Color", 0);
+    if (color < 0 || color > 2) color = 0;
     width = std::to_string(ProfileInt(iniFile, "Startup", "Width", 800));
     height = std::to_string(ProfileInt(iniFile, "Startup", "Height", 600));
 }

@@ -11,14 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
+#include "settings.h"
 
 namespace kv {
 
-// Name of a virtual-key code for the key-settings fields; empty for codes
-// without one (and for anything outside 0..145).
-std::string KeyName(int code);
 constexpr const char* kDefaultHelpUrl = "https://kelvarin.example.org/help";
-constexpr int kKeyNameCount = 146;
 
 struct WindowSettingsForm {
     int screen = 0;  // 0 window, 1 full screen

@@ -131,6 +131,9 @@ void MapClick(int x, int y) {
     if (x < 12 || x >= 680 || y < 85 || y >= 565) return;
     const int column = (x - 12) / 90, row = (y - 85) / 80;
     const Who& map = TheGame().newGame.who;
+    // A second click on the cursor's own cell confirms it, so a mouse alone
+    // can open the city menu.
+    if (map.column - map.scrollX / 90 == column && map.row - map.scrollY / 80 == row) return Press(k.keyReturn);
     // Each press moves the cursor one cell; a cursor that can go no further
     // ends the walk.
     for (int guard = 0; guard < 12 && map.column - map.scrollX / 90 != column; ++guard) {

@@ -17,8 +17,8 @@ namespace kv {
 
 namespace {
 
-std::function<void()>& EmergencySave() {
-    static std::function<void()> save;
+std::function<bool()>& EmergencySave() {
+    static std::function<bool()> save;
     return save;
 }
 
@@ -29,10 +29,11 @@ std::string& ReportProgram() {
 
 volatile std::sig_atomic_t g_inHandler = 0;
 
-void WriteRecord(const std::string& path, const char* cause) {
+void WriteRecord(const std::string& path, const char* cause, bool saved) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return;
-    std::fprintf(f, "Kelvarin crash record\ncause: %s\nbacktrace:\n", cause);
+    std::fprintf(f, "Kelvarin crash record\ncause: %s\nemergency save: %s\nbacktrace:\n", cause,
+                 saved ? "written" : "none");
     void* frames[64];
     const int n = backtrace(frames, 64);
     char** names = backtrace_symbols(frames, n);
@@ -68,7 +69,13 @@ void OnTerminate() {
 
 }  // namespace
 
-void SetEmergencySave(std::function<void()> save) { EmergencySave() = std::move(save); }
+void SetEmergencySave(std::function<bool()> save) { EmergencySave() = std::move(save); }
+
+std::vector<std::string> CrashReportCommand(const std::string& program, const std::string& record, bool saved) {
+    std::vector<std::string> argv = {program, "Kelvarin", record, "Kelvarin" + std::string("错误报告")};
+    if (saved) argv.push_back("save");
+    return argv;
+}
 
 std::string CrashRecordPath(const std::tm& tm) {
     char name[80];
@@ -79,7 +86,7 @@ std::string CrashRecordPath(const std::tm& tm) {
 
 std::string HandleCrash(const char* cause) {
     // 1. The campaign first, before anything that could fail.
-    if (EmergencySave()) EmergencySave()();
+    const bool saved = EmergencySave() && EmergencySave()();
     // 2. The log line.
     const std::tm tm = LogNow();
     WriteLog(1, "TopLevelExceptionFilter", "Enter TopLevelExceptionFilter Function", 0);
@@ -87,11 +94,10 @@ std::string HandleCrash(const char* cause) {
     if (BaseFolder().empty()) WriteLog(2, "TopLevelExceptionFilter", "GetModuleFileName failed (%d)", errno);
     // 4. The crash record.
     std::string record = CrashRecordPath(tm);
-    WriteRecord(record, cause);
+    WriteRecord(record, cause, saved);
     // 5. The crash-report program, with an argument vector, not waited for.
-    if (!ReportProgram().empty()) {
-        plat::SpawnDetached({ReportProgram(), "Kelvarin", record, "Kelvarin" + std::string("错误报告"), "save"});
-    }
+    // The report mentions the emergency save only when one was written.
+    if (!ReportProgram().empty()) plat::SpawnDetached(CrashReportCommand(ReportProgram(), record, saved));
     return record;
 }
 

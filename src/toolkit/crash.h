@@ -6,11 +6,17 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
-// What the campaign registers to write its emergency save.
-void SetEmergencySave(std::function<void()> save);
+// What the campaign registers to write its emergency save; it answers
+// whether a save file was written (false: no campaign, or the write failed).
+void SetEmergencySave(std::function<bool()> save);
+
+// The crash-report program's command line; "save" is added only when the
+// emergency save was written, so the report never claims one that is not.
+std::vector<std::string> CrashReportCommand(const std::string& program, const std::string& record, bool saved);
 
 // Installs the handlers (fatal signals and std::terminate). reportProgram is
 // the crash-report program's path; empty starts none (the headless runner).

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "gbk.h"
 #include "log.h"
@@ -29,7 +30,90 @@ int32_t WindowSide(const char* key, int32_t def) {
     return def;
 }
 
+struct KeyEntry {
+    const char* name;
+    int32_t def;
+    int32_t Settings::*field;
+};
+const KeyEntry kKeyEntries[] = {
+    {"Return", 13, &Settings::keyReturn}, {"Esc", 27, &Settings::keyEsc},     {"Space", 32, &Settings::keySpace},
+    {"Home", 36, &Settings::keyHome},     {"Up", 38, &Settings::keyUp},       {"Down", 40, &Settings::keyDown},
+    {"Left", 37, &Settings::keyLeft},     {"Right", 39, &Settings::keyRight},
+};
+
+void KeyFallsBack(Settings& s, const KeyEntry& e, const char* why) {
+    const std::string text =
+        std::string(G("按键设置无效，使用默认值：")) + e.name + "=" + std::to_string(s.*e.field) + " (" + why + ")";
+    WriteLog(2, "LoadSettings", text.c_str(), e.def);
+    s.*e.field = e.def;
+}
+
+// The eight keys as the file gives them; an unnamed code goes back to its
+// default, and so does every key that shares a code with another unless it
+// is at its default already (the defaults are all different, so this ends).
+void LoadKeys(Settings& s, const std::string& ini) {
+    for (const KeyEntry& e : kKeyEntries) {
+        s.*e.field = ProfileInt(ini, "Key", e.name, e.def);
+        if (KeyName(s.*e.field).empty()) KeyFallsBack(s, e, "unknown key");
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        bool clash[std::size(kKeyEntries)] = {};
+        for (size_t a = 0; a < std::size(kKeyEntries); ++a)
+            for (size_t b = 0; b < std::size(kKeyEntries); ++b)
+                clash[a] = clash[a] || (a != b && s.*kKeyEntries[a].field == s.*kKeyEntries[b].field &&
+                                        s.*kKeyEntries[a].field != kKeyEntries[a].def);
+        for (size_t a = 0; a < std::size(kKeyEntries); ++a) {
+            if (!clash[a]) continue;
+            KeyFallsBack(s, kKeyEntries[a], "two keys on one code");
+            changed = true;
+        }
+    }
+}
+
 }  // namespace
+
+std::string KeyName(int code) {
+    if (code < 0 || code >= kKeyNameCount) return "";
+    switch (code) {
+        case 8: return "BackSpace";
+        case 9: return "Tab";
+        case 13: return "Return";
+        case 16: return "Shift";
+        case 17: return "Ctrl";
+        case 18: return "Alt";
+        case 19: return "Pause";
+        case 20: return "CapsLock";
+        case 27: return "Esc";
+        case 32: return "Space";
+        case 33: return "PageUp";
+        case 34: return "PageDown";
+        case 35: return "End";
+        case 36: return "Home";
+        case 37: return "LeftArrow";
+        case 38: return "UpArrow";
+        case 39: return "RightArrow";
+        case 40: return "DownArrow";
+        case 42: return "*";
+        case 43: return "+";
+        case 44: return "'";
+        case 45: return "Insert";
+        case 46: return "Delete";
+        case 59: return ";";
+        case 61: return "=";
+        case 96: return "~";
+        case 144: return "NumLock";
+        case 145: return "SckLock";
+        default: break;
+    }
+    if (code == 47) return "/";
+    if (code >= 48 && code <= 57) return std::string(1, char('0' + code - 48));
+    if (code >= 65 && code <= 90) return std::string(1, char('A' + code - 65));
+    if (code >= 91 && code <= 93) return std::string(1, "[\\]"[code - 91]);
+    if (code >= 97 && code <= 111) return std::string(1, char('A' + code - 97));
+    if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
+    return "";
+}
 
 void LoadSettings() {
     Settings& s = Config();
@@ -43,14 +127,7 @@ void LoadSettings() {
     s.menuShow = ProfileInt(ini, "Startup", "Menushow", 0);
     s.menuMove = ProfileInt(ini, "Startup", "Menumove", 0);
     s.menuSpeed = ProfileInt(ini, "Startup", "Menuspeed", 0);
-    s.keyReturn = ProfileInt(ini, "Key", "Return", 13);
-    s.keyEsc = ProfileInt(ini, "Key", "Esc", 27);
-    s.keySpace = ProfileInt(ini, "Key", "Space", 32);
-    s.keyHome = ProfileInt(ini, "Key", "Home", 36);
-    s.keyUp = ProfileInt(ini, "Key", "Up", 38);
-    s.keyDown = ProfileInt(ini, "Key", "Down", 40);
-    s.keyLeft = ProfileInt(ini, "Key", "Left", 37);
-    s.keyRight = ProfileInt(ini, "Key", "Right", 39);
+    LoadKeys(s, ini);
     s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
     s.debugEnable = ProfileInt(ini, "Debug", "Enable", 0);
     s.screen = ProfileInt(ini, "Startup", "Screen", 0);

@@ -10,6 +10,11 @@ namespace kv {
 
 constexpr int kMaxWindowSide = 16384;
 
+// Name of a virtual-key code, as the key-settings dialog shows it; empty for
+// codes without one (and for anything outside 0..145).
+std::string KeyName(int code);
+constexpr int kKeyNameCount = 146;
+
 struct Settings {
     int32_t width = 800;
     int32_t height = 600;
@@ -39,7 +44,8 @@ std::string VersionIniPath();
 
 // Reads both files in start-up order. A window side that cannot be used
 // (0, negative, text, beyond kMaxWindowSide) falls back to its default and
-// is logged.
+// is logged; so does a key code without a name, or one that another of the
+// eight keys already uses (the keyboard must always be able to confirm).
 void LoadSettings();
 
 // "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.

@@ -82,8 +82,8 @@ TEST_F(DialogsTest, WindowSettingsKeepFourToThreeAndWriteWhatWasTyped) {
     root.Write("Res/startup.ini", "[Startup]\nScreen=1\nColor=2\nWidth=1000\nHeight=600\nMenushow=1\n");
     kv::OpenDialog(kv::DialogKind::WindowSettings);
     const kv::WindowSettingsForm& f = kv::TheDialogs().window;
-    EXPECT_EQ(f.screen, 0) << "the radios start at window whatever the file says";
-    EXPECT_EQ(f.color, 0);
+    EXPECT_EQ(f.screen, 1) << "the radios start on what the file holds";
+    EXPECT_EQ(f.color, 2);
     EXPECT_EQ(f.width, "1000");
     EXPECT_EQ(platform.view.kind, plat::DialogView::Kind::WindowSettings);
 
@@ -94,8 +94,8 @@ TEST_F(DialogsTest, WindowSettingsKeepFourToThreeAndWriteWhatWasTyped) {
     Answer({"height", "700"});
     Answer({"ok"});
 
-    EXPECT_EQ(Ini("Startup", "Screen"), "0");
-    EXPECT_EQ(Ini("Startup", "Color"), "0");
+    EXPECT_EQ(Ini("Startup", "Screen"), "1") << "untouched radios keep the settings";
+    EXPECT_EQ(Ini("Startup", "Color"), "2");
     EXPECT_EQ(Ini("Startup", "Width"), "1023");
     EXPECT_EQ(Ini("Startup", "Height"), "700");
     EXPECT_EQ(Ini("Startup", "Menushow"), "1") << "other keys stay";

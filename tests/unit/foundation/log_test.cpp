@@ -83,7 +83,10 @@ TEST_F(LogTest, MissingFoldersAreSkippedSilently) {
 
 TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
     std::vector<std::string> order;
-    kv::SetEmergencySave([&] { order.push_back(root.Exists("Res/Log/20261231.log") ? "save-after-log" : "save"); });
+    kv::SetEmergencySave([&] {
+        order.push_back(root.Exists("Res/Log/20261231.log") ? "save-after-log" : "save");
+        return true;
+    });
     const std::string record = kv::HandleCrash("signal 11 (Segmentation fault)");
     kv::SetEmergencySave(nullptr);
     ASSERT_EQ(order, std::vector<std::string>{"save"});
@@ -92,6 +95,18 @@ TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
     EXPECT_NE(text.find("signal 11"), std::string::npos);
     EXPECT_NE(text.find("backtrace"), std::string::npos);
     EXPECT_NE(DayLog().find("TopLevelExceptionFilterEnter TopLevelExceptionFilter Function"), std::string::npos);
+    EXPECT_NE(text.find("emergency save: written"), std::string::npos);
+}
+
+TEST_F(LogTest, CrashReportMentionsOnlyASaveThatWasWritten) {
+    // No campaign running (or a failed write): the record and the report say nothing was saved.
+    kv::SetEmergencySave([] { return false; });
+    const std::string record = kv::HandleCrash("signal 11 (Segmentation fault)");
+    kv::SetEmergencySave(nullptr);
+    EXPECT_NE(root.Read("Res/Log/20261231090507.dmp").find("emergency save: none"), std::string::npos);
+    using Argv = std::vector<std::string>;
+    EXPECT_EQ(kv::CrashReportCommand("cp", record, false), (Argv{"cp", "Kelvarin", record, "Kelvarin错误报告"}));
+    EXPECT_EQ(kv::CrashReportCommand("cp", record, true).back(), "save");
 }
 
 TEST_F(LogTest, FatalSignalSavesLogsRecordsAndEndsWithCodeOne) {
@@ -99,7 +114,7 @@ TEST_F(LogTest, FatalSignalSavesLogsRecordsAndEndsWithCodeOne) {
     const std::string marker = root.path() + "/Res/Save/save9.ssv";
     EXPECT_EXIT(
         {
-            kv::SetEmergencySave([&] { std::fclose(std::fopen(marker.c_str(), "w")); });
+            kv::SetEmergencySave([&] { return std::fclose(std::fopen(marker.c_str(), "w")) == 0; });
             kv::InstallCrashHandler("");
             std::raise(SIGSEGV);
         },

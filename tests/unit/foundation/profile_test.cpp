@@ -57,6 +57,30 @@ TEST(Settings, DefaultsTitleAndUnusableWindowSides) {
     EXPECT_EQ(kv::WindowTitle(kv::Config()), "Kelvarin ver2.07");
 }
 
+TEST(Settings, UnusableKeysFallBackToTheirDefaults) {
+    kvtest::TempRoot root(false);
+    kv::SetBaseFolder(root.path());
+    struct Case {
+        const char* keys;
+        int32_t ret, esc, up;
+    };
+    const Case cases[] = {
+        {"Return=74\nEsc=75\n", 74, 75, 38},   // named keys are taken
+        {"Return=0\nEsc=-3\n", 13, 27, 38},    // nothing and negative
+        {"Return=200\nEsc=14\n", 13, 27, 38},  // beyond the table, and a code without a name
+        {"Return=27\n", 13, 27, 38},           // on Esc's default: Return gives way
+        {"Return=65\nUp=65\n", 13, 27, 38},    // two moved keys on one code: both go back
+        {"Up=13\nReturn=38\n", 38, 27, 13},    // a swap is two different codes: kept
+    };
+    for (const Case& c : cases) {
+        root.Write("Res/startup.ini", std::string("[Key]\n") + c.keys);
+        kv::LoadSettings();
+        EXPECT_EQ(kv::Config().keyReturn, c.ret) << c.keys;
+        EXPECT_EQ(kv::Config().keyEsc, c.esc) << c.keys;
+        EXPECT_EQ(kv::Config().keyUp, c.up) << c.keys;
+    }
+}
+
 TEST(Paths, BothSeparatorsAndExactCase) {
     kv::SetBaseFolder("/game/");
     EXPECT_EQ(kv::GamePath("Res\\Hero\\heroName1.sdt"), "/game/Res/Hero/heroName1.sdt");
