@@ -4,6 +4,7 @@
 #include "computer_dump.h"
 #include "flow/game.h"
 #include "gbk.h"
+#include "shell/chronicle_view.h"
 #include "shell/menu_commands.h"
 #include "state_dump.h"
 
@@ -153,6 +154,7 @@ void ConnectCampaign() {
     AddDumpSection("cities", [] { return Table(Campaign().cityList.cities, kCityCount, kCityFields); });
     AddDumpSection("goods", [] { return Table(Campaign().goodList.goods, kGoodsCount, kGoodsFields); });
     ConnectBattleDump();
+    AddDumpSection("chronicle", ChronicleDump);
     AddDumpSection("tasks", [] {
         nlohmann::json a = nlohmann::json::array();
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);

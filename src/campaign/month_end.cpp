@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_control.h"
+#include "chronicle.h"
 #include "computer_rulers.h"
 #include "game_map.h"
 #include "gbk.h"
@@ -81,6 +82,7 @@ void AddIncome(int32_t& store, int32_t gain) {
 }
 
 void ReportText(const std::string& text, int x, int y) {
+    kv::ChroniclePiece(text, x, y);
     const kv::GameFont font = MakeGameFont(0.8);
     SetTextColourPair(1, kv::SurfaceId::Back);
     kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, y, font);
@@ -199,6 +201,7 @@ void GameMap::HeroUpdate() {
             h.ruler = 0;
             if (playersRuler) {
                 ShowMessage(kv::G("君主老死，请另立新君"), "", 50, 280, 12, 1, 1000);
+                kv::ChronicleAdd(date.year, date.month, std::string(HeroName(i)) + kv::G("老死，另立新君"));
                 heroList.Init(column, row, period, 25, playerRuler);
                 heroList.Show(0);
                 successorFlag = kSuccessorChoosing;
@@ -228,6 +231,7 @@ void GameMap::SuccessorKey(int32_t key) {
     for (HeroRecord& h : heroList.heroes)
         if (h.ruler == old) h.ruler = next;
     ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(date.year, date.month, std::string(HeroName(heir)) + " " + LookupString("STR_BEKING"));
     Show(0);
     playerRuler = next;
     // A ruler lost in a war interrupted the month end, which now goes on; a
@@ -319,6 +323,7 @@ void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
         head.Show(100, 290);
         ReportText(HeroName(who), 120, 430);
     }
+    kv::ChronicleReport(date.year, date.month);
     PresentNow();
     Wait(500);
     Show(0);
@@ -328,6 +333,7 @@ void GameMap::IsWinOrLose() {
     LogBegin("GameMap::IsWinOrLose", playerRuler);
     if (!CheckWin()) return;
     ShowMessage(LookupString("STR_GAMEWON"), "", 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(date.year, date.month, LookupString("STR_GAMEWON"));
     CloseLog();
     kv::PostQuit(0);
 }

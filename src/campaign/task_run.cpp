@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "chronicle.h"
 #include "game_map.h"
 #include "log.h"
 #include "name_tables.h"
@@ -32,6 +33,7 @@ constexpr int kLineX = 300;
 constexpr int kLineY[3] = {300, 370, 440};
 
 void PanelText(const std::string& text, int x, int y) {
+    kv::ChroniclePiece(text, x, y);
     const kv::GameFont font = MakeGameFont(0.8);
     SetTextColourPair(1, kv::SurfaceId::Back);
     kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, y, font);
@@ -232,10 +234,14 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
     if (!ValidHero(hero)) return;
     if (kind == kRebellion) {
         ShowMessageCols2(HeroName(hero), LookupString("STR_BEKINGED"), 50, 300, 12, 1, 1000);
+        kv::ChronicleAdd(date.year, date.month, std::string(HeroName(hero)) + " " + LookupString("STR_BEKINGED"));
         return;
     }
     if (kind == kRulerNews) {
         ShowMessageCols3(LookupString("STR_INDUCENOTE"), HeroName(hero), HeroName(value), 50, 300, 12, 1, 1000);
+        kv::ChronicleAdd(
+            date.year, date.month,
+            std::string(LookupString("STR_INDUCENOTE")) + " " + HeroName(hero) + " " + std::string(HeroName(value)));
         return;
     }
     // A found man is reported twice: the searcher's find, then the man's
@@ -299,6 +305,7 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
         head.Init(PortraitSheet(period), speaker);
         head.Show(100, 290);
         PanelText(HeroName(speaker), 120, 430);
+        kv::ChronicleReport(date.year, date.month);
         PresentNow();
         Wait(500);
         Show(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_control.h"
+#include "campaign/chronicle.h"
 #include "canvas.h"
 #include "gbk.h"
 #include "log.h"
@@ -161,6 +162,7 @@ void Game::LoadScreenKey(int32_t key) {
     newGame.KeyDown(ret);
     ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
+    kv::ReadChronicle(kv::ChroniclePathBeside(SaveSlotPath(r)));
     GameMap& map = newGame.who;
     map.Show(0);
     map.ArrowSet();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "campaign/chronicle.h"
 #include "canvas.h"
 #include "log.h"
 #include "name_tables.h"
@@ -66,6 +67,8 @@ bool Save::Write(int32_t slot) {
     }
     const bool ok = WriteSaveFile(SaveSlotPath(slot), *record, kv::Config().version);
     if (!ok) WriteLog(2, "Save::Write", "write failed", slot);
+    // The campaign's chronicle goes beside the slot; the slot stands without it.
+    if (ok) kv::WriteChronicle(kv::ChroniclePathBeside(SaveSlotPath(slot)));
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "campaign/chronicle.h"
 #include "canvas.h"
 #include "data/country.h"
 #include "log.h"
@@ -76,6 +77,7 @@ int32_t Who::KeyDown(int32_t key) {
     if (menuResult != 0) {
         kv::ScreenStateValue() = kv::kScreenMap;
         started = 1;
+        kv::ChronicleClear();
         InitMap(rulerMenu.cursor, choicePeriod);
         GameMap::Show(0);
     }

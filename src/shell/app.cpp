@@ -6,6 +6,7 @@
 #include "app_control.h"
 #include "automation/campaign_dump.h"
 #include "canvas.h"
+#include "chronicle_view.h"
 #include "crash.h"
 #include "dialogs.h"
 #include "flow/game.h"
@@ -112,6 +113,8 @@ void App::Record(const plat::Event& e) {
 void App::HandleEvent(const plat::Event& e) {
     if (destroyed_) return;
     Record(e);
+    // The chronicle reader, while open, keeps the game's input to itself.
+    if (!ModalDialogOpen() && ChronicleViewEvent(e)) return;
     using T = plat::Event::Type;
     // A modal dialog keeps the game's input (and the menu) to itself.
     const bool modal = ModalDialogOpen();

@@ -2,6 +2,7 @@
 
 #include "app_control.h"
 #include "canvas.h"
+#include "chronicle_view.h"
 #include "dialogs.h"
 #include "gbk.h"
 #include "log.h"
@@ -59,7 +60,8 @@ std::vector<plat::MenuItem> MenuBar() {
         return i;
     };
     return {
-        menu("文件", {item("存档导出", kMenuExportSaves), item("存档导入", kMenuImportSaves), item("退出", kMenuExit)}),
+        menu("文件", {item("战役纪事", kMenuChronicle), item("存档导出", kMenuExportSaves),
+                      item("存档导入", kMenuImportSaves), item("退出", kMenuExit)}),
         menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
                       menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1),
                                         item("允许自动更新", kMenuAutoUpdate, true, false)})}),
@@ -85,6 +87,7 @@ void MenuCommand(int32_t id) {
         case kMenuWindowSettings: OpenWindowSettingsDialog(); break;
         case kMenuKeySettings: OpenDialog(DialogKind::KeySettings); break;
         case kMenuAbout: OpenDialog(DialogKind::About); break;
+        case kMenuChronicle: OpenChronicleView(); break;
         case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
         case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
         case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide); break;

@@ -24,6 +24,7 @@ enum MenuId : int32_t {
     kMenuOnlineHelp = 40032,
     kMenuAutoUpdate = 40033,
     kMenuNormalMode = 40035,
+    kMenuChronicle = 40040,
 };
 
 struct ModeFlags {

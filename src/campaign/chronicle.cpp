@@ -1,0 +1,143 @@
+#include "chronicle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <tuple>
+#include <vector>
+
+#include "gbk.h"
+#include "log.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char kHeader[] = "kelvarin chronicle 1";
+
+struct Piece {
+    int y, x;
+    std::string text;
+};
+
+std::vector<Piece>& Pieces() {
+    static std::vector<Piece> pieces;
+    return pieces;
+}
+
+std::string OneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) out.push_back(c == '\n' || c == '\r' || c == '\t' ? ' ' : c);
+    // Blanks at the ends carry nothing; the panels pad their texts with them.
+    const auto first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+Chronicle& TheChronicle() {
+    static Chronicle chronicle;
+    return chronicle;
+}
+
+void ChronicleAdd(int32_t year, int32_t month, const std::string& text) {
+    std::string line = OneLine(text);
+    if (line.empty()) return;
+    auto& entries = TheChronicle().entries;
+    entries.push_back({year, month, std::move(line)});
+    while (entries.size() > Chronicle::kMaxEntries) entries.pop_front();
+}
+
+void ChroniclePiece(const std::string& text, int x, int y) { Pieces().push_back({y, x, OneLine(text)}); }
+
+void ChronicleReport(int32_t year, int32_t month) {
+    std::vector<Piece>& pieces = Pieces();
+    // The report panels keep their portrait and its name on the left, the
+    // text from x 300 on.
+    constexpr int kSpeakerColumn = 250;
+    auto speaker = [](const Piece& p) { return p.x < kSpeakerColumn ? 0 : 1; };
+    std::stable_sort(pieces.begin(), pieces.end(), [&](const Piece& a, const Piece& b) {
+        return std::make_tuple(speaker(a), a.y, a.x) < std::make_tuple(speaker(b), b.y, b.x);
+    });
+    std::string line;
+    bool named = false;
+    for (const Piece& p : pieces) {
+        if (p.text.empty()) continue;
+        if (!line.empty() && !named) line += ' ';
+        named = speaker(p) == 0;
+        line += p.text;
+        if (named) line += G("：");
+    }
+    pieces.clear();
+    ChronicleAdd(year, month, line);
+}
+
+void ChronicleClear() {
+    TheChronicle().entries.clear();
+    Pieces().clear();
+}
+
+std::string ChroniclePathBeside(const std::string& savePath) {
+    const auto dot = savePath.find_last_of('.');
+    const auto slash = savePath.find_last_of("/\\");
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? savePath.substr(0, dot) : savePath) + ".chr";
+}
+
+bool WriteChronicle(const std::string& path) {
+    LogBegin("Chronicle::Write");
+    // Written whole to a side file first, so a failed write keeps the old one.
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            WriteLog(2, "Chronicle::Write", path.c_str(), 0);
+            return false;
+        }
+        out << kHeader << '\n';
+        for (const ChronicleEntry& e : TheChronicle().entries) out << e.year << ' ' << e.month << ' ' << e.text << '\n';
+        out.flush();
+        if (!out) {
+            WriteLog(2, "Chronicle::Write", path.c_str(), 0);
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        WriteLog(2, "Chronicle::Write", path.c_str(), 0);
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReadChronicle(const std::string& path) {
+    LogBegin("Chronicle::Read");
+    ChronicleClear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) {
+        WriteLog(2, "Chronicle::Read", G("不是战役纪事文件"), 0);
+        return true;
+    }
+    int32_t number = 1;
+    while (std::getline(in, line)) {
+        ++number;
+        int year = 0, month = 0, used = 0;
+        if (std::sscanf(line.c_str(), "%d %d %n", &year, &month, &used) < 2 || used <= 0 || month < 1 || month > 12) {
+            WriteLog(2, "Chronicle::Read", G("纪事行已损坏，跳过"), number);
+            continue;
+        }
+        ChronicleAdd(year, month, line.substr(static_cast<size_t>(used)));
+    }
+    return true;
+}
+
+std::string ChronicleDate(const ChronicleEntry& e) {
+    return std::to_string(e.year) + G("年") + std::to_string(e.month) + G("月");
+}
+
+}  // namespace kv

@@ -1,0 +1,82 @@
+#include "campaign/chronicle.h"
+
+#include <gtest/gtest.h>
+
+#include "gbk.h"
+#include "paths.h"
+#include "temp_root.h"
+
+namespace {
+
+using kv::G;
+
+class ChronicleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kv::SetBaseFolder(root.path());
+        kv::ChronicleClear();
+    }
+    void TearDown() override { kv::ChronicleClear(); }
+    const std::deque<kv::ChronicleEntry>& Entries() { return kv::TheChronicle().entries; }
+    kvtest::TempRoot root{false};
+};
+
+TEST_F(ChronicleTest, ReportPanelsBecomeOneLineNameFirst) {
+    // As the event report draws them: the text column top to bottom, then
+    // the name under the portrait; the name leads the line.
+    kv::ChroniclePiece(G("第二行"), 300, 370);
+    kv::ChroniclePiece("97", 550, 300);
+    kv::ChroniclePiece(G("得到金钱："), 300, 300);
+    kv::ChroniclePiece(G("董卓"), 120, 430);
+    kv::ChronicleReport(190, 2);
+    kv::ChronicleAdd(190, 3, std::string(G("一行\n两行")) + "  ");
+    kv::ChronicleAdd(190, 3, "   ");  // nothing to keep
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(kv::GbkToUtf8(Entries()[0].text), "董卓：得到金钱： 97 第二行");
+    EXPECT_EQ(Entries()[0].month, 2);
+    EXPECT_EQ(kv::GbkToUtf8(Entries()[1].text), "一行 两行");
+    EXPECT_EQ(kv::GbkToUtf8(kv::ChronicleDate(Entries()[1])), "190年3月");
+    // The pieces went with their report.
+    kv::ChronicleReport(190, 4);
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(ChronicleTest, KeepsTheNewestEntriesOnly) {
+    for (size_t i = 0; i < kv::Chronicle::kMaxEntries + 5; ++i) kv::ChronicleAdd(190, 1, std::to_string(i));
+    ASSERT_EQ(Entries().size(), kv::Chronicle::kMaxEntries);
+    EXPECT_EQ(Entries().front().text, "5");
+}
+
+TEST_F(ChronicleTest, FileBesideTheSlotRoundTripsAndSkipsDamage) {
+    EXPECT_EQ(kv::ChroniclePathBeside("/g/Res/Save/save1.ssv"), "/g/Res/Save/save1.chr");
+    EXPECT_EQ(kv::ChroniclePathBeside("/g.d/save"), "/g.d/save.chr");
+    const std::string path = root.path() + "/Res/Save/save1.chr";
+    root.Write("Res/Save/keep", "");
+    kv::ChronicleAdd(208, 12, G("赤壁大火"));
+    kv::ChronicleAdd(209, 1, "x y");
+    ASSERT_TRUE(kv::WriteChronicle(path));
+    kv::ChronicleClear();
+    ASSERT_TRUE(kv::ReadChronicle(path));
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[0].year, 208);
+    EXPECT_EQ(kv::GbkToUtf8(Entries()[0].text), "赤壁大火");
+    EXPECT_EQ(Entries()[1].text, "x y");
+
+    // Damaged lines are skipped, the rest kept; another file is ignored whole.
+    root.Write("Res/Save/save1.chr",
+               "kelvarin chronicle 1\n190 2 good\nbroken\n190 13 bad month\n191 1 \n192 5 last\n");
+    ASSERT_TRUE(kv::ReadChronicle(path));
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[1].text, "last");
+    root.Write("Res/Save/save1.chr", "190 2 no header\n");
+    EXPECT_TRUE(kv::ReadChronicle(path));
+    EXPECT_TRUE(Entries().empty());
+    // A slot without a chronicle (an older save) starts an empty one.
+    kv::ChronicleAdd(190, 1, "old");
+    EXPECT_FALSE(kv::ReadChronicle(root.path() + "/Res/Save/save2.chr"));
+    EXPECT_TRUE(Entries().empty());
+    // A folder that cannot take the file: false, nothing else touched.
+    EXPECT_FALSE(kv::WriteChronicle(root.path() + "/missing/save0.chr"));
+}
+
+}  // namespace
