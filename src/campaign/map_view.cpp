@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "banners.h"
 #include "data/map_cells.h"
 #include "game_map.h"
 #include "log.h"
@@ -76,6 +77,10 @@ void GameMap::ShowOverview() {
     DrawPicture("Res\\kuang.sbp", 0, 0);
     auto way = LoadPicture("Res\\way.sbp");
     if (way) BlitRect(kv::SurfaceId::Back, 200, 120, way->width(), way->height(), way.get(), 0, 0, kv::BlitMode::Copy);
+    // Whose each city is: the rulers' flags and their legend.
+    const kv::BannerTable banners = kv::CampaignBanners(*this);
+    kv::DrawOverviewFlags(*this, banners);
+    kv::DrawBannerLegend(*this, banners);
     RequestRepaint();
 }
 
@@ -92,6 +97,7 @@ void GameMap::ShowCityIcon(int32_t mode) {
     const std::unique_ptr<kv::Picture> icons[3] = {LoadPicture("Res\\City\\mycity.sbp"),
                                                    LoadPicture("Res\\City\\hiscity.sbp"),
                                                    LoadPicture("Res\\City\\emcity.sbp")};
+    const kv::BannerTable banners = kv::CampaignBanners(*this);
     for (int32_t i = 0; i < cells.count; ++i) {
         // A cell off the grid is a damaged entry: that city has no icon.
         if (cells.column[i] < 0 || cells.column[i] >= kMapColumns || cells.row[i] < 0 || cells.row[i] >= kMapRows)
@@ -107,6 +113,8 @@ void GameMap::ShowCityIcon(int32_t mode) {
         const bool onWindow = mode == 1 && x > 250 && x < 550 && y > 20 && y < 300;
         BlitRect(onWindow ? kv::SurfaceId::Window : kv::SurfaceId::Back, x, y + 50, kIconSize, kIconSize,
                  icons[kind].get(), 0, 0, kv::BlitMode::Copy);
+        // The owner's flag at the icon's top right corner (the map view only).
+        if (mode == 0 && kind != kNobodys) kv::DrawBannerFlag(banners[owner], x + kIconSize - 14, y + 50 + 12);
     }
     RequestRepaint();
 }

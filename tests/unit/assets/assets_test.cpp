@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,33 +88,80 @@ struct Expected {
 };
 const Expected kPictures[] = {
     {"01a.sbp", 800, 600},  // the back buffer's resting picture
-    {"01.sbp", 800, 480},           {"05.sbp", 800, 480},
-    {"06.sbp", 800, 480},           {"07.sbp", 800, 480},
-    {"08.sbp", 800, 480},           {"black.sbp", 800, 480},
-    {"white.sbp", 800, 480},        {"kuang.sbp", 800, 480},
-    {"gmstart.sbp", 800, 480},      {"history.sbp", 800, 480},
-    {"maker.sbp", 800, 480},        {"save.sbp", 800, 480},
-    {"ba.sbp", 275, 320},           {"ba1.sbp", 275, 320},
-    {"ye.sbp", 275, 320},           {"ye1.sbp", 275, 320},
-    {"gmnew.sbp", 355, 155},        {"gmback.sbp", 355, 155},
-    {"gmwork.sbp", 355, 155},       {"gmend.sbp", 355, 155},
-    {"1dznq.sbp", 390, 165},        {"2ccjq.sbp", 390, 165},
-    {"3cbzz.sbp", 390, 165},        {"4sgdl.sbp", 390, 165},
-    {"map.sbp", 1120, 750},         {"City/mycity.sbp", 40, 40},
-    {"City/hiscity.sbp", 40, 40},   {"City/emcity.sbp", 40, 40},
+    {"01.sbp", 800, 480},
+    {"05.sbp", 800, 480},
+    {"06.sbp", 800, 480},
+    {"07.sbp", 800, 480},
+    {"08.sbp", 800, 480},
+    {"black.sbp", 800, 480},
+    {"white.sbp", 800, 480},
+    {"kuang.sbp", 800, 480},
+    {"gmstart.sbp", 800, 480},
+    {"history.sbp", 800, 480},
+    {"maker.sbp", 800, 480},
+    {"save.sbp", 800, 480},
+    {"ba.sbp", 275, 320},
+    {"ba1.sbp", 275, 320},
+    {"ye.sbp", 275, 320},
+    {"ye1.sbp", 275, 320},
+    {"gmnew.sbp", 355, 155},
+    {"gmback.sbp", 355, 155},
+    {"gmwork.sbp", 355, 155},
+    {"gmend.sbp", 355, 155},
+    {"1dznq.sbp", 390, 165},
+    {"2ccjq.sbp", 390, 165},
+    {"3cbzz.sbp", 390, 165},
+    {"4sgdl.sbp", 390, 165},
+    {"map.sbp", 1120, 750},
+    {"City/mycity.sbp", 40, 40},
+    {"City/hiscity.sbp", 40, 40},
+    {"City/emcity.sbp", 40, 40},
     {"way.sbp", 560, 390},  // whole at (200, 120), inside the frame
     {"who.sbp", 440, 340},  // at (300, 150), left of the close box
-    {"right.sbp", 120, 480},        {"menu.sbp", 100, 50},
+    {"right.sbp", 120, 480},
+    {"menu.sbp", 100, 50},
     {"back.sbp", 100, 50},  // the back button x 690..790, y 470..520
-    {"leftarrow.sbp", 25, 33},      {"leftarrowmask.sbp", 25, 33},
-    {"rightarrow.sbp", 25, 33},     {"rightarrowmask.sbp", 25, 33},
-    {"uparrow.sbp", 33, 25},        {"uparrowmask.sbp", 33, 25},
-    {"downarrow.sbp", 33, 25},      {"downarrowmask.sbp", 33, 25},
-    {"arrow.sbp", 34, 40},          {"arrowmask.sbp", 34, 40},
+    {"leftarrow.sbp", 25, 33},
+    {"leftarrowmask.sbp", 25, 33},
+    {"rightarrow.sbp", 25, 33},
+    {"rightarrowmask.sbp", 25, 33},
+    {"uparrow.sbp", 33, 25},
+    {"uparrowmask.sbp", 33, 25},
+    {"downarrow.sbp", 33, 25},
+    {"downarrowmask.sbp", 33, 25},
+    {"arrow.sbp", 34, 40},
+    {"arrowmask.sbp", 34, 40},
     {"cross.sbp", 46, 46},         // the close box x 745..790, y 50..95
     {"messageback.sbp", 760, 60},  // a 12-cell panel at 50, drawn from 30
-    {"Head/1dznq.sbp", 1200, 3600}, {"Head/2ccjq.sbp", 1200, 3600},
-    {"Head/3cbzz.sbp", 1200, 3600}, {"Head/4sgdl.sbp", 1200, 3600},
+    {"Head/1dznq.sbp", 1200, 3600},
+    {"Head/2ccjq.sbp", 1200, 3600},
+    {"Head/3cbzz.sbp", 1200, 3600},
+    {"Head/4sgdl.sbp", 1200, 3600},
+    // The rulers' banners and their masks.
+    {"City/flag0.sbp", 18, 22},
+    {"City/flag0m.sbp", 18, 22},
+    {"City/flag1.sbp", 18, 22},
+    {"City/flag1m.sbp", 18, 22},
+    {"City/flag2.sbp", 18, 22},
+    {"City/flag2m.sbp", 18, 22},
+    {"City/flag3.sbp", 18, 22},
+    {"City/flag3m.sbp", 18, 22},
+    {"City/flag4.sbp", 18, 22},
+    {"City/flag4m.sbp", 18, 22},
+    {"City/flag5.sbp", 18, 22},
+    {"City/flag5m.sbp", 18, 22},
+    {"City/flag6.sbp", 18, 22},
+    {"City/flag6m.sbp", 18, 22},
+    {"City/flag7.sbp", 18, 22},
+    {"City/flag7m.sbp", 18, 22},
+    {"City/flag8.sbp", 18, 22},
+    {"City/flag8m.sbp", 18, 22},
+    {"City/flag9.sbp", 18, 22},
+    {"City/flag9m.sbp", 18, 22},
+    {"City/flag10.sbp", 18, 22},
+    {"City/flag10m.sbp", 18, 22},
+    {"City/flag11.sbp", 18, 22},
+    {"City/flag11m.sbp", 18, 22},
 };
 
 // White-backed figure, black-backed figure.
@@ -125,6 +173,9 @@ const std::pair<const char*, const char*> kMaskedPairs[] = {
     {"rightarrow.sbp", "rightarrowmask.sbp"},
     {"uparrow.sbp", "uparrowmask.sbp"},
     {"downarrow.sbp", "downarrowmask.sbp"},
+    {"City/flag0.sbp", "City/flag0m.sbp"},
+    {"City/flag8.sbp", "City/flag8m.sbp"},
+    {"City/flag11.sbp", "City/flag11m.sbp"},
 };
 
 class CampaignPictures : public ::testing::Test {
@@ -189,6 +240,20 @@ TEST_F(CampaignPictures, MaskedPairsHavePureGroundsAndOneFigure) {
             }
             EXPECT_GT(figure, 50u) << w;
             EXPECT_GT(ground, 50u) << w;
+        }
+    }
+}
+
+TEST_F(CampaignPictures, BannersDifferInColourAndInPattern) {
+    // Without colour the black-and-white and grey styles tell banners apart
+    // by the plain twin's pattern alone: no two flags alike in either twin.
+    for (bool colour : {false, true}) {
+        std::set<std::vector<uint8_t>> seen;
+        for (int k = 0; k < 12; ++k) {
+            const std::string rel = "City/flag" + std::to_string(k) + ".sbp";
+            Bmp b;
+            ASSERT_TRUE(ReadBmp(*res_ / (colour ? Colour(rel) : rel), b)) << rel;
+            EXPECT_TRUE(seen.insert(b.rgb).second) << rel << (colour ? " colour" : " plain") << " repeats a banner";
         }
     }
 }

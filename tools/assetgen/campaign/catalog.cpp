@@ -10,6 +10,7 @@ std::vector<PictureJob> Catalog() {
     AddScenePictures(jobs);
     AddScreenPictures(jobs);
     AddChromePictures(jobs);
+    AddFlagPictures(jobs);
     return jobs;
 }
 

@@ -27,6 +27,7 @@ void AddChromePictures(std::vector<PictureJob>& jobs);
 void AddScreenPictures(std::vector<PictureJob>& jobs);
 void AddScenePictures(std::vector<PictureJob>& jobs);
 void AddPortraitPictures(std::vector<PictureJob>& jobs);
+void AddFlagPictures(std::vector<PictureJob>& jobs);
 
 std::vector<PictureJob> Catalog();
 

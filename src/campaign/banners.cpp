@@ -1,0 +1,77 @@
+#include "banners.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "canvas.h"
+#include "log.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFlagW = 18, kFlagH = 22;  // as the generator draws them
+
+bool ValidRuler(int32_t r) { return r >= 1 && r <= kHeroCount - 1; }
+bool ValidCity(int32_t c) { return c >= 1 && c <= kCityCount; }
+
+// Of the banners no neighbour carries, the one fewest rulers have so far
+// (the first of those): a dozen rulers get a dozen banners, and more share
+// only with rulers far away. When every banner is taken around him, one by
+// his number, so the choice stays the same from one drawing to the next.
+int32_t Choose(const std::array<bool, kBannerCount>& used, const std::array<int32_t, kBannerCount>& carried,
+               int32_t ruler) {
+    int32_t best = -1;
+    for (int32_t b = 0; b < kBannerCount; ++b)
+        if (!used[b] && (best < 0 || carried[b] < carried[best])) best = b;
+    return best >= 0 ? best : ruler % kBannerCount;
+}
+
+}  // namespace
+
+BannerTable AssignBanners(const BannerInput& in) {
+    BannerTable banner;
+    banner.fill(kNoBanner);
+    // Who held each city when the period opened.
+    std::array<int32_t, kCityCount + 1> startOwner{};
+    for (size_t i = 0; i < in.listed.size() && i < in.startCities.size(); ++i)
+        for (int32_t c : in.startCities[i])
+            if (ValidCity(c) && ValidRuler(in.listed[i])) startOwner[c] = in.listed[i];
+    auto neighbours = [&](int32_t ruler, auto ownerOf) {
+        std::array<bool, kBannerCount> used{};
+        for (const auto& [a, b] : in.links) {
+            if (!ValidCity(a) || !ValidCity(b)) continue;
+            const int32_t oa = ownerOf(a), ob = ownerOf(b);
+            const int32_t other = oa == ruler ? ob : ob == ruler ? oa : 0;
+            if (other != ruler && ValidRuler(other) && banner[other] != kNoBanner) used[banner[other]] = true;
+        }
+        return used;
+    };
+    std::array<int32_t, kBannerCount> carried{};
+    auto give = [&](int32_t ruler, const std::array<bool, kBannerCount>& used) {
+        banner[ruler] = Choose(used, carried, ruler);
+        ++carried[banner[ruler]];
+    };
+    for (int32_t ruler : in.listed) {
+        if (!ValidRuler(ruler) || banner[ruler] != kNoBanner) continue;
+        give(ruler, neighbours(ruler, [&](int32_t c) { return startOwner[c]; }));
+    }
+    auto ownerNow = [&](int32_t c) { return in.owners[c - 1]; };
+    for (int32_t c = 1; c <= kCityCount; ++c) {
+        const int32_t ruler = ownerNow(c);
+        if (!ValidRuler(ruler) || banner[ruler] != kNoBanner) continue;
+        give(ruler, neighbours(ruler, ownerNow));
+    }
+    return banner;
+}
+
+std::string BannerPicture(int32_t banner) { return "Res\\City\\flag" + std::to_string(banner) + ".sbp"; }
+std::string BannerMask(int32_t banner) { return "Res\\City\\flag" + std::to_string(banner) + "m.sbp"; }
+
+void DrawBannerFlag(int32_t banner, int x, int y) {
+    if (banner < 0 || banner >= kBannerCount) return;
+    // Picture operations place the corner 50 lower than they are told.
+    DrawMaskedPicture(BannerPicture(banner), BannerMask(banner), x - kFlagW / 4, y - kFlagH - 50);
+}
+
+}  // namespace kv

@@ -1,0 +1,63 @@
+#include "campaign/banners.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// Rulers 11, 12, 13 hold cities 1, 2, 3 in a row (1-2, 2-3 linked); ruler
+// 14 holds city 4, linked to nobody.
+kv::BannerInput Row() {
+    kv::BannerInput in;
+    in.listed = {11, 12, 13, 14};
+    in.startCities = {{1}, {2}, {3}, {4}};
+    in.links = {{1, 2}, {3, 2}};
+    in.owners[0] = 11, in.owners[1] = 12, in.owners[2] = 13, in.owners[3] = 14;
+    return in;
+}
+
+TEST(Banners, NeighboursDifferAndADozenRulersGetADozenBanners) {
+    const kv::BannerTable b = kv::AssignBanners(Row());
+    EXPECT_NE(b[11], b[12]);
+    EXPECT_NE(b[12], b[13]);
+    EXPECT_EQ(b[0], kv::kNoBanner) << "nobody has no banner";
+    EXPECT_EQ(b[15], kv::kNoBanner);
+
+    kv::BannerInput many;
+    for (int32_t r = 1; r <= 13; ++r) {
+        many.listed.push_back(r * 2);
+        many.startCities.push_back({r});
+    }
+    const kv::BannerTable m = kv::AssignBanners(many);
+    std::set<int32_t> first12;
+    for (int32_t r = 1; r <= 12; ++r) first12.insert(m[r * 2]);
+    EXPECT_EQ(first12.size(), 12u);
+    EXPECT_GE(m[26], 0);
+    EXPECT_LT(m[26], kv::kBannerCount);
+}
+
+TEST(Banners, AListedRulerKeepsHisBannerWhateverHeHoldsNow) {
+    const kv::BannerTable before = kv::AssignBanners(Row());
+    kv::BannerInput later = Row();
+    later.owners[0] = 13;  // 13 took city 1; 11 holds nothing
+    later.owners[3] = 12;
+    const kv::BannerTable after = kv::AssignBanners(later);
+    for (int32_t r : {11, 12, 13, 14}) EXPECT_EQ(before[r], after[r]) << r;
+}
+
+TEST(Banners, ANewRulerAvoidsHisNeighboursOfTheMoment) {
+    kv::BannerInput in = Row();
+    in.owners[1] = 200;  // a rebel in city 2, between 11 and 13
+    const kv::BannerTable b = kv::AssignBanners(in);
+    ASSERT_NE(b[200], kv::kNoBanner);
+    EXPECT_NE(b[200], b[11]);
+    EXPECT_NE(b[200], b[13]);
+    // Damaged input is skipped, not read out of range.
+    in.links.push_back({0, 99});
+    in.startCities[0].push_back(-5);
+    in.owners[4] = 99999;
+    EXPECT_EQ(kv::AssignBanners(in)[200], b[200]);
+}
+
+}  // namespace
