@@ -15,6 +15,7 @@
 #include "mouse.h"
 #include "paths.h"
 #include "random.h"
+#include "screenshot.h"
 #include "settings.h"
 #include "timer_tick.h"
 
@@ -114,7 +115,9 @@ void App::HandleEvent(const plat::Event& e) {
     if (destroyed_) return;
     Record(e);
     // The chronicle reader, while open, keeps the game's input to itself.
-    if (!ModalDialogOpen() && ChronicleViewEvent(e)) return;
+    if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&
+        ChronicleViewEvent(e))
+        return;
     using T = plat::Event::Type;
     // A modal dialog keeps the game's input (and the menu) to itself.
     const bool modal = ModalDialogOpen();
@@ -126,7 +129,10 @@ void App::HandleEvent(const plat::Event& e) {
             break;
         }
         case T::KeyDown:
-            if (!modal) TheGame().KeyDown(e.key);
+            if (e.key == kKeyScreenshot)
+                TakeScreenshot();
+            else if (!modal)
+                TheGame().KeyDown(e.key);
             break;
         case T::Timer: CampaignTimerTick(); break;
         case T::LeftDown:

@@ -5,11 +5,13 @@
 #include <functional>
 
 #include "canvas.h"
+#include "log.h"
 #include "paths.h"
 #include "profile.h"
 #include "settings.h"
 #include "shell/dialogs.h"
 #include "shell/menu_commands.h"
+#include "shell/screenshot.h"
 #include "temp_root.h"
 
 namespace {
@@ -250,6 +252,27 @@ TEST_F(DialogsTest, KeyGuideAndAbout) {
     EXPECT_EQ(platform.view.lines.at(0), "Kelvarin ver1.00");
     Answer({"ok"});
     EXPECT_EQ(platform.view.kind, plat::DialogView::Kind::None);
+}
+
+TEST_F(DialogsTest, ScreenshotKeyWritesAPictureNamedByTheMomentAndSaysSo) {
+    std::tm t{};
+    t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 31, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 7;
+    kv::SetLogClock([t] { return t; });
+    kv::SurfaceOf(kv::SurfaceId::Window).px[0] = 0x123456;
+    const std::string first = kv::TakeScreenshot();
+    EXPECT_EQ(first, root.path() + "/Res/Shots/20261231-090507.png") << "the folder is made when missing";
+    EXPECT_TRUE(root.Exists("Res/Shots/20261231-090507.png"));
+    EXPECT_EQ(root.Read("Res/Shots/20261231-090507.png").substr(1, 3), "PNG");
+    // A second shot in the same second does not overwrite the first.
+    EXPECT_EQ(kv::TakeScreenshot(), root.path() + "/Res/Shots/20261231-090507-2.png");
+    ASSERT_FALSE(kv::ShellNotices().empty());
+    EXPECT_EQ(kv::ShellNotices().back(), "截图已保存 " + root.path() + "/Res/Shots/20261231-090507-2.png");
+    // A folder that cannot be written: nothing claimed.
+    std::filesystem::remove_all(root.path() + "/Res/Shots");
+    root.Write("Res/Shots", "a file where the folder should be");
+    EXPECT_EQ(kv::TakeScreenshot(), "");
+    EXPECT_EQ(kv::ShellNotices().back().rfind("截图失败", 0), 0u);
+    kv::SetLogClock(nullptr);
 }
 
 }  // namespace
