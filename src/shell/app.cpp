@@ -10,6 +10,7 @@
 #include "crash.h"
 #include "dialogs.h"
 #include "flow/game.h"
+#include "game_folders.h"
 #include "log.h"
 #include "menu_commands.h"
 #include "mouse.h"
@@ -32,7 +33,7 @@ App::~App() {
 bool App::Start() {
     // The base folder comes first so that even the first log line lands in
     // this game's own Res/Log.
-    SetBaseFolder(options_.root.empty() ? plat::ProgramFolder() : options_.root);
+    SetUpGameFolders(options_.root);
     WriteLog(5, "WinMain", kLogBegin, 0);
     LoadSettings();
     Settings& cfg = Config();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "campaign/chronicle.h"
 #include "canvas.h"
 #include "log.h"
 #include "paths.h"
@@ -124,6 +125,11 @@ void ExportSaves(const std::string& folder) {
         fs::copy_file(GamePath("Res\\Save\\" + name), fs::path(folder) / name, fs::copy_options::overwrite_existing,
                       ec);
         if (ec) WriteLog(2, "ExportSaves", name.c_str(), ec.value());
+        // The slot's chronicle travels with it when it has one.
+        const std::string chronicle = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
+        if (fs::exists(chronicle, ec))
+            fs::copy_file(chronicle, fs::path(folder) / fs::path(chronicle).filename(),
+                          fs::copy_options::overwrite_existing, ec);
     }
     TellPlayer("提示", "导出完成");
 }
@@ -133,6 +139,13 @@ void ImportSave(const std::string& file) {
     const std::string name = fs::path(file).filename().string();
     fs::copy_file(file, GamePath("Res\\Save\\" + name), fs::copy_options::overwrite_existing, ec);
     if (ec) WriteLog(2, "ImportSave", name.c_str(), ec.value());
+    // The chronicle beside the imported file comes along; without one, the
+    // slot's old chronicle would tell another campaign, so it goes.
+    const std::string from = ChroniclePathBeside(file), to = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
+    if (!ec && fs::exists(from, ec))
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    else if (!ec)
+        fs::remove(to, ec);
     TellPlayer("提示", "导入完成");
 }
 

@@ -79,8 +79,8 @@ std::vector<std::string> CrashReportCommand(const std::string& program, const st
 
 std::string CrashRecordPath(const std::tm& tm) {
     char name[80];
-    std::snprintf(name, sizeof name, "%s\\Res\\Log\\%d%02d%02d%02d%02d%02d.dmp", BaseFolder().c_str(),
-                  tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(name, sizeof name, "Res\\Log\\%d%02d%02d%02d%02d%02d.dmp", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return GamePath(name);
 }
 

@@ -22,7 +22,7 @@ std::vector<std::string> CrashReportCommand(const std::string& program, const st
 // the crash-report program's path; empty starts none (the headless runner).
 void InstallCrashHandler(const std::string& reportProgram);
 
-// The crash record path for a moment: "<base>/Res/Log/<yyyymmddhhmmss>.dmp".
+// The crash record path for a moment: Res/Log/<yyyymmddhhmmss>.dmp beside the logs.
 std::string CrashRecordPath(const std::tm& tm);
 
 // Runs the handler's steps as if a crash with this cause had happened; the

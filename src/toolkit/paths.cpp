@@ -8,6 +8,21 @@ std::string& Base() {
     return base;
 }
 
+std::string& Writes() {
+    static std::string writes;
+    return writes;
+}
+
+// What the game writes: the settings, the saves, the logs, screenshots and
+// the battle's scratch file (paths already normalised).
+bool IsPlayerFile(const std::string& rel) {
+    for (const char* folder : {"Res/Save", "Res/Log", "Res/Shots"}) {
+        const std::string f = folder;
+        if (rel == f || rel.rfind(f + "/", 0) == 0) return true;
+    }
+    return rel == "Res/startup.ini" || rel == "Res/tmp.stp";
+}
+
 std::string Normalise(const std::string& p) {
     std::string out;
     out.reserve(p.size());
@@ -28,6 +43,14 @@ void SetBaseFolder(const std::string& folder) {
 
 const std::string& BaseFolder() { return Base(); }
 
+void SetWriteFolder(const std::string& folder) {
+    std::string f = Normalise(folder);
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    Writes() = f;
+}
+
+const std::string& WriteFolder() { return Writes(); }
+
 std::string JoinPath(const std::string& a, const std::string& b) {
     if (a.empty()) return Normalise(b);
     return Normalise(a + "/" + b);
@@ -35,7 +58,10 @@ std::string JoinPath(const std::string& a, const std::string& b) {
 
 std::string GamePath(const std::string& relative) {
     if (!relative.empty() && (relative[0] == '/')) return Normalise(relative);
-    return JoinPath(Base(), relative);
+    std::string rel = Normalise(relative);
+    while (rel.rfind("./", 0) == 0) rel.erase(0, 2);
+    if (!Writes().empty() && IsPlayerFile(rel)) return JoinPath(Writes(), rel);
+    return JoinPath(Base(), rel);
 }
 
 }  // namespace kv

@@ -10,8 +10,15 @@ namespace kv {
 void SetBaseFolder(const std::string& folder);
 const std::string& BaseFolder();
 
-// Base folder + the game-relative path, with '\\' and '/' both accepted and
-// repeated separators collapsed. Letter case is kept exactly.
+// The player's own folder for everything the game writes (Res/startup.ini,
+// Res/Save/, Res/Log/, Res/Shots/, Res/tmp.stp), for an installed game whose
+// folder the player cannot write. Empty (the default): all under the base.
+void SetWriteFolder(const std::string& folder);
+const std::string& WriteFolder();
+
+// Base folder (or, for what the game writes, the write folder) + the
+// game-relative path, with '\\' and '/' both accepted and repeated
+// separators collapsed. Letter case is kept exactly.
 std::string GamePath(const std::string& relative);
 
 // Joins two path pieces with one separator.

@@ -206,6 +206,8 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     namespace fs = std::filesystem;
     root.Write("Res/Save/save0.ssv", "zero");
     root.Write("Res/Save/save2.ssv", "two");
+    root.Write("Res/Save/save2.chr", "two's chronicle");
+    root.Write("Res/Save/save1.chr", "an old campaign's chronicle");
     root.Write("out/save0.ssv", "old");
     const std::string out = root.path() + "/out";
 
@@ -223,6 +225,8 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     EXPECT_EQ(root.Read("out/save0.ssv"), "zero");
     EXPECT_EQ(root.Read("out/save2.ssv"), "two");
     EXPECT_FALSE(root.Exists("out/save1.ssv")) << "a missing slot is skipped";
+    EXPECT_EQ(root.Read("out/save2.chr"), "two's chronicle") << "the chronicle goes with its slot";
+    EXPECT_FALSE(root.Exists("out/save0.chr"));
     EXPECT_EQ(platform.boxes.back(), "提示|导出完成");
 
     kv::MenuCommand(kv::kMenuExportSaves);
@@ -240,6 +244,13 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     Answer({"path", root.path() + "/in/save1.ssv"});
     Answer({"ok"});
     EXPECT_EQ(root.Read("Res/Save/save1.ssv"), "imported");
+    EXPECT_FALSE(root.Exists("Res/Save/save1.chr")) << "no chronicle came with it: the old one is gone";
+    root.Write("in/save2.ssv", "imported two");
+    root.Write("in/save2.chr", "its chronicle");
+    kv::MenuCommand(kv::kMenuImportSaves);
+    Answer({"path", root.path() + "/in/save2.ssv"});
+    Answer({"ok"});
+    EXPECT_EQ(root.Read("Res/Save/save2.chr"), "its chronicle");
     EXPECT_EQ(platform.boxes.back(), "提示|导入完成");
 }
 
