@@ -20,6 +20,12 @@ int32_t& ScreenStateValue() {
     static int32_t state = kScreenIntro;
     return state;
 }
+
+void ShowRestingBars() {
+    constexpr int kPlayTop = 50, kPlayBottom = 530;
+    BlitRect(SurfaceId::Back, 0, 0, kW, kPlayTop, nullptr, 0, 0, BlitMode::Copy);
+    BlitRect(SurfaceId::Back, 0, kPlayBottom, kW, kH - kPlayBottom, nullptr, 0, kPlayBottom, BlitMode::Copy);
+}
 }  // namespace kv
 
 Game& TheGame() {
@@ -66,18 +72,23 @@ void Game::GameCG() {
     DrawMaskedPicture("Res\\ye.sbp", "Res\\ye1.sbp", 450, 100);
     FlashPicture("Res\\01.sbp", 0, 0, 100);
     DrawBufferText(G("请按任意键继续"), 250, 480, 40);
-    DrawBufferText(G("基本按键如下："), 0, 50, 20);
-    static const char* const kHelp[] = {
-        "方向键——移动                      Enter（回车）——确认                   ",
-        "Esc——退出、返回或菜单             Space（空格）——战争界面可查看武将信息 ",
-        "Home——地图界面显示城市连接信息，战争界面显示当前战场情况                  ",
-        "Tab ——地图界面设置高攻击概率      End ——调用窗口配置程序                ",
-        "——————————————————————————————————————",
+    // The key legend sits on a band of its own above the figures, with a
+    // margin all round, in two columns.
+    constexpr int kBandTop = 54, kBandBottom = 150, kLeftColumn = 26, kRightColumn = 410;
+    constexpr int kSize = 17, kPitch = 18;
+    DrawFrameRect(kv::SurfaceId::Back, 12, kBandTop, kv::kW - 12, kBandBottom);
+    DrawBufferText(G("基本按键如下："), kLeftColumn, kBandTop + 5, kSize);
+    static const char* const kHelp[][2] = {
+        {"方向键——移动", "Enter（回车）——确认"},
+        {"Esc——退出、返回或菜单", "Space（空格）——战争界面可查看武将信息"},
+        {"Home——地图界面显示城市连接信息，战争界面显示当前战场情况", nullptr},
+        {"Tab ——地图界面设置高攻击概率", "End ——调用窗口配置程序"},
     };
-    int y = 70;
-    for (const char* line : kHelp) {
-        DrawBufferText(G(line), 0, y, 20);
-        y += 20;
+    int y = kBandTop + 5 + kPitch;
+    for (const auto& line : kHelp) {
+        DrawBufferText(G(line[0]), kLeftColumn, y, kSize);
+        if (line[1]) DrawBufferText(G(line[1]), kRightColumn, y, kSize);
+        y += kPitch;
     }
     Wait(100);
 }
@@ -95,6 +106,7 @@ void Game::ChoiceShow() {
         {"Res\\gmend.sbp", 410, 350},
     };
     if (choice >= 0 && choice <= 3) {
+        kv::ShowRestingBars();
         DrawPicture("Res\\gmstart.sbp", 0, 0);
         DrawPicture(kOptions[choice].picture, kOptions[choice].x, kOptions[choice].y);
     }
@@ -110,6 +122,7 @@ void Game::About() {
 
 void Game::Load() {
     LogBegin("Game::Load");
+    kv::ShowRestingBars();
     DrawPicture("Res\\save.sbp", 0, 0);
     loadScreen.Init(-1, -1);
     loadScreen.Read(-1);

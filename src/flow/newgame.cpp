@@ -20,6 +20,7 @@ void NewGame::History() {
     LogBegin("NewGame::History", period);
     static const int kX[4] = {8, 8, 410, 410};
     static const int kY[4] = {120, 305, 120, 305};
+    kv::ShowRestingBars();
     DrawPicture("Res\\history.sbp", 0, 0);
     char path[64];
     std::snprintf(path, sizeof path, "Res\\%s.sbp", PeriodStem(period));

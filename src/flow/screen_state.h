@@ -14,4 +14,9 @@ enum ScreenState : int32_t {
     kScreenMenu2 = 6,
 };
 int32_t& ScreenStateValue();
+
+// Puts the resting screen's top and bottom bars back into the back buffer:
+// the campaign map paints over them, and the screens outside the campaign
+// draw only the play area between them.
+void ShowRestingBars();
 }  // namespace kv

@@ -94,3 +94,38 @@ TEST_F(GameTest, ConfiguredKeysDriveTheStartScreen) {
 }
 
 }  // namespace
+
+// The campaign map paints its own dark bars over the top and bottom of the
+// screen; the screens outside the campaign put the resting bars back.
+TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
+    kvtest::TempRoot root;
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::InitCanvas(platform.get());
+    const kv::Surface resting = kv::SurfaceOf(kv::SurfaceId::Back);
+    auto barsKept = [&] {
+        const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+        for (int y : {0, 49, 530, 599})
+            for (int x : {0, 400, 799})
+                if (back.px[y * kv::kW + x] != resting.px[y * kv::kW + x]) return false;
+        return true;
+    };
+    auto paintOver = [] { FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x000000); };
+    Game game;
+    game.Game_Init();
+    paintOver();
+    game.KeyDown(40);  // the start screen, new game lit
+    EXPECT_TRUE(barsKept()) << "start screen";
+    paintOver();
+    game.KeyDown(40);
+    game.KeyDown(13);  // the load screen
+    EXPECT_TRUE(barsKept()) << "load screen";
+    game.KeyDown(27);
+    game.KeyDown(38);
+    paintOver();
+    game.KeyDown(13);  // the period screen
+    EXPECT_TRUE(barsKept()) << "period screen";
+    kv::ResetCanvas();
+}
