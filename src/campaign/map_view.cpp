@@ -2,11 +2,15 @@
 // icons, the arrow, the frame around the map and the side panel.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "banners.h"
 #include "data/map_cells.h"
 #include "game_map.h"
 #include "log.h"
+#include "name_tables.h"
+#include "style.h"
 
 namespace {
 constexpr int kMapPictureW = 1120, kMapPictureH = 750;
@@ -16,6 +20,40 @@ constexpr int kCountSize = 45;  // the 0.9 font
 
 // A city's icon by its owner: the player's, another ruler's, or nobody's.
 enum IconKind { kMine, kTheirs, kNobodys };
+
+// The edge arrows stand over three cells of the screen (left and right in
+// the third row, the bottom one in the fourth column of the last row) and
+// hide the names under those cells' icons; the names are written again on
+// top, where the map picture has them.
+void RewriteLabelsUnderArrows(int32_t scrollX, int32_t scrollY) {
+    struct ScreenCell {
+        int column, row;
+    };
+    static const ScreenCell kCovered[] = {{0, 2}, {7, 2}, {3, 5}};
+    constexpr int kLabelSize = 15, kLabelDY = 116;  // the picture's label, below the icon
+    ReadCellNames();
+    for (const ScreenCell& s : kCovered) {
+        const int32_t column = s.column + scrollX / 90, row = s.row + scrollY / 80;
+        if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) continue;
+        const char* entry = NameListItem(row * kMapColumns + column);
+        if (!entry || entry[0] == '0' || entry[0] == '\0') continue;
+        const std::string name(entry, strnlen(entry, 10));
+        const kv::GameFont font = MakeGameFont(kLabelSize / 50.0);
+        // Centred under the icon, but never past the side panel.
+        const int width = static_cast<int>(name.size()) * font.height / 2;
+        const int x = std::min(s.column * 90 + 30 - width / 2, kMapViewW - width);
+        const int y = s.row * 80 + kLabelDY;
+        // A paper-coloured rim first, so the name reads on the arrow.
+        kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+        back.textColour = 0xF3EAD6;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Back, name.c_str(), x + dx, y + dy, font);
+        back.textColour = 0x2B2118;
+        kv::DrawText(kv::SurfaceId::Back, name.c_str(), x, y, font);
+        back.textColour = 0;
+    }
+}
 
 void DrawCount(int32_t n, int x, int y) {
     char t[16];
@@ -54,6 +92,7 @@ void GameMap::Show(int32_t key) {
     DrawMaskedPicture("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", 640, 224);
     DrawMaskedPicture("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", 320, 0);
     DrawMaskedPicture("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", 320, 448);
+    RewriteLabelsUnderArrows(scrollX, scrollY);
     ShowSidePanel();
     cityList.Init(column, row, period);
     RequestRepaint();

@@ -53,6 +53,15 @@ Vec2 IconCentre(const Cell& c) {
     return {c.column * kCellW + kIconDX + kIconSize / 2.0, c.row * kCellH + kIconDY + kIconSize / 2.0};
 }
 
+// A city name sits centred under its icon; from the eighth column on, a
+// city can stand in the last screen column before the side panel, so its
+// name ends at the icon's right edge to stay out from under the panel.
+double LabelCentre(const Cell& c, double centreX, double width) {
+    constexpr int kLastScreenColumn = 7;
+    if (c.column < kLastScreenColumn) return centreX;
+    return std::min(centreX, c.column * kCellW + kIconDX + kIconSize - 2 - width / 2);
+}
+
 std::vector<LonLat> Places() { return {CityPlaces().begin(), CityPlaces().end()}; }
 
 // A road between two cities: a gentle curve, bowed by a fixed amount per pair.
@@ -156,7 +165,7 @@ void DrawMap(cairo_t* cr, art::Twin twin, const World& world) {
         const Cell cell = world.cells[c];
         occ.Rect(cell.column * kCellW + kIconDX - 6, cell.row * kCellH + kIconDY - 6, kIconSize + 12, kIconSize + 12);
         const double tw = TextWidth(cr, world.names[c], nameStyle);
-        occ.Rect(centres[c].x - tw / 2 - 3, cell.row * kCellH + kIconDY + kIconSize, tw + 6, 18);
+        occ.Rect(LabelCentre(cell, centres[c].x, tw) - tw / 2 - 3, cell.row * kCellH + kIconDY + kIconSize, tw + 6, 18);
     }
     // Decorations: a title cartouche in the empty north-west, a compass at sea.
     std::vector<std::pair<int, int>> nw, se;
@@ -234,7 +243,9 @@ void DrawMap(cairo_t* cr, art::Twin twin, const World& world) {
         const Cell cell = world.cells[c];
         TextStyle ts = nameStyle;
         ts.colour = c >= 40 ? pal::kVermilionDeep : pal::kInk;
-        Text(cr, world.names[c], centres[c].x, cell.row * kCellH + kIconDY + kIconSize + 0.5, ts);
+        const double tw = TextWidth(cr, world.names[c], ts);
+        Text(cr, world.names[c], LabelCentre(cell, centres[c].x, tw), cell.row * kCellH + kIconDY + kIconSize + 0.5,
+             ts);
     }
 
     if (haveTitle) {
