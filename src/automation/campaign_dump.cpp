@@ -39,7 +39,8 @@ nlohmann::json WhoSection() {
             {"cursor", w.rulerMenu.cursor},
             {"period", w.choicePeriod},
             {"menuLine", w.rulerMenu.line},
-            {"menuOffset", w.rulerMenu.offset}};
+            {"menuOffset", w.rulerMenu.offset},
+            {"caption", GbkToUtf8(PeriodCaption(w.choicePeriod))}};
 }
 
 nlohmann::json MenuObject(const Menu& menu) {

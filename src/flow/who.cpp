@@ -1,6 +1,7 @@
 #include "who.h"
 
 #include <cstdio>
+#include <string>
 
 #include "campaign/chronicle.h"
 #include "canvas.h"
@@ -15,6 +16,13 @@
 namespace {
 constexpr int kSquare = 10;  // the mark of an owned city on the small map
 }  // namespace
+
+const char* PeriodCaption(int32_t period) {
+    char key[24];
+    std::snprintf(key, sizeof key, "dWhoTitle%d", static_cast<int>(period + 1));
+    const char* caption = LookupString(key);
+    return caption[0] ? caption : LookupString("dWhoTitle1");
+}
 
 const char* RulerListPath(int32_t p) {
     static char path[64];
@@ -34,11 +42,24 @@ void Who::Show() {
     LogBegin("Who::Show", rulerMenu.cursor);
     DrawPicture(kv::PanelPictureStyle() ? "Res\\white.sbp" : "Res\\kuang.sbp", 0, 0);
     DrawBufferText(LookupString("dChoseKing"), 370, 80, 50);
+    ShowPeriodCaption();
     DrawPicture("Res\\who.sbp", 300, 100);
     DrawPicture("Res\\cross.sbp", 745, 0);
     rulerMenu.Show(0);
     GameWorldRevlcd();
     RequestRepaint();
+}
+
+void Who::ShowPeriodCaption() {
+    // The period's own caption, one character under another down the left
+    // margin; a period without one (from Res/period.sdt) takes the first's.
+    const std::string caption = PeriodCaption(choicePeriod);
+    constexpr int kX = 26, kTop = 150, kSize = 30, kPitch = 36;
+    int y = kTop;
+    for (size_t i = 0; i + 1 < caption.size(); i += 2, y += kPitch) {
+        const std::string one = caption.substr(i, 2);  // the captions are double-byte only
+        DrawBufferText(one.c_str(), kX, y, kSize);
+    }
 }
 
 void Who::GameWorldRevlcd() {

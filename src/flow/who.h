@@ -16,6 +16,8 @@ public:
     int32_t KeyDown(int32_t key);
     // Marks the highlighted ruler's cities on the small map.
     void GameWorldRevlcd();
+    // The caption of the period being chosen in, down the left margin.
+    void ShowPeriodCaption();
 
     Menu rulerMenu;
     int32_t started = 0;
@@ -23,5 +25,8 @@ public:
     int32_t menuResult = 0;
 };
 
+// The ruler choice's caption for a period (GBK); a period without its own
+// takes the first period's.
+const char* PeriodCaption(int32_t period);
 // The ruler list of a period: Res/<stem>_em.sss.
 const char* RulerListPath(int32_t period);

@@ -276,6 +276,19 @@ TEST_F(ContentOutput, StartViewPutsTheArrowOnTheCapital) {
     }
 }
 
+TEST_F(ContentOutput, SmallMapMarkersStayInsideTheFrame) {
+    // The 10 x 10 square at (x + 2, y - 2) stays 14 units inside the 440 x
+    // 340 small map at (300, 150), even for a place at the edge of the land.
+    for (const content::Place& p : world_.places) {
+        const auto m = content::WhoMarker(p);
+        EXPECT_TRUE(m[0] + 2 >= 314 && m[0] + 12 <= 726 && m[1] - 2 >= 164 && m[1] + 8 <= 476) << p.name;
+    }
+    content::Place corner;
+    corner.lon = 130;  // far to the north-east of every map edge
+    corner.lat = 50;
+    EXPECT_EQ(content::WhoMarker(corner), (std::array<int, 2>{714, 166}));
+}
+
 TEST_F(ContentOutput, FieldCutsReadWholeLabels) {
     // What LookupStringField(key, index, width) hands the game.
     auto cut = [&](const std::string& key, int index, int width) {

@@ -129,11 +129,8 @@ void WhiteGround(cairo_t* cr, art::Twin twin) {
     Brush(cr, {{340, 86}, {520, 82}, {730, 88}}, 2, 4, pal::kInk, 0.55, 0.25, 33);
     Cloud(cr, 300, 50, 30, pal::kInkSoft, 0.35);
     Cloud(cr, 750, 60, 22, pal::kInkSoft, 0.3);
-    TextStyle ts;
-    ts.px = 26;
-    ts.colour = pal::kInkSoft;
-    ts.alpha = 0.55;
-    VerticalText(cr, "群雄割据", 40, 110, ts, 34);
+    // The period's caption goes down the left margin above the seal; the
+    // game writes it, each period its own.
     Seal(cr, 27, 252, 26, "择主", twin == art::Twin::Plain ? pal::kInk : pal::kVermilion, 34);
     // The small map's mount.
     cairo_rectangle(cr, kWhoScreenX - 6, kWhoScreenY - kPlayTop - 6, kWhoW + 12, kWhoH + 12);
@@ -147,10 +144,8 @@ void Frame(cairo_t* cr, art::Twin twin) {
     Parchment(cr, 0, 0, kPlayW, kPlayH, 41, pal::kParchment, 1.0);
     FretFrame(cr, 8, 8, kPlayW - 16, kPlayH - 16, Hex(0x4A3627), 5, 10);
     FretFrame(cr, 26, 26, kPlayW - 52, kPlayH - 52, pal::kInk, 1.2, 0);
-    TextStyle ts;
-    ts.px = 30;
-    ts.bold = true;
-    VerticalText(cr, "天下形势", 60, 96, ts, 40);
+    // The left margin stays clear: the ruler choice writes its period's
+    // caption there, the overview its legend of rulers.
     Seal(cr, 46, 268, 28, "舆图", twin == art::Twin::Plain ? pal::kInk : pal::kVermilion, 42);
     for (int k = 0; k < 3; ++k) Cloud(cr, 60 + k * 30, 360 + k * 24, 20, pal::kInkSoft, 0.35);
     Grain(cr, 43, 4);

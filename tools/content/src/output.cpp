@@ -139,8 +139,14 @@ std::array<int, 6> StartView(int column, int row) {
 // whoever draws the picture.
 std::array<int, 2> WhoMarker(const Place& place) {
     const double scale = 18.5;
-    return {300 + static_cast<int>(std::lround((place.lon - 100.3) * scale)),
-            150 + static_cast<int>(std::lround((41.8 - place.lat) * scale))};
+    const int x = 300 + static_cast<int>(std::lround((place.lon - 100.3) * scale));
+    const int y = 150 + static_cast<int>(std::lround((41.8 - place.lat) * scale));
+    // The game paints the marker 10 x 10 at (x + 2, y - 2) over the small map
+    // (440 x 340 at (300, 150)); a place at the edge of the land is pulled in
+    // so that its marker stays clear of the map's frame.
+    constexpr int kFrame = 14;
+    return {std::clamp(x, 300 + kFrame - 2, 300 + 440 - kFrame - 12),
+            std::clamp(y, 150 + kFrame + 2, 150 + 340 - kFrame - 8)};
 }
 
 Output BuildOutput(const World& w) {
