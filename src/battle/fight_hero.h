@@ -1,6 +1,6 @@
-// One general's unit on the battlefield: the general's fighting values for
-// the battle, its place and facing on the grid, its stratagem list and menu,
-// and its own copies of the tables that place both armies at the start.
+// A general as he fights: the values the battle uses and changes, where he
+// stands and which way he looks, the stratagems he can call on with their
+// menu, and the start-of-battle placement tables he reads his post from.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +34,8 @@ public:
     int32_t GetMyPosition();
     int32_t CheckIfRiver();
 
-    // Into the back buffer at view column x, row y; phase 0/1 blinks a unit
-    // that may still act.
+    // Draws the unit in the lasting picture at a cell of the view; the phase
+    // alternates so a unit that has not moved yet flickers.
     void Show(int32_t x, int32_t y, int32_t phase);
     // Straight onto the window surface, without blinking.
     void ShowDirct(int32_t x, int32_t y);

@@ -1,6 +1,6 @@
-// The battlefield of one battle: its copy of the tile grid and terrain
-// kinds, the view (5 rows x 10 columns of the grid on screen, below the
-// 50-pixel status bar) and the cursor inside the view.
+// The ground a battle is fought on: this battle's own tile grid and what
+// each tile is, the part of it on screen (a window of cells under the status
+// bar that scrolls over the grid) and the cursor the player moves in it.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,6 @@ public:
     int32_t fromCity = 0;
 
 private:
-    // The view with origin (top, left) into the back buffer.
+    // Paints the visible cells, the window's corner at grid (top, left).
     void DrawView(int32_t top, int32_t left);
 };

@@ -1,6 +1,7 @@
-// The campaign: the map with its cursor, and everything a campaign owns (the
-// general, city and goods tables, the calendar, the month's task list, the
-// menus and panels that the map hands keys to).
+// A running campaign: the scrolling map the player steers, and all the
+// state a campaign carries from month to month (generals, cities, treasures,
+// the date, the orders waiting for the month end) along with the menus and
+// panels that take over the keys while an order is being given.
 //
 // One class, its member functions kept in files by concern: map_setup (a new
 // campaign), map_view (drawing), map_cursor (keys and the arrow), city_links
@@ -111,8 +112,8 @@ public:
     int32_t AllocationAmount(int32_t amount);
     int32_t ExpeditionFoodAmount(int32_t amount);
 
-    // The escape menu's lines and the save screen. The month end and the
-    // save files come later; these are their doors.
+    // What the escape menu's lines do: end the month (month_end) or save
+    // (the slot screen, command_flow_escape).
     void ShowEnd();
     void DoEndEvent();
     // The month end's steps (month_end): income, the updates of generals and

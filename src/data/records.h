@@ -1,6 +1,8 @@
-// The campaign's records: generals, cities, treasures and tasks. Every field
-// is a signed 32-bit integer; references between records are index + 1 with
-// 0 for none (a ruler is named by his general's index + 1).
+// The tables a campaign is made of: generals, cities, treasures and the
+// month's queued tasks. The fields stay plain 32-bit integers because the
+// save files store them as they are; one record points at another by its
+// index plus one, so 0 can mean "nobody" or "nowhere" (a ruler is known by
+// his own general's number).
 #pragma once
 
 #include <array>
@@ -72,8 +74,8 @@ struct GoodsRecord {
     int32_t present = 0;
 };
 
-// Ten words whose meaning depends on the type in word 3; word 9 is 0 for a
-// live entry and 1 for an empty one.
+// A queued task: what its words hold depends on its kind (word 3); word 9
+// marks a free entry (1) or one in use (0).
 struct TaskRecord {
     int32_t word[kTaskWords] = {};
 };

@@ -1,5 +1,6 @@
-// The one top-level object: plays the intro, runs the start screen and
-// routes every key press to the screen that is active.
+// The game as a whole: it shows the title, owns the start screen and hands
+// each key to whichever screen is in front (period choice, load screen,
+// campaign).
 #pragma once
 
 #include <cstdint>

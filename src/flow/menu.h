@@ -10,7 +10,8 @@ public:
                   int32_t scrollBar);
     // Down / Up move the cursor and redraw (0); Return 1; Esc -1; else 0.
     int32_t KeyDown(int32_t key);
-    // Draws the menu; Up and Down also move the visible window (0: redraw).
+    // Paints the menu; passing Up or Down first scrolls the shown lines to
+    // follow the highlight, 0 just repaints.
     void Show(int32_t key);
 
     static constexpr int32_t kPathSize = 50;

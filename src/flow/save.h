@@ -1,6 +1,6 @@
-// The save slots: the slot screen (three lines, a highlight, keys) and the
-// reader and writer of the save files. Slots 0..2 are the player's; slot 9
-// is the emergency save written when the game crashes.
+// Saving and loading a campaign: the screen where the player picks one of
+// his three slots, and the files behind them. The crash handler has a slot
+// of its own (9) that the player's screen never offers.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,9 @@ public:
     Save();
 
     void Init(int32_t ruler, int32_t year);
-    // -1 lists the slots (returns 0); 0..2 reads that slot into the record:
-    // 0, -1 for an empty or missing slot, -2 for a file of a newer version.
+    // With -1, fills in what the slot screen shows of each slot (gives 0).
+    // With a slot number, loads that slot into the record: 0 when it worked,
+    // -1 when there is nothing there, -2 when a later version wrote it.
     int32_t Read(int32_t slot);
     // Writes the record to slot 0..2 or 9; false when it could not be written.
     bool Write(int32_t slot);

@@ -14,7 +14,7 @@ public:
     using GameMap::Show;
     // 0, or -1 when the player backs out (of the choice or the campaign).
     int32_t KeyDown(int32_t key);
-    // Marks the highlighted ruler's cities on the small map.
+    // Shows on the small map which cities the ruler under the highlight holds.
     void GameWorldRevlcd();
     // The caption of the period being chosen in, down the left margin.
     void ShowPeriodCaption();

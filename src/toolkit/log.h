@@ -1,22 +1,24 @@
-// The day log: every operation writes one line when it starts. A run that
-// ends normally deletes the day's log; one that dies leaves it, and the next
-// start files it away under Res/Log/Err/.
+// A trace for finding faults after the fact. Each operation notes its name
+// here as it begins; a clean exit throws the day's trace away, so what is
+// left behind (and moved to Res/Log/Err/ by the next start) is always the
+// story of a run that went wrong.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <functional>
 
-// level 1 normal, 2 error, 3 check report, 5 start of a run (archives the
-// day log first, then writes as level 1); any other level writes nothing.
+// Levels: 1 a step, 2 a fault, 3 an index check gone wrong; 5 opens a run
+// (it first moves an earlier run's leftover trace aside, then writes as 1).
+// Other levels are ignored.
 void WriteLog(int level, const char* where, const char* text, int32_t value);
 
-// Deletes the day log of the current date (every normal end).
+// Called on every clean exit: today's trace is not needed any more.
 void CloseLog();
 
-// Reports a table index out of range (index < 0 or >= limit) with three
-// level-3 lines; otherwise nothing. Returns true when the index is in range,
-// so callers can skip the access in one step.
+// The guard before a table access: an index outside 0..limit-1 leaves three
+// lines in the trace (where, the limit, the index) and answers false, so the
+// caller can log and skip in a single test.
 bool OverflowCheck(const char* fileStem, int line, int32_t limit, int32_t index);
 
 namespace kv {

@@ -1,6 +1,6 @@
-// Fonts, text colours and frames of the three display styles, read from the
-// Font and ShowStyle sections of the settings file on every call, so an
-// edited file takes effect at the next drawing.
+// How text and panel frames look in the chosen display style. Nothing is
+// cached: each call asks the settings file again, so a player who edits the
+// fonts or frame colours sees the change on the next thing drawn.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,8 @@ struct GameFont {
     std::string faceGbk;  // at most 9 bytes, from the settings
 };
 
-// red + 256 x green + 65536 x blue, each component modulo 256, as 0x00RRGGBB.
+// Packs three settings values into one 0x00RRGGBB colour; values beyond a
+// byte wrap around rather than spill into the next channel.
 uint32_t ColourFromComponents(int32_t r, int32_t g, int32_t b);
 
 struct FrameStyle {
@@ -36,8 +37,8 @@ void SetTextColourPair(int pair, kv::SurfaceId surface);
 kv::FrameStyle MakeFrameStyle();
 
 namespace kv {
-// Writes GBK text with its top-left at (x, y) in the surface's text colour:
-// one byte is half the font height wide, a double-byte character the full
-// height. Returns the width drawn.
+// Writes GBK text from (x, y) down and to the right in the surface's text
+// colour, on a fixed grid (a Chinese character a square cell, a Latin byte
+// half of one), and gives back how wide the text came out.
 int DrawText(SurfaceId target, const char* gbk, int x, int y, const GameFont& font);
 }  // namespace kv

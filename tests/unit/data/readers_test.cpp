@@ -58,8 +58,8 @@ TEST_F(ReaderTest, NameTablesKeepSlotsPastTheirFileAndStopAtAnOverlongName) {
     InitSSS(0);
     EXPECT_STREQ(HeroName(2), "C");
     EXPECT_STREQ(GoodsName(1), "HORSE");
-    // A period-3 campaign reads heroname4; a five-character name (10 bytes)
-    // does not fit its 10-byte slot and ends that file.
+    // The fourth period has its own name file; a name that needs all ten
+    // bytes leaves no room for its end and stops the reading there.
     Write("Res/Hero/heroname4.sss", "X\n\xd6\xee\xb8\xf0\xc1\xc1\xbf\xd7\xc3\xf7\nY\n");
     InitSSS(3);
     EXPECT_STREQ(HeroName(0), "X");

@@ -164,7 +164,7 @@ TEST_F(CanvasTest, FramedMessagePanelInBlackAndWhite) {
     kv::Config().color = 0;
     ShowMessage("a", kv::G("好"), 100, 450, 10, 1, 1000);
     EXPECT_EQ(platform.now, 1000u);
-    // The frame runs from (100, 450) to (700, 510); inside is the fill.
+    // Ten cells by one from (100, 450): black edges all round, the fill within.
     EXPECT_EQ(Win(100, 480), 0x000000u);
     EXPECT_EQ(Win(700, 480), 0x000000u);
     EXPECT_EQ(Win(400, 450), 0x000000u);
