@@ -2,9 +2,13 @@
 // side with what, the defending commander of a city, the cities' map
 // positions, the keys while a battle runs, and a battle without a war.
 #include <algorithm>
+#include <string>
 
+#include "chronicle.h"
 #include "game_map.h"
 #include "log.h"
+#include "name_tables.h"
+#include "string_table.h"
 #include "text_tables.h"
 
 namespace {
@@ -168,12 +172,27 @@ void GameMap::HandOverDefence(const TaskRecord war[3], int32_t leader, const int
     battleRunning = 1;
 }
 
+namespace {
+void ChronicleBattle(const GameMap& m, bool sideAWon) {
+    // "<A> 与 <B> 展开激战！ <winner> 获胜了！" for the campaign's chronicle.
+    auto name = [](int32_t general) -> std::string {
+        return general >= 0 && general < kHeroCount ? HeroName(general) : "";
+    };
+    const std::string a = name(m.fight.leaderNameA), b = name(m.fight.leaderNameB);
+    const std::string winner = sideAWon ? a : b;
+    kv::ChronicleAdd(m.date.year, m.date.month,
+                     a + " " + LookupString("STR_FIGHT_NOTE1") + " " + b + " " + LookupString("STR_FIGHT_NOTE2") + " " +
+                         winner + LookupString("STR_WON"));
+}
+}  // namespace
+
 void GameMap::BattleKey(int32_t key) {
     const int32_t r = fight.KeyDown(key);
     if (r != kSideALost && r != kSideAWon) return;
     LogBegin("GameMap::BattleKey", r);
     battleResult = r;
     battleRunning = 0;
+    ChronicleBattle(*this, r == kSideAWon);
     if (battleCounter > 0) {
         // A battle of the month's wars: the month end goes on with the next.
         battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
