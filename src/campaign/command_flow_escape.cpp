@@ -1,6 +1,7 @@
-// The escape menu of the bare map: end the month, save, or leave the
-// campaign; and the save screen it opens. The month end itself lives in
+// The escape menu of the bare map: end the month, save, leave the campaign
+// or read its chronicle; and the save screen it opens. The month end itself lives in
 // month_end.
+#include "app_control.h"
 #include "flow/screen_state.h"
 #include "game_map.h"
 #include "gbk.h"
@@ -8,7 +9,7 @@
 #include "string_table.h"
 
 namespace {
-enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2 };
+enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3 };
 constexpr int32_t kSlotCursorMoved = 3;
 }  // namespace
 
@@ -35,6 +36,13 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             OpenSaveScreen();
             break;
         case kQuitCampaign: CloseAll(); return -1;
+        case kChronicle:
+            // The reader opens over the bare map and gives the keys back to it.
+            menuState = 0;
+            kv::ScreenStateValue() = kv::kScreenMap;
+            Show(0);
+            kv::OpenChronicleReader();
+            break;
         default: break;
     }
     return 0;

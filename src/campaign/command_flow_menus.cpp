@@ -12,7 +12,7 @@ struct MenuSetUp {
     const char* path;
     int32_t wrap, scrollBar;
 };
-const MenuSetUp kEscapeMenu = {4, 3, 300, 100, 2, "Res//escape.sss", 1, 0};
+const MenuSetUp kEscapeMenu = {4, 4, 300, 100, 3, "Res//escape.sss", 1, 0};
 const MenuSetUp kCityMenu = {2, 4, 300, 100, 3, "Res//citymu.sss", 1, 0};
 // The order menus by group, and the order code of each group's first item.
 const MenuSetUp kGroupMenus[3] = {

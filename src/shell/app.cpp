@@ -60,6 +60,7 @@ bool App::Start() {
     }
     InitCanvas(platform_.get());
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
+    SetChronicleReader(OpenChronicleView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {

@@ -8,6 +8,10 @@ std::function<void()>& WindowDialog() {
     static std::function<void()> open;
     return open;
 }
+std::function<void()>& ChronicleReader() {
+    static std::function<void()> open;
+    return open;
+}
 }  // namespace
 
 void PostQuit(int) { g_quit = true; }
@@ -17,6 +21,11 @@ void ClearQuit() { g_quit = false; }
 void SetWindowSettingsDialog(std::function<void()> open) { WindowDialog() = std::move(open); }
 void OpenWindowSettingsDialog() {
     if (WindowDialog()) WindowDialog()();
+}
+
+void SetChronicleReader(std::function<void()> open) { ChronicleReader() = std::move(open); }
+void OpenChronicleReader() {
+    if (ChronicleReader()) ChronicleReader()();
 }
 
 }  // namespace kv

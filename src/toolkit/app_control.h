@@ -16,4 +16,9 @@ void ClearQuit();
 void SetWindowSettingsDialog(std::function<void()> open);
 void OpenWindowSettingsDialog();
 
+// The chronicle reader (the escape menu's last line, for a full screen has
+// no menu bar). Does nothing until the shell provides one.
+void SetChronicleReader(std::function<void()> open);
+void OpenChronicleReader();
+
 }  // namespace kv
