@@ -129,3 +129,28 @@ TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
     EXPECT_TRUE(barsKept()) << "period screen";
     kv::ResetCanvas();
 }
+
+// The title's key legend keeps to its band: nothing of it in the left
+// margin or below the band, where the title picture shows untouched.
+TEST(GameScreens, TitleKeyLegendStaysOnItsBand) {
+    kvtest::TempRoot root;
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::InitCanvas(platform.get());
+    DrawPicture("Res\\01.sbp", 0, 0);
+    const kv::Surface title = kv::SurfaceOf(kv::SurfaceId::Back);
+    Game game;
+    game.Game_Init();
+    game.GameCG();
+    const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    int changed = 0;
+    for (int y = 52; y < 175; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const bool band = y >= 50 && y <= 154 && x >= 8;  // the band and its edge
+            if (!band && back.px[y * kv::kW + x] != title.px[y * kv::kW + x]) ++changed;
+        }
+    EXPECT_EQ(changed, 0);
+    kv::ResetCanvas();
+}
