@@ -29,10 +29,21 @@ std::string OneLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) out.push_back(c == '\n' || c == '\r' || c == '\t' ? ' ' : c);
-    // Blanks at the ends carry nothing; the panels pad their texts with them.
-    const auto first = out.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+    // Blanks at the ends carry nothing (the panels pad their texts with them,
+    // half- and full-width); the walk goes character by character so a
+    // double-byte character is never cut.
+    size_t first = std::string::npos, end = 0;
+    for (size_t i = 0; i < out.size();) {
+        const bool wide = static_cast<unsigned char>(out[i]) >= 0x81 && i + 1 < out.size();
+        const size_t len = wide ? 2 : 1;
+        const bool blank = wide ? out.compare(i, 2, "\xA1\xA1") == 0 : out[i] == ' ';
+        if (!blank) {
+            if (first == std::string::npos) first = i;
+            end = i + len;
+        }
+        i += len;
+    }
+    return first == std::string::npos ? std::string() : out.substr(first, end - first);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST_F(ChronicleTest, ReportPanelsBecomeOneLineNameFirst) {
     kv::ChronicleReport(190, 2);
     kv::ChronicleAdd(190, 3, std::string(G("一行\n两行")) + "  ");
     kv::ChronicleAdd(190, 3, "   ");  // nothing to keep
+    kv::ChronicleAdd(190, 3, std::string(G("\u3000一无所获。\u3000\u3000")));
+    EXPECT_EQ(kv::GbkToUtf8(Entries().back().text), "一无所获。") << "full-width blanks trimmed too";
+    kv::TheChronicle().entries.pop_back();
     ASSERT_EQ(Entries().size(), 2u);
     EXPECT_EQ(kv::GbkToUtf8(Entries()[0].text), "董卓：得到金钱： 97 第二行");
     EXPECT_EQ(Entries()[0].month, 2);
