@@ -5,7 +5,9 @@
 #include "computer_rulers.h"
 
 #include <algorithm>
+#include <string>
 
+#include "chronicle.h"
 #include "log.h"
 #include "name_tables.h"
 #include "random.h"
@@ -117,7 +119,10 @@ void ComputerRulers::Succeed(int32_t number, bool announce) {
         if (cities_[c].owner == number) cities_[c].owner = next;
     for (int32_t h = 0; h < kHeroCount; ++h)
         if (heroes_[h].id >= 0 && heroes_[h].ruler == number) heroes_[h].ruler = next;
-    if (announce) ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
+    if (announce) {
+        ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
+        kv::ChronicleAdd(m_.date.year, m_.date.month, std::string(HeroName(heir)) + " " + LookupString("STR_BEKING"));
+    }
 }
 
 void ComputerRulers::EndHouse(int32_t number) {

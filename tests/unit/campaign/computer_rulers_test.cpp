@@ -4,9 +4,11 @@
 #include <cstring>
 #include <set>
 
+#include "campaign/chronicle.h"
 #include "campaign/computer_rulers.h"
 #include "campaign_fixture.h"
 #include "random.h"
+#include "string_table.h"
 
 namespace {
 
@@ -370,7 +372,14 @@ TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
     House(3, {14, 15});
     Hero(14).ruler = 315, Hero(14).captive = 1;  // taken in some war
     Hero(0).ruler = 0;                           // the player's own ruler is the player's to replace
+    Write("Res/const.sss", "STR_BEKING=succeeds\n");
+    LoadConstStrings();
+    kv::ChronicleClear();
     Turn().SettleHouses();
+    // The two new rulers are told, and kept in the chronicle.
+    ASSERT_EQ(kv::TheChronicle().entries.size(), 2u);
+    EXPECT_NE(kv::TheChronicle().entries[0].text.find("succeeds"), std::string::npos);
+    kv::ChronicleClear();
     EXPECT_EQ(CityAt(1).owner, 4) << "the wisest heir";
     EXPECT_EQ(Hero(4).ruler, 4);
     EXPECT_EQ(Hero(3).ruler, 4);
