@@ -3,7 +3,9 @@
 // in the city, and a ruler who falls is followed by his wisest general or
 // his house ends.
 #include <algorithm>
+#include <string>
 
+#include "chronicle.h"
 #include "computer_rulers.h"
 #include "log.h"
 #include "name_tables.h"
@@ -100,6 +102,8 @@ void ComputerRulers::BeCapatured_Auto(int32_t g, int32_t c, int32_t w) {
 
 void ComputerRulers::FallenRulerNews(int32_t number) {
     ShowMessage3(LookupString("STR_KING"), HeroName(number - 1), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(m_.date.year, m_.date.month,
+                     std::string(LookupString("STR_KING")) + HeroName(number - 1) + LookupString("STR_DEAD"));
 }
 
 void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t d, int32_t e) {
@@ -135,6 +139,8 @@ void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t
     } else if (rulerFell == kNowhereToGo) {
         FallenRulerNews(fallen);
         ShowMessage(HeroName(fallen - 1), LookupString("STR_OVER"), 50, 280, 12, 1, 1000);
+        kv::ChronicleAdd(m_.date.year, m_.date.month,
+                         std::string(HeroName(fallen - 1)) + " " + LookupString("STR_OVER"));
         EndHouse(fallen);
     }
     capturedCount = 0;

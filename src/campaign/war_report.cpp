@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "chronicle.h"
 #include "game_map.h"
 #include "log.h"
 #include "name_tables.h"
@@ -21,6 +22,20 @@ std::string RulerName(int32_t ruler) { return ruler >= 0 && ruler < kHeroCount ?
 void Line(const std::string& text, int x) {
     const kv::GameFont font = MakeGameFont(0.8);
     kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, kLineY, font);
+}
+
+// The whole report as one dated line of the campaign's chronicle, in the
+// order its panels show it.
+void ChronicleWar(int32_t code, const std::string& march, const std::string& attacker, const std::string& defender,
+                  const GameMap& m) {
+    const std::string ours = LookupString("STR_OURS");
+    std::string line = march;
+    if (code == -3) line += " " + ours + LookupString("STR_LOST");
+    if (code == 0 || code == 1)
+        line += " " + attacker + LookupString("STR_FIGHT_NOTE1") + defender + LookupString("STR_FIGHT_NOTE2");
+    if (code == 0 || code == 1 || code == -2)
+        line += " " + (code == 0 ? defender : code == 1 ? attacker : ours) + LookupString("STR_WON");
+    kv::ChronicleAdd(m.date.year, m.date.month, line);
 }
 
 void Background() {
@@ -51,6 +66,7 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
     Line(first, 220);
     Line(marches, 220 + kByteWidth * Bytes(first));
     const char* cityName = city >= 0 && city < kCityCount ? CityListName(city) : "";
+    ChronicleWar(code, first + marches + cityName, attacker, defender, *this);
     Line(cityName, 220 + kByteWidth * (Bytes(first) + Bytes(marches)));
     pictureStep("fight_go.sbp");
     if (code == -1) return;
