@@ -57,6 +57,20 @@ BannerTable AssignBanners(const BannerInput& in) {
         give(ruler, neighbours(ruler, [&](int32_t c) { return startOwner[c]; }));
     }
     auto ownerNow = [&](int32_t c) { return in.owners[c - 1]; };
+    // An heir carries on his house's banner: a ruler of the list who holds
+    // nothing any more passes it to the newcomer who holds his first city.
+    std::array<bool, kHeroCount + 1> holds{};
+    for (int32_t c = 1; c <= kCityCount; ++c)
+        if (ValidRuler(ownerNow(c))) holds[ownerNow(c)] = true;
+    std::array<bool, kHeroCount + 1> listed{};
+    for (int32_t ruler : in.listed)
+        if (ValidRuler(ruler)) listed[ruler] = true;
+    for (size_t i = 0; i < in.listed.size() && i < in.startCities.size(); ++i) {
+        const int32_t old = in.listed[i];
+        if (!ValidRuler(old) || holds[old] || in.startCities[i].empty() || !ValidCity(in.startCities[i][0])) continue;
+        const int32_t heir = ownerNow(in.startCities[i][0]);
+        if (ValidRuler(heir) && !listed[heir] && banner[heir] == kNoBanner) banner[heir] = banner[old];
+    }
     for (int32_t c = 1; c <= kCityCount; ++c) {
         const int32_t ruler = ownerNow(c);
         if (!ValidRuler(ruler) || banner[ruler] != kNoBanner) continue;

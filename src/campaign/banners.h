@@ -5,8 +5,9 @@
 // The rulers a period starts with are given their banners from the period's
 // opening map, in list order, so that rulers whose lands touch differ; this
 // keeps a ruler's banner the same for the whole campaign and across saves.
-// A ruler who appears later (an heir, a rebel) takes the first banner none of
-// his neighbours of the moment carries.
+// A ruler who appears later carries on the banner of the house whose first
+// city he holds when that house holds nothing else (an heir); otherwise (a
+// rebel) he takes a banner none of his neighbours of the moment carries.
 #pragma once
 
 #include <array>

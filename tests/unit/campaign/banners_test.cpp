@@ -46,6 +46,18 @@ TEST(Banners, AListedRulerKeepsHisBannerWhateverHeHoldsNow) {
     for (int32_t r : {11, 12, 13, 14}) EXPECT_EQ(before[r], after[r]) << r;
 }
 
+TEST(Banners, AnHeirCarriesOnHisHousesBanner) {
+    const kv::BannerTable before = kv::AssignBanners(Row());
+    kv::BannerInput in = Row();
+    in.owners[1] = 250;  // 12 is gone: his heir holds his city
+    const kv::BannerTable after = kv::AssignBanners(in);
+    EXPECT_EQ(after[250], before[12]);
+    // While the old house still holds a city, the newcomer is a rebel.
+    in.owners[1] = 12, in.owners[0] = 251;
+    in.owners[3] = 11;
+    EXPECT_NE(kv::AssignBanners(in)[251], before[11]);
+}
+
 TEST(Banners, ANewRulerAvoidsHisNeighboursOfTheMoment) {
     kv::BannerInput in = Row();
     in.owners[1] = 200;  // a rebel in city 2, between 11 and 13
