@@ -100,6 +100,27 @@ nlohmann::json ChainObject(const Who& m) {
               {"food", m.expeditionFood}}}};
 }
 
+// The month's wars with the player and the war run's own words.
+nlohmann::json WarsObject(const Who& m) {
+    nlohmann::json outcomes = nlohmann::json::array();
+    for (int32_t i = 0; i < m.warOutcomeCount; ++i) {
+        const GameMap::WarOutcome& o = m.warOutcomes[i];
+        outcomes.push_back({{"entry", o.entry},
+                            {"source", o.source},
+                            {"target", o.target},
+                            {"attacker", o.attacker},
+                            {"warType", o.warType},
+                            {"how", o.how},
+                            {"result", o.result}});
+    }
+    nlohmann::json roster = nlohmann::json::array();
+    for (int32_t g : m.defenceRoster) roster.push_back(g);
+    return {{"outcomes", outcomes},     {"battleResult", m.battleResult},     {"warSource", m.warSource},
+            {"warTarget", m.warTarget}, {"pendingDefence", m.pendingDefence}, {"defenceLeader", m.defenceLeader},
+            {"defenceRoster", roster},  {"defencePicks", m.defencePicks},     {"successorFromWar", m.successorFromWar},
+            {"gameLost", m.gameLost}};
+}
+
 nlohmann::json CampaignSection() {
     const Who& m = Campaign();
     return {
@@ -141,6 +162,7 @@ nlohmann::json CampaignSection() {
         {"saveCursor", m.save.cursor},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},
+        {"wars", WarsObject(m)},
         {"chain", ChainObject(m)}};
 }
 

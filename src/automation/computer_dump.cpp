@@ -42,8 +42,22 @@ nlohmann::json ComputerDump(const GameMap& map) {
                         {"result", w.result}});
     }
     nlohmann::json playerWar = nullptr;
-    if (record.playerWarEntry != 0)
-        playerWar = {{"entry", record.playerWarEntry}, {"tasks", Entries(record.playerWar)}, {"fought", false}};
+    if (record.playerWarEntry != 0) {
+        // The war run's account of it: fought (or given up, or taken
+        // undefended) with its result, or not settled yet.
+        nlohmann::json how = nullptr;
+        int32_t result = 0;
+        for (int32_t i = 0; i < map.warOutcomeCount; ++i)
+            if (map.warOutcomes[i].entry == record.playerWarEntry) {
+                how = map.warOutcomes[i].how;
+                result = map.warOutcomes[i].result;
+            }
+        playerWar = {{"entry", record.playerWarEntry},
+                     {"tasks", Entries(record.playerWar)},
+                     {"fought", how == "battle" || how == "givenUp"},
+                     {"how", how},
+                     {"result", result}};
+    }
     return {{"year", record.year}, {"month", record.month}, {"playerAttackLatch", map.playerAttackLatch},
             {"cities", cities},    {"wars", wars},          {"playerWar", playerWar}};
 }

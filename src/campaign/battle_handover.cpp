@@ -206,6 +206,7 @@ void GameMap::BattleKey(int32_t key) {
 const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {
     LogBegin("GameMap::TrialFight", attacker);
     if (battleRunning != 0) return "a battle is already running";
+    if (battleCounter != 0 || warDisplay != 0 || successorFlag != 0) return "the month end is waiting";
     if (attacker == defender) return "the two cities are the same";
     City* from = CityAt(cityList, attacker);
     City* to = CityAt(cityList, defender);

@@ -22,6 +22,11 @@ constexpr int32_t kOrderTransport = 13, kOrderMove = 14, kOrderScout = 20, kOrde
 
 bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     result = 0;
+    if (warDisplay == 1) {
+        // A computer army is at the gates: the player chooses his defenders.
+        DefenceKey(key);
+        return true;
+    }
     if (successorFlag == 1) {
         // A ruler died: his heir is chosen before anything else.
         SuccessorKey(key);
@@ -37,11 +42,6 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
         const bool passes = keyPassesReport != 0;
         RedrawAfterReport();
         if (!passes) return true;
-    }
-    if (warDisplay == 1) {
-        // The defender choice takes its keys once it exists; until then
-        // nothing here moves.
-        return true;
     }
     if (saveScreenOpen != 0) {
         result = SaveScreenKey(key);

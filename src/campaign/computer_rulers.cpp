@@ -104,12 +104,7 @@ void ComputerRulers::SettleHouses() {
 void ComputerRulers::Succeed(int32_t number, bool announce) {
     LogBegin("ComputerRulers::Succeed", number);
     if (number == m_.playerRuler || !ServingNumber(number)) return;
-    int32_t heir = -1;
-    for (int32_t h = 0; h < kHeroCount; ++h) {
-        const HeroRecord& g = heroes_[h];
-        if (g.id < 0 || g.ruler != number) continue;
-        if (heir < 0 || g.intellect > heroes_[heir].intellect) heir = h;
-    }
+    const int32_t heir = Heir(number);
     if (heir < 0) {
         EndHouse(number);
         return;
@@ -123,6 +118,16 @@ void ComputerRulers::Succeed(int32_t number, bool announce) {
         ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
         kv::ChronicleAdd(m_.date.year, m_.date.month, std::string(HeroName(heir)) + " " + LookupString("STR_BEKING"));
     }
+}
+
+int32_t ComputerRulers::Heir(int32_t number) const {
+    int32_t heir = -1;
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        const HeroRecord& g = heroes_[h];
+        if (g.id < 0 || g.ruler != number) continue;
+        if (heir < 0 || g.intellect > heroes_[heir].intellect) heir = h;
+    }
+    return heir;
 }
 
 void ComputerRulers::EndHouse(int32_t number) {

@@ -50,6 +50,12 @@ public:
     // A ruler number whose general is alive and rules it.
     bool LivingRuler(int32_t number) const;
 
+    // The successor of a fallen ruler number, or the end of his house; the
+    // heir is his wisest remaining general (-1 none).
+    void Succeed(int32_t number, bool announce);
+    void EndHouse(int32_t number);
+    int32_t Heir(int32_t number) const;
+
     int32_t rulerFell = 0;      // 1 a ruler was captured, 2 a ruler had nowhere to go
     int32_t capturedCount = 0;  // generals captured in this aftermath
 
@@ -59,9 +65,6 @@ private:
     void War(int32_t c, int32_t k, ComputerDeed& deed);
     void QueuePlayerWar(int32_t c, int32_t t, int32_t k);
     void Capture(int32_t g, int32_t c);
-    // The successor of a fallen ruler number, or the end of his house.
-    void Succeed(int32_t number, bool announce);
-    void EndHouse(int32_t number);
     void FallenRulerNews(int32_t number);
     ComputerDeed& Deed(int32_t c, int32_t h, const char* what);
 

@@ -305,6 +305,63 @@ public:
     ComputerMonth computerMonth;    // what the computer rulers did last month end
     int32_t playerAttackLatch = 0;  // a war against the player is queued this month
     int32_t successorFromWar = 0;   // the successor being chosen replaces a ruler lost in war
+
+    // The month's wars with the player (war_run, war_defence, war_aftermath).
+    // One call of WarRun settles the wars in list order and starts at most
+    // one battle or the player's choice of defenders.
+    void WarRun();
+    // An army takes a city nobody defends: mode 1 the player's, 2 a
+    // computer ruler's; cities are indices, task the war's first entry.
+    void AfterWar_SpaceCity(int32_t mode, int32_t sourceCity, int32_t city, int32_t task);
+    // After a fought battle: result -1 the player's side lost, -2 it won.
+    void AfterWar(int32_t result, int32_t sourceCity, int32_t targetCity);
+    void GetCaptive(int32_t general, int32_t city);
+    void BeCapatured(int32_t general, int32_t city);
+    // The keys of the defender choice while it shows.
+    void DefenceKey(int32_t key);
+    int32_t warSource = -1, warTarget = -1;  // city indices of the war being settled
+    int32_t pendingDefence = 0;              // the war entry whose defenders are chosen
+    int32_t defenceCancelled = 0;            // the player gave up the defence
+    int32_t defenceLeader = -1;
+    int32_t defenceRoster[kCompanionSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t defencePicks = 0;   // generals picked so far
+    int32_t defenceChosen = 0;  // generals picked when the choice ended
+    int32_t defenceColumn = 0, defenceRow = 0;
+    // The aftermath's values: 1 a ruler was captured, 2 a ruler had nowhere
+    // to go, 3 the player has no city left; the generals captured and the
+    // player's generals killed, the last of each named in the news.
+    int32_t rulerFell = 0, capturedCount = 0, deathCount = 0;
+    int32_t lastCaptured = -1, lastDead = -1;
+    int32_t retreatMode = 0;  // a beaten attack on the player is falling back
+    int32_t gameLost = 0;     // the player has lost the campaign
+    // How each war of the month with the player ended, for the player's
+    // reports and the state dump.
+    struct WarOutcome {
+        int32_t entry = 0, source = -1, target = -1, attacker = -1, warType = 0;
+        const char* how = "";  // taken, own, battle, givenUp, cannotMarch
+        int32_t result = 0;    // -1 the player's side lost, -2 it won, 1 taken
+    };
+    static constexpr int32_t kWarOutcomes = 96;
+    WarOutcome warOutcomes[kWarOutcomes];
+    int32_t warOutcomeCount = 0;
+    WarOutcome* NoteWar(int32_t entry, const char* how);
+    // The month end's war part: true when it has to wait for a screen.
+    bool WarScreenWaits() const;
+    // The fought battle's outcome, once, from the month end.
+    void AfterBattle();
+
+private:
+    void SettleWar(int32_t i);
+    bool StartDefenceBattle(int32_t i);
+    void OpenDefenderChoice(int32_t i);
+    void GiveUpDefence();
+    void EndDefenderChoice();
+    bool ArmyCanMarch(TaskRecord* war);
+    void ReturnFood(TaskRecord* war, const char* why);
+    void RulerFallsInWar(int32_t number);
+    void PlayerRulerFalls();
+    void PlayerLoses();
+    void CaptiveNews();
 };
 
 // The period's portrait sheet: Res/Head/<stem>.sbp.

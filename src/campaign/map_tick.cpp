@@ -12,7 +12,9 @@ void GameMap::TimerTick() {
         fight.TimerStep();
         return;
     }
-    if (!RealTimeSave()) return;
+    // A month end waiting for the player (his defenders, his heir) is not
+    // saved half done: the save comes with the next quiet tick.
+    if (!RealTimeSave() || battleCounter != 0 || warDisplay != 0 || successorFlag != 0) return;
     if (++saveTicks > kTicksPerSave) {
         saveTicks = 0;
         WriteLog(1, "GameMap::TimerTick", "save", 0);

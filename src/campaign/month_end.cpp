@@ -89,14 +89,6 @@ void ReportText(const std::string& text, int x, int y) {
     kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
 }
 
-// The war run decides the month's battles. Until it exists no month has
-// one: the counter says so and the month end goes straight on, and a war a
-// computer ruler queued against the player stays unfought in the task list
-// until the list is emptied below.
-// TODO(war run): GameMap::WarRun takes this place.
-void RunWars(GameMap& m) {
-    if (m.battleCounter == 0) m.battleCounter = kNoBattle;
-}
 }  // namespace
 
 void GameMap::ShowEnd() {
@@ -110,35 +102,56 @@ void GameMap::ShowEnd() {
 
 void GameMap::DoEndEvent() {
     LogBegin("GameMap::DoEndEvent", date.month);
+    // The player chooses his new ruler first; that choice takes it on.
+    if (successorFlag == kSuccessorChoosing) return;
     if (warDisplay == 2) {
-        RunWars(*this);
-        return;
-    }
-    if (battleCounter == 0) {
+        WarRun();
+        if (WarScreenWaits()) return;
+    } else if (battleCounter == 0) {
         if (date.month == 6 || date.month == 10) AddFood();
         if (date.month % 3 == 0) AddMoney();
         for (City& c : cityList.cities) c.population = std::min(c.population + 50, c.populationMax);
         date.Caculate();
         heroList.ClearInListFlag();
+        warOutcomeCount = 0;
+        pendingDefence = defenceCancelled = 0;
         ComputerStatic();
         TaskListRun();
-        RunWars(*this);
-        if (warDisplay == 1 || battleCounter > 0) return;
+        WarRun();
+        if (WarScreenWaits()) return;
     }
     if (battleCounter > 0) {
-        // Back from a battle. TODO(war aftermath): the battle's outcome is
-        // applied here unless a successor was just chosen.
-        if (successorFlag == kSuccessorChosen) successorFlag = 0;
-        RunWars(*this);
-        if (warDisplay == 1 || battleCounter > 0) return;
+        // Back from a battle: its outcome first, unless the heir it asked
+        // for has just been chosen.
+        if (successorFlag == kSuccessorChosen) {
+            successorFlag = 0;
+        } else {
+            AfterBattle();
+            if (successorFlag == kSuccessorChoosing) return;
+        }
+        WarRun();
+        if (WarScreenWaits()) return;
     }
     if (battleCounter == kBattlesOver) {
-        // TODO(war aftermath): the wars of the month that no battle settled.
-        if (successorFlag == kSuccessorChosen) successorFlag = 0;
+        // The last battle of the month is settled here.
+        if (successorFlag == kSuccessorChosen) {
+            successorFlag = 0;
+        } else {
+            AfterBattle();
+            if (successorFlag == kSuccessorChoosing) return;
+        }
     } else if (battleCounter != kNoBattle) {
         return;
     }
-    RunWars(*this);
+    // The wars no battle settled; one of them may still have to be fought.
+    WarRun();
+    if (WarScreenWaits()) return;
+    // An army of the player's that never marched brings its food home.
+    for (int32_t i = 1; i + 2 < kTaskCount; ++i) {
+        const int32_t type = tasks[i].word[3];
+        if (tasks[i].word[9] == 0 && (type == 8 || type == 18 || type == -8) && tasks[i + 2].word[8] == 0)
+            ReturnFood(&tasks[i], "the month ended before the march");
+    }
     for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
     taskCount = 0;
     HeroUpdate();
@@ -153,6 +166,12 @@ void GameMap::DoEndEvent() {
     battleCounter = 0;
     heroList.ClearInListFlag();
     playerAttackLatch = 0;
+}
+
+void GameMap::AfterBattle() {
+    const int32_t result = battleResult;
+    battleResult = 0;
+    AfterWar(result, warSource, warTarget);
 }
 
 void GameMap::AddFood() {

@@ -199,18 +199,12 @@ void GameMap::TaskListRun() {
                 ShowItAfter(kRulerSurrender, w[4], 0, lord);
                 break;
             }
-            case kWar: {
-                // A war takes three entries; the war run (not this loop)
-                // fights it, so its two continuation entries are passed over.
-                // TODO(war run): until armies march, the player's army
-                // stays at home and the food it carried goes back to its
-                // city (the month end then clears its entries); the war run
-                // takes this over.
-                const bool playersArmy = i + 2 < kTaskCount && tasks[i + 2].word[8] == 0 && w[2] == playerRuler - 1;
-                if (playersArmy && ValidCity(RefIndex(w[1]))) cities[RefIndex(w[1])].food += std::max(w[5], 0);
-                if (w[8] == -1 || playersArmy) i += 2;
+            case kWar:
+                // A war takes three entries and is fought by the war run
+                // after this loop; its two continuation entries are passed
+                // over here.
+                i += 2;
                 break;
-            }
             case kPlunder: {
                 const int32_t c = w[1], p = w[2];
                 if (!ValidCity(c) || !ValidHero(p)) break;

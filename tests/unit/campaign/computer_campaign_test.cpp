@@ -38,7 +38,11 @@ protected:
             City owners[kCityCount];
             std::memcpy(owners, map->cityList.cities, sizeof owners);
             map->DoEndEvent();
-            if (map->successorFlag == 1) map->SuccessorKey(13);
+            // The player gives up the cities the computer rulers march on.
+            for (int32_t guard = 0; guard < 8 && (map->warDisplay == 1 || map->successorFlag == 1); ++guard) {
+                if (map->warDisplay == 1) map->GameMap::KeyDown(27);
+                if (map->successorFlag == 1) map->SuccessorKey(13);
+            }
             for (int32_t c = 0; c < kCityCount; ++c) o.ownerChanges += owners[c].owner != map->cityList.cities[c].owner;
             for (int32_t h = 0; h < kHeroCount; ++h) {
                 const HeroRecord &was = before.heroes[h], &is = map->heroList.heroes[h];
@@ -48,7 +52,7 @@ protected:
                 if (was.ruler == 0 || was.captive == 1) ++o.recruits;
             }
             const ComputerMonth& record = map->computerMonth;
-            o.wars += record.warCount;
+            o.wars += record.warCount + (record.playerWarEntry != 0 ? 1 : 0);
             for (int32_t i = 0; i < record.deedCount; ++i) {
                 const ComputerDeed& d = record.deeds[i];
                 o.deeds += std::to_string(d.city) + ":" + std::to_string(d.hero) + d.what + std::to_string(d.target) +

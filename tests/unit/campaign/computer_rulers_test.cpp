@@ -390,26 +390,38 @@ TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
     EXPECT_EQ(CityAt(0).owner, kPlayer);
 }
 
-TEST_F(ComputerRulersTest, AWarOnThePlayerIsDroppedUnfoughtAtTheMonthEnd) {
+TEST_F(ComputerRulersTest, AWarOnThePlayerIsFoughtAtTheMonthEnd) {
     HighAttackMode() = 1;
-    House(1, {1, 5, 6, 7}, 300);
-    const HeroRecord before = Hero(0);
     uint32_t seed = 1;
     for (; seed < 50; ++seed) {
         World();
         House(1, {1, 5, 6, 7}, 300);
+        Hero(0).stamina = 100;
         SeedGameRand(seed);
         Map().DoEndEvent();
         if (Map().computerMonth.playerWarEntry != 0) break;
     }
     ASSERT_LT(seed, 50u);
+    // The month end waits for the player to choose his defenders.
+    const int32_t k = Map().computerMonth.playerWarEntry;
+    EXPECT_EQ(Map().warDisplay, 1);
+    EXPECT_EQ(Map().tasks[k].word[3], 18);
+    EXPECT_EQ(Map().taskCount, k + 2);
+    Map().KeyDown(13);  // his only general commands
+    ASSERT_EQ(Map().battleRunning, 1);
+    EXPECT_EQ(Map().fight.warType, 1);
+    EXPECT_EQ(Map().fight.units[0].general, 0);
+    EXPECT_EQ(Map().fight.units[kSideB].general, Map().tasks[k].word[7]);
+    Map().fight.battleOver = 2;  // the defence holds
+    Map().KeyDown(13);
+    EXPECT_EQ(Map().battleRunning, 0);
     EXPECT_EQ(Map().taskCount, 0);
-    for (int32_t i = 1; i < kTaskCount; ++i) EXPECT_EQ(Map().tasks[i].word[9], 1);
     EXPECT_EQ(Map().playerAttackLatch, 0);
+    EXPECT_EQ(Map().battleCounter, 0);
     EXPECT_EQ(CityAt(0).owner, kPlayer);
-    EXPECT_EQ(Hero(0).city, before.city);
     EXPECT_EQ(Hero(0).ruler, kPlayer);
-    for (int32_t h : {1, 5, 6, 7}) EXPECT_EQ(Hero(h).city, 2) << "nobody marched";
+    // The beaten attackers had nowhere else to fall back to: taken or home.
+    for (int32_t h : {1, 5, 6, 7}) EXPECT_TRUE(Hero(h).captive == 1 || Hero(h).city == 2) << h;
 }
 
 }  // namespace

@@ -184,9 +184,10 @@ TEST_F(ExpeditionTest, ArmyIsWrittenAsThreeEntries) {
     EXPECT_EQ(Hero(leader).city, home + 1) << "nobody marches before the month end";
     EXPECT_EQ(map->expeditionLeader, -1);
     EXPECT_EQ(map->expeditionCompanions, 0);
-    // Until armies march at the month end, the food comes home again.
+    // The task run leaves the army to the war run: the food stays with it.
     map->TaskListRun();
-    EXPECT_EQ(Home().food, 5000);
+    EXPECT_EQ(Home().food, 4000);
+    EXPECT_EQ(Task(1).word[3], 8);
 }
 
 TEST_F(ExpeditionTest, PickingEndsWithTheLastAbleGeneral) {

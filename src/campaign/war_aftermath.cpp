@@ -1,0 +1,242 @@
+// What a battle with the player leaves behind: the food that was fought
+// over stays in the city, each unit brings its soldiers and experience home,
+// the winners move in and the losers flee or are taken. A ruler who falls is
+// followed by an heir — the player chooses his own — and a player left with
+// no city has lost the campaign.
+#include <algorithm>
+
+#include "app_control.h"
+#include "computer_rulers.h"
+#include "log.h"
+#include "name_tables.h"
+#include "random.h"
+#include "string_table.h"
+
+namespace {
+constexpr int32_t kComputerAttack = 1;
+constexpr int32_t kCaptiveOffset = 300;  // a captive keeps his old lord as ruler + 300
+constexpr int32_t kRulerCaptured = 1, kNowhereToGo = 2, kNoCityLeft = 3;
+constexpr int32_t kHeirList = 25;
+
+bool ValidHero(int32_t g) { return OverflowCheck("war_aftermath", __LINE__, kHeroCount, g); }
+bool ValidCity(int32_t c) { return OverflowCheck("war_aftermath", __LINE__, kCityCount, c); }
+bool Serving(const HeroRecord& h) { return h.id >= 0 && h.ruler >= 1 && h.ruler <= kHeroCount - 1; }
+
+void News(const char* first, const char* second) { ShowMessage(first, second, 50, 280, 12, 1, 1000); }
+
+// The generals of one side's placed units, in slot order.
+int32_t SideGenerals(const Fight& f, bool sideA, int32_t* out) {
+    const int32_t first = sideA ? 0 : kSideB;
+    const int32_t count = std::clamp(sideA ? f.unitCountA : f.unitCountB, 0, kSideSlots);
+    int32_t n = 0;
+    for (int32_t s = first; s < first + count; ++s)
+        if (f.units[s].general >= 0 && f.units[s].general < kHeroCount) out[n++] = f.units[s].general;
+    return n;
+}
+}  // namespace
+
+namespace {
+void Capture(GameMap& m, int32_t g, int32_t c) {
+    HeroRecord& h = m.heroList.heroes[g];
+    h.city = c + 1;
+    h.ruler += kCaptiveOffset;
+    h.captive = 1;
+    h.soldiers = 0;
+    DropGoods(m, g, c);
+}
+}  // namespace
+
+void GameMap::GetCaptive(int32_t g, int32_t c) {
+    LogBegin("GameMap::GetCaptive", g);
+    if (!ValidHero(g) || !ValidCity(c)) return;
+    HeroRecord& h = heroList.heroes[g];
+    int32_t escape[2 * kCityCount];
+    int32_t count = 0;
+    for (int32_t d = 0; d < kCityCount; ++d)
+        if (d + 1 != h.city && cityList.cities[d].owner == h.ruler) escape[count++] = d;
+    if (count == 0) {
+        // A beaten army that cannot go home stays where it is.
+        if (retreatMode != 0) return;
+        rulerFell = kNowhereToGo;
+        Capture(*this, g, c);
+        return;
+    }
+    if (h.intellect < GameRand() % 100) {
+        if (h.ruler == g + 1) rulerFell = kRulerCaptured;
+        ++capturedCount;
+        lastCaptured = g;
+        Capture(*this, g, c);
+        return;
+    }
+    // Falling back, home is as good a place as any other city of his lord.
+    if (retreatMode != 0)
+        for (int32_t d = 0; d < kCityCount; ++d)
+            if (cityList.cities[d].owner == h.ruler) escape[count++] = d;
+    h.city = escape[GameRand() % count] + 1;
+}
+
+void GameMap::BeCapatured(int32_t g, int32_t c) {
+    LogBegin("GameMap::BeCapatured", g);
+    if (!ValidHero(g) || !ValidCity(c)) return;
+    HeroRecord& h = heroList.heroes[g];
+    int32_t escape[kCityCount];
+    int32_t count = 0;
+    for (int32_t d = 0; d < kCityCount; ++d)
+        if (cityList.cities[d].owner == playerRuler) escape[count++] = d;
+    if (count == 0) {
+        rulerFell = kNoCityLeft;
+        return;
+    }
+    const int32_t d = GameRand() % 100;
+    const bool isRuler = g + 1 == playerRuler;
+    if (h.intellect < d) {
+        if (isRuler) rulerFell = kRulerCaptured;
+        ++capturedCount;
+        lastCaptured = g;
+        Capture(*this, g, c);
+    } else if (d == 0 && !isRuler) {
+        ++deathCount;
+        lastDead = g;
+        h.city = h.ruler = h.captive = h.soldiers = 0;
+        DropGoods(*this, g, c);
+    } else {
+        h.city = escape[GameRand() % count] + 1;
+    }
+}
+
+void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
+    LogBegin("GameMap::AfterWar", result);
+    if (result != kSideALost && result != kSideAWon) return;
+    if (!ValidCity(b) || !ValidCity(c)) return;
+    rulerFell = capturedCount = deathCount = 0;
+    lastCaptured = lastDead = -1;
+    defenceChosen = defencePicks = expeditionPicks = 0;
+    City& city = cityList.cities[c];
+    const bool defending = fight.warType == kComputerAttack;
+    // The defenders lived on the city's own stores, which the battle had
+    // for its provisions: what is left of both sides' food lies there now.
+    const int32_t stores = defending ? fight.provisionsA : fight.provisionsB;
+    const int32_t carried = defending ? fight.provisionsB : fight.provisionsA;
+    city.food = std::max(stores, 0) + std::max(carried, 0);
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        const bool placed = s < kSideB ? s < fight.unitCountA : s < kSideB + fight.unitCountB;
+        const FightHero& u = fight.units[s];
+        if (!placed || u.general < 0 || u.general >= kHeroCount) continue;
+        HeroRecord& h = heroList.heroes[u.general];
+        h.soldiers = u.soldiers;
+        h.level = u.level;
+        h.experience = u.experience;
+    }
+    int32_t sideA[kSideSlots], sideB[kSideSlots];
+    const int32_t countA = SideGenerals(fight, true, sideA), countB = SideGenerals(fight, false, sideB);
+    // The winners take the city, the wisest of them (the first of equals)
+    // as its prefect.
+    auto moveIn = [&](const int32_t* army, int32_t n) {
+        int32_t best = -1;
+        for (int32_t i = 0; i < n; ++i) {
+            heroList.heroes[army[i]].city = c + 1;
+            if (best < 0 || heroList.heroes[army[i]].intellect > heroList.heroes[best].intellect) best = army[i];
+        }
+        if (best >= 0) city.prefect = best + 1;
+        return best;
+    };
+    if (defending && result == kSideAWon) {
+        const int32_t defeated = cityList.cities[b].owner;
+        retreatMode = 1;
+        for (int32_t i = 0; i < countB; ++i) GetCaptive(sideB[i], c);
+        retreatMode = 0;
+        CaptiveNews();
+        RulerFallsInWar(defeated);
+    } else if (defending) {
+        city.owner = -1;  // nobody flees into the city being lost
+        for (int32_t g = 0; g < kHeroCount; ++g)
+            if (Serving(heroList.heroes[g]) && heroList.heroes[g].city == c + 1) BeCapatured(g, c);
+        const int32_t prefect = moveIn(sideB, countB);
+        city.owner = prefect >= 0 ? heroList.heroes[prefect].ruler : 0;
+        CaptiveNews();
+    } else if (result == kSideAWon) {
+        const int32_t defeated = city.owner;
+        for (int32_t g = 0; g < kHeroCount; ++g) {
+            const HeroRecord& h = heroList.heroes[g];
+            if (Serving(h) && h.city == c + 1 && h.ruler != playerRuler) GetCaptive(g, c);
+        }
+        moveIn(sideA, countA);
+        city.owner = playerRuler;
+        CaptiveNews();
+        RulerFallsInWar(defeated);
+    } else {
+        for (int32_t i = 0; i < countA; ++i) BeCapatured(sideA[i], c);
+        CaptiveNews();
+    }
+    for (int32_t i = warOutcomeCount - 1; i >= 0; --i) {
+        WarOutcome& o = warOutcomes[i];
+        if (o.target == c && o.result == 0) {
+            o.result = result;
+            break;
+        }
+    }
+    capturedCount = 0;
+    CityUpdate();
+    if (result == kSideAWon) IsWinOrLose();
+    if (rulerFell == kNoCityLeft || playerCityCount == 0) {
+        PlayerLoses();
+    } else if (rulerFell == kRulerCaptured && result == kSideALost) {
+        PlayerRulerFalls();
+    }
+    rulerFell = 0;
+}
+
+void GameMap::CaptiveNews() {
+    if (capturedCount >= 1 && ValidHero(lastCaptured))
+        News(HeroName(lastCaptured), LookupString(capturedCount == 1 ? "STR_CAV_NOTE1" : "STR_CAV_NOTE2"));
+    if (deathCount >= 1 && ValidHero(lastDead)) News(HeroName(lastDead), LookupString("STR_PERSONOVER"));
+}
+
+// A computer ruler beaten by the player: captured, his wisest general takes
+// his house over; with nobody left, or nowhere to go, the house is finished
+// and what it still held submits to the player.
+void GameMap::RulerFallsInWar(int32_t number) {
+    if (number < 1 || number >= kHeroCount || number == playerRuler) return;
+    if (rulerFell != kRulerCaptured && rulerFell != kNowhereToGo) return;
+    ComputerRulers rulers(*this);
+    ShowMessage3(LookupString("STR_KING"), HeroName(number - 1), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    if (rulerFell == kRulerCaptured && rulers.Heir(number) >= 0) {
+        rulers.Succeed(number, true);
+        rulerFell = 0;
+        return;
+    }
+    if (rulerFell == kRulerCaptured) rulerFell = kNowhereToGo;
+    News(HeroName(number - 1), LookupString("STR_OVER"));
+    for (City& other : cityList.cities)
+        if (other.owner == number) other.owner = playerRuler;
+    rulerFell = 0;
+}
+
+void GameMap::PlayerRulerFalls() {
+    LogBegin("GameMap::PlayerRulerFalls", playerRuler);
+    const int32_t ruler = playerRuler - 1;
+    if (!ValidHero(ruler)) return;
+    ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    heroList.Init(column, row, period, kHeirList, playerRuler);
+    if (heroList.ShownRows() == 0) {
+        // Nobody is left to take his place.
+        PlayerLoses();
+        return;
+    }
+    News(LookupString("STR_MAKENEWKING"), "");
+    Show(0);
+    heroList.Show(0);
+    successorFlag = 1;
+    successorFromWar = 1;
+}
+
+void GameMap::PlayerLoses() {
+    LogBegin("GameMap::PlayerLoses", playerRuler);
+    const int32_t ruler = playerRuler - 1;
+    if (ValidHero(ruler))
+        ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    News(LookupString("STR_GAMELOST"), "");
+    gameLost = 1;
+    CloseLog();
+    kv::PostQuit(0);
+}

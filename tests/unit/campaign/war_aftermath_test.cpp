@@ -1,0 +1,185 @@
+// After a battle with the player: who flees where and who is taken, a
+// general who falls, a ruler lost and followed by an heir (the player's own
+// chosen by him), and the campaign won or lost.
+#include "war_fixture.h"
+
+namespace {
+
+constexpr int32_t kHome = 3, kOther = 8, kEnemy = 7, kEnemy2 = 9;
+constexpr int32_t kFoe = 61;
+
+// The first seed whose first draw modulo 100 is `d`.
+uint32_t SeedDrawing(int32_t d) {
+    for (uint32_t seed = 1;; ++seed) {
+        SeedGameRand(seed);
+        if (GameRand() % 100 == d) return seed;
+    }
+}
+
+TEST_F(WarTest, WhoFleesWhoIsTakenAndWhoFalls) {
+    struct Case {
+        const char* name;
+        bool playersSide;  // BeCapatured, else GetCaptive
+        bool retreat;
+        bool escape;  // the general's side has another city
+        bool isRuler;
+        int32_t intellect;
+        int32_t draw;      // the first draw modulo 100
+        const char* fate;  // "taken", "fled", "stays", "dead"
+        int32_t rulerFell;
+    };
+    const Case cases[] = {
+        {"nowhere to go: taken, whatever his wits", false, false, false, false, 99, 50, "taken", 2},
+        {"nowhere to fall back to: he stays", false, true, false, false, 0, 50, "stays", 0},
+        {"a ruler outwitted is taken", false, false, true, true, 10, 50, "taken", 1},
+        {"wits at least the draw: he flees", false, false, true, false, 50, 50, "fled", 0},
+        {"the player's general outwitted", true, false, true, false, 10, 50, "taken", 0},
+        {"the player's ruler outwitted", true, false, true, true, 10, 50, "taken", 1},
+        {"a draw of 0 kills the player's general", true, false, true, false, 50, 0, "dead", 0},
+        {"but never his ruler", true, false, true, true, 50, 0, "fled", 0},
+        {"the player has no city left", true, false, false, false, 0, 50, "stays", 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const int32_t lord = c.playersSide ? player : kFoe;
+        const int32_t g = c.isRuler ? lord - 1 : 120;
+        Own(kEnemy, kFoe);
+        Own(kHome, player);
+        if (c.escape) Own(c.playersSide ? kOther : kEnemy2, lord);
+        if (c.playersSide && !c.escape) CityAt(kHome).owner = 0;
+        // The player's general stands with his army, away from his cities.
+        HeroRecord& h = Serve(g, lord, c.playersSide ? 30 : kEnemy, c.intellect);
+        h.goods2 = 12;
+        const int32_t before = h.city;
+        SeedGameRand(SeedDrawing(c.draw));
+        map->retreatMode = c.retreat ? 1 : 0;
+        map->rulerFell = 0;
+        if (c.playersSide)
+            map->BeCapatured(g, kEnemy);
+        else
+            map->GetCaptive(g, kHome);
+        map->retreatMode = 0;
+        const std::string fate = h.captive == 1 ? "taken" : h.city == 0 ? "dead" : h.city == before ? "stays" : "fled";
+        EXPECT_EQ(fate, c.fate) << c.name;
+        EXPECT_EQ(map->rulerFell, c.rulerFell) << c.name;
+        if (fate == "taken") {
+            EXPECT_EQ(h.ruler, lord + 300) << c.name;
+            EXPECT_EQ(h.city, (c.playersSide ? kEnemy : kHome) + 1) << c.name;
+            EXPECT_EQ(h.goods2, 0) << c.name << ": his treasure stays in the city";
+            EXPECT_EQ(map->goodList.goods[11].city, h.city) << c.name;
+        }
+        if (fate == "dead") {
+            EXPECT_EQ(h.ruler, 0) << c.name;
+            EXPECT_EQ(map->deathCount, 1) << c.name;
+        }
+    }
+}
+
+TEST_F(WarTest, TheRulerLostInAnAttackAndHisHeirChosen) {
+    Own(kHome, player, player - 1);
+    Own(kOther, player);
+    Own(kEnemy, kFoe, 150);
+    Serve(player - 1, player, kHome, 0);
+    Serve(101, player, kOther, 70);
+    Serve(102, player, kOther, 90);
+    Serve(150, kFoe, kEnemy, 50);
+    SeedGameRand(SeedDrawing(60));
+    March(kHome, kEnemy, 400, {player - 1});
+    map->WarRun();
+    SeedGameRand(SeedDrawing(60));
+    EndBattle(kSideALost);
+    EXPECT_EQ(Hero(player - 1).captive, 1);
+    // The month end waits for the player's choice of an heir.
+    EXPECT_EQ(map->successorFlag, 1);
+    EXPECT_EQ(map->successorFromWar, 1);
+    EXPECT_EQ(map->heroList.listStyle, 6);
+    EXPECT_EQ(map->heroList.ShownRows(), 2);
+    EXPECT_EQ(map->taskCount, 3) << "the month is not over";
+    // Back does not put it off.
+    map->KeyDown(k.keyEsc);
+    EXPECT_EQ(map->successorFlag, 1);
+    map->KeyDown(k.keyDown);
+    map->KeyDown(k.keyReturn);
+    EXPECT_EQ(map->playerRuler, 103);
+    EXPECT_EQ(map->successorFlag, 0);
+    EXPECT_EQ(Hero(101).ruler, 103);
+    EXPECT_EQ(Hero(102).ruler, 103);
+    EXPECT_EQ(CityAt(kHome).owner, 103);
+    EXPECT_EQ(CityAt(kOther).owner, 103);
+    EXPECT_EQ(Hero(player - 1).ruler, player + 300) << "the captive keeps his old house";
+    EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
+    EXPECT_EQ(map->taskCount, 0);
+    EXPECT_FALSE(kv::QuitPosted());
+}
+
+TEST_F(WarTest, LosingTheLastCityLosesTheCampaign) {
+    Own(kHome, player, player - 1);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Serve(player - 1, player, kHome, 60);
+    Serve(kFoe - 1, kFoe, kEnemy, 60);
+    map->CityUpdate();
+    Attack(kEnemy, kHome, kFoe, {kFoe - 1});
+    map->WarRun();
+    ASSERT_EQ(map->warDisplay, 1);
+    map->KeyDown(k.keyEsc);  // nobody picked: the city is given up
+    EXPECT_EQ(CityAt(kHome).owner, kFoe);
+    EXPECT_EQ(map->playerCityCount, 0);
+    EXPECT_EQ(map->gameLost, 1);
+    EXPECT_TRUE(kv::QuitPosted());
+}
+
+TEST_F(WarTest, AnUndefendedLastCityLostLosesTheCampaign) {
+    Own(kHome, player);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Serve(player - 1, player, 40, 60);  // away from any city of his
+    Serve(kFoe - 1, kFoe, kEnemy, 60);
+    map->CityUpdate();
+    Attack(kEnemy, kHome, kFoe, {kFoe - 1});
+    map->WarRun();
+    EXPECT_EQ(CityAt(kHome).owner, kFoe);
+    EXPECT_EQ(map->gameLost, 1);
+    EXPECT_TRUE(kv::QuitPosted());
+}
+
+TEST_F(WarTest, TakingTheLastEnemyCityWinsTheCampaign) {
+    Own(kHome, player, player - 1);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Serve(player - 1, player, kHome, 60);
+    Serve(kFoe - 1, kFoe, kEnemy, 99);  // a ruler with nowhere to flee is taken
+    March(kHome, kEnemy, 400, {player - 1});
+    map->WarRun();
+    EndBattle(kSideAWon);
+    EXPECT_EQ(Hero(kFoe - 1).captive, 1);
+    EXPECT_EQ(CityAt(kEnemy).owner, player);
+    EXPECT_EQ(map->gameLost, 0);
+    EXPECT_TRUE(kv::QuitPosted()) << "every city is his or nobody's";
+}
+
+TEST_F(WarTest, ABeatenRulersHeirTakesHisWholeHouse) {
+    // The computer ruler attacks in person and is taken; his wisest general
+    // rules his cities and generals from then on.
+    Own(kHome, player, player - 1);
+    Own(kOther, player);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Own(kEnemy2, kFoe);
+    Serve(player - 1, player, kHome, 60);
+    Serve(kFoe - 1, kFoe, kEnemy, 0);
+    Serve(150, kFoe, kEnemy2, 80);
+    Serve(151, kFoe, kEnemy2, 90);
+    map->CityUpdate();
+    Attack(kEnemy, kHome, kFoe, {kFoe - 1});
+    map->WarRun();
+    map->KeyDown(k.keyReturn);  // the only defender
+    ASSERT_EQ(map->battleRunning, 1);
+    SeedGameRand(SeedDrawing(60));
+    EndBattle(kSideAWon);
+    EXPECT_EQ(Hero(kFoe - 1).captive, 1);
+    EXPECT_EQ(Hero(kFoe - 1).city, kHome + 1);
+    EXPECT_EQ(Hero(150).ruler, 152);
+    EXPECT_EQ(Hero(151).ruler, 152);
+    EXPECT_EQ(CityAt(kEnemy).owner, 152);
+    EXPECT_EQ(CityAt(kEnemy2).owner, 152);
+    EXPECT_FALSE(kv::QuitPosted());
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The month's wars with the player: the wars settled without a battle, the
+// battles they start one at a time with the month end waiting for each, the
+// player's choice of defenders and what backing out of it costs, and the
+// food of an army that never marches.
+#include "war_fixture.h"
+
+namespace {
+
+constexpr int32_t kHome = 3, kOther = 8, kEnemy = 7, kEnemy2 = 9, kEmpty = 20;
+constexpr int32_t kFoe = 61;  // a computer ruler's number
+
+TEST_F(WarTest, WarsSettledWithoutABattle) {
+    struct Case {
+        const char* name;
+        int32_t targetOwner;  // 0 nobody, 1 the player, 2 the computer ruler
+        bool defended;        // a serving general stands in the target
+        int32_t warType;      // 0 the player marches, 1 the computer does
+        int32_t owner;        // the target's owner afterwards (1 the player, 2 the foe)
+        int32_t food;         // the target's food afterwards
+        int32_t playerCities;
+        const char* how;
+    };
+    const Case cases[] = {
+        {"an empty city", 0, false, 0, 1, 3000 + 900, 3, "taken"},
+        {"an enemy city nobody defends", 2, false, 0, 1, 3000 + 900, 3, "taken"},
+        {"a city of his own", 1, true, 0, 1, 3000 + 900, 3, "own"},
+        {"a city of his nobody defends", 1, false, 1, 2, 3000 + 900, 2, "taken"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy2, kFoe);
+        Serve(player - 1, player, kHome, 60);
+        Serve(101, player, kHome, 80);
+        Serve(kFoe - 1, kFoe, kEnemy2, 70);
+        Serve(150, kFoe, kEnemy2, 90);
+        CityAt(kEmpty).owner = c.targetOwner == 1 ? player : c.targetOwner == 2 ? kFoe : 0;
+        if (c.defended) Serve(120, c.targetOwner == 1 ? player : kFoe, kEmpty, 99);
+        map->CityUpdate();
+        const int32_t k = c.warType == 0 ? March(kHome, kEmpty, 900, {player - 1, 101}, -2)
+                                         : Attack(kEnemy2, kEmpty, kFoe, {kFoe - 1, 150});
+        if (c.warType == 1) Task(k).word[5] = 900;
+        map->WarRun();
+        EXPECT_EQ(map->battleRunning, 0) << c.name;
+        EXPECT_EQ(map->warDisplay, 0) << c.name;
+        EXPECT_EQ(Task(k).word[3], -8) << c.name;
+        EXPECT_EQ(CityAt(kEmpty).owner, c.owner == 1 ? player : kFoe) << c.name;
+        EXPECT_EQ(CityAt(kEmpty).food, c.food) << c.name << ": the army's food is brought in";
+        EXPECT_EQ(map->playerCityCount, c.playerCities) << c.name;
+        const int32_t lead = c.warType == 0 ? player - 1 : kFoe - 1, second = c.warType == 0 ? 101 : 150;
+        EXPECT_EQ(Hero(lead).city, kEmpty + 1) << c.name;
+        EXPECT_EQ(Hero(second).city, kEmpty + 1) << c.name;
+        // The wisest of the army governs a city it took; in his own city
+        // the wisest who stands there.
+        const int32_t prefect = c.targetOwner == 1 && c.warType == 0 ? 121 : second + 1;
+        EXPECT_EQ(CityAt(kEmpty).prefect, prefect) << c.name;
+        EXPECT_EQ(map->warOutcomeCount, 1) << c.name;
+        EXPECT_STREQ(Outcome(0).how, c.how) << c.name;
+        EXPECT_EQ(map->battleCounter, -1) << c.name;
+    }
+}
+
+TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
+    Own(kHome, player, player - 1);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Serve(player - 1, player, kHome, 60);
+    Serve(kFoe - 1, kFoe, kEnemy, 70);
+    CityAt(kHome).food = 1000;
+    // Its commander stands elsewhere now: nobody left to march.
+    const int32_t k = March(kHome, kEnemy, 700, {102});
+    Serve(102, player, kOther, 50);
+    // A war whose target is outside the table.
+    const int32_t bad = March(kHome, kEnemy, 300, {player - 1});
+    Task(bad).word[4] = 77;
+    // A computer war on a city that is not the player's any more.
+    const int32_t stale = Attack(kEnemy, kOther, kFoe, {kFoe - 1});
+    map->WarRun();
+    EXPECT_EQ(map->battleRunning, 0);
+    EXPECT_EQ(CityAt(kHome).food, 2000);
+    EXPECT_EQ(Task(k).word[5], 0);
+    EXPECT_EQ(Task(stale).word[3], -8);
+    EXPECT_EQ(CityAt(kOther).owner, 0) << "nothing happened there";
+    ASSERT_EQ(map->warOutcomeCount, 3);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(Outcome(i).how, "cannotMarch");
+}
+
+TEST_F(WarTest, TheBattleForADefendedCityAndItsAftermath) {
+    Own(kHome, player, player - 1);
+    Own(kOther, player);
+    Own(kEnemy, kFoe, 150);
+    Own(kEnemy2, kFoe, kFoe - 1);
+    Serve(player - 1, player, kHome, 60, 300);
+    Serve(101, player, kHome, 95, 400);
+    Serve(kFoe - 1, kFoe, kEnemy2, 70);
+    Serve(150, kFoe, kEnemy, 99);  // always escapes
+    Serve(151, kFoe, kEnemy, 0);   // taken unless the draw is 0
+    Hero(151).goods1 = 31;
+    GoodsRecord& item = map->goodList.goods[30];
+    item.holder = 152, item.forceBonus = 5;
+    Hero(151).force = 45;
+    CityAt(kHome).food = 1000;
+    CityAt(kEnemy).food = 5000;
+    March(kHome, kEnemy, 800, {player - 1, 101});
+    map->WarRun();
+    EXPECT_EQ(map->battleRunning, 1);
+    EXPECT_EQ(map->battleCounter, 1);
+    EXPECT_EQ(map->taskCount, 3);
+    const Fight& f = map->fight;
+    EXPECT_EQ(f.warType, 0);
+    EXPECT_EQ(f.units[0].general, player - 1);
+    EXPECT_EQ(f.units[1].general, 101);
+    EXPECT_EQ(f.provisionsA, 800);
+    EXPECT_EQ(f.provisionsB, 5000);
+    EXPECT_EQ(Task(1).word[5], 0) << "the food is in the battle now";
+    map->fight.units[1].soldiers = 123;
+    map->fight.units[1].experience = 44;
+    EndBattle(kSideAWon, 300, 4200);
+    EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
+    EXPECT_EQ(map->taskCount, 0);
+    EXPECT_EQ(CityAt(kEnemy).owner, player);
+    EXPECT_EQ(CityAt(kEnemy).prefect, 102) << "the wisest of the army";
+    EXPECT_EQ(Hero(player - 1).city, kEnemy + 1);
+    EXPECT_EQ(Hero(101).city, kEnemy + 1);
+    EXPECT_EQ(Hero(101).experience, 44);
+    // Both sides' food that is left, once: the city's own stores fed its
+    // defenders (less the month's upkeep of its new garrison).
+    EXPECT_EQ(CityAt(kEnemy).food, 4500 - (300 + 123) / 50);
+    EXPECT_EQ(Hero(150).city, kEnemy2 + 1) << "fled to his ruler's other city";
+    EXPECT_EQ(Hero(150).ruler, kFoe);
+    EXPECT_EQ(Hero(151).captive, 1);
+    EXPECT_EQ(Hero(151).ruler, kFoe + 300);
+    EXPECT_EQ(Hero(151).city, kEnemy + 1);
+    EXPECT_EQ(Hero(151).soldiers, 0);
+    EXPECT_EQ(Hero(151).goods1, 0);
+    EXPECT_EQ(Hero(151).force, 40) << "the treasure's bonus goes with it";
+    EXPECT_EQ(item.city, kEnemy + 1);
+    EXPECT_EQ(item.holder, 0);
+    EXPECT_EQ(map->playerCityCount, 3);
+    ASSERT_EQ(map->warOutcomeCount, 1);
+    EXPECT_EQ(Outcome(0).result, kSideAWon);
+    EXPECT_FALSE(kv::QuitPosted());
+}
+
+TEST_F(WarTest, TwoBattlesInOneMonthOneAfterTheOther) {
+    Own(kHome, player, player - 1);
+    Own(kOther, player);
+    Own(kEnemy, kFoe);
+    Own(kEnemy2, kFoe);
+    Own(kEmpty, kFoe, kFoe - 1);
+    Serve(player - 1, player, kHome, 99);
+    Serve(101, player, kHome, 0);
+    Serve(102, player, kOther, 99);
+    Serve(150, kFoe, kEnemy, 99);
+    Serve(151, kFoe, kEnemy2, 99);
+    Serve(kFoe - 1, kFoe, kEmpty, 50);
+    March(kHome, kEnemy, 500, {101});
+    March(kOther, kEnemy2, 600, {102});
+    map->WarRun();
+    ASSERT_EQ(map->battleRunning, 1);
+    EXPECT_EQ(map->battleCounter, 2);
+    EXPECT_EQ(map->fight.units[0].general, 101);
+    EXPECT_EQ(map->fight.battlefield, kEnemy);
+    // The first is lost: its general is taken (or falls) and the second
+    // battle opens at once.
+    EndBattle(kSideALost);
+    ASSERT_EQ(map->battleRunning, 1);
+    EXPECT_EQ(map->battleCounter, 1);
+    EXPECT_EQ(map->fight.units[0].general, 102);
+    EXPECT_EQ(map->fight.battlefield, kEnemy2);
+    EXPECT_NE(Hero(101).city, kHome + 1);
+    EXPECT_EQ(CityAt(kEnemy).owner, kFoe);
+    EXPECT_EQ(CityAt(kEnemy).food, 300) << "what both armies left";
+    EXPECT_EQ(map->taskCount, 6) << "the month is not over";
+    EndBattle(kSideAWon);
+    EXPECT_EQ(map->battleRunning, 0);
+    EXPECT_EQ(map->battleCounter, 0);
+    EXPECT_EQ(map->taskCount, 0);
+    EXPECT_EQ(CityAt(kEnemy2).owner, player);
+    EXPECT_EQ(Hero(102).city, kEnemy2 + 1);
+    ASSERT_EQ(map->warOutcomeCount, 2);
+    EXPECT_EQ(Outcome(0).result, kSideALost);
+    EXPECT_EQ(Outcome(1).result, kSideAWon);
+}
+
+class DefenceTest : public WarTest {
+protected:
+    void SetUp() override {
+        WarTest::SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy, kFoe, kFoe - 1);
+        Own(kEnemy2, kFoe);
+        Serve(player - 1, player, kOther, 60);
+        Serve(101, player, kHome, 99);
+        Serve(102, player, kHome, 99);
+        Serve(103, player, kHome, 80);
+        Hero(103).stamina = 5;
+        Serve(kFoe - 1, kFoe, kEnemy, 99);
+        Serve(150, kFoe, kEnemy, 0);
+        CityAt(kHome).food = 2000;
+        map->CityUpdate();
+        Attack(kEnemy, kHome, kFoe, {kFoe - 1, 150});
+        Task(1).word[5] = 700;
+        // The month end's war run (the computer rulers' turn is not wanted).
+        map->WarRun();
+    }
+    // The row of a general in the defender list, moved onto with Down.
+    void Pick(int32_t id) {
+        for (int32_t i = 0; i < 12; ++i) map->KeyDown(k.keyUp);
+        for (int32_t i = 0; i < 12 && map->ListedHero(map->heroList.Position()) != id; ++i) map->KeyDown(k.keyDown);
+        ASSERT_EQ(map->ListedHero(map->heroList.Position()), id);
+        map->KeyDown(k.keyReturn);
+    }
+};
+
+TEST_F(DefenceTest, ThePlayerChoosesHisDefenders) {
+    EXPECT_EQ(map->warDisplay, 1);
+    EXPECT_EQ(Task(1).word[3], 18);
+    EXPECT_EQ(map->pendingDefence, 1);
+    EXPECT_EQ(map->battleRunning, 0);
+    EXPECT_EQ(map->heroList.ShownRows(), 3) << "the generals standing in the city";
+    EXPECT_EQ(map->heroList.currentCity, kHome);
+    // A tired general cannot defend.
+    Pick(103);
+    EXPECT_EQ(map->defencePicks, 0);
+    Pick(102);
+    EXPECT_EQ(map->defenceLeader, 102);
+    EXPECT_EQ(Hero(102).actionState, 2);
+    EXPECT_EQ(map->heroList.ShownRows(), 2) << "a pick leaves the list";
+    Pick(101);
+    EXPECT_EQ(map->defenceRoster[0], 101);
+    // Back ends the choice: the battle opens with the two.
+    map->KeyDown(k.keyEsc);
+    ASSERT_EQ(map->battleRunning, 1);
+    EXPECT_EQ(map->warDisplay, 0);
+    EXPECT_EQ(Task(1).word[3], -8);
+    const Fight& f = map->fight;
+    EXPECT_EQ(f.warType, 1);
+    EXPECT_EQ(f.unitCountA, 2);
+    EXPECT_EQ(f.units[0].general, 102);
+    EXPECT_EQ(f.units[1].general, 101);
+    EXPECT_EQ(f.units[2].general, -1);
+    EXPECT_EQ(f.units[kSideB].general, kFoe - 1);
+    EXPECT_EQ(f.units[kSideB + 1].general, 150);
+    EXPECT_EQ(f.provisionsA, 2000);
+    EXPECT_EQ(f.provisionsB, 700);
+    // The defence holds: the attackers fall back (the wise one home, the
+    // other taken), and the city keeps what is left of both stores.
+    EndBattle(kSideAWon, 1500, 100);
+    EXPECT_EQ(map->battleCounter, 0);
+    EXPECT_EQ(CityAt(kHome).owner, player);
+    EXPECT_EQ(Hero(kFoe - 1).ruler, kFoe);
+    EXPECT_TRUE(Hero(kFoe - 1).city == kEnemy + 1 || Hero(kFoe - 1).city == kEnemy2 + 1) << "home or the other";
+    EXPECT_EQ(Hero(150).captive, 1);
+    EXPECT_EQ(Hero(150).city, kHome + 1);
+    EXPECT_EQ(CityAt(kHome).food, 1600 - 1500 / 50);
+    EXPECT_EQ(map->playerCityCount, 2);
+}
+
+TEST_F(DefenceTest, BackingOutGivesTheCityUpOnce) {
+    ASSERT_EQ(map->warDisplay, 1);
+    map->KeyDown(k.keyEsc);
+    EXPECT_EQ(map->battleRunning, 0);
+    EXPECT_EQ(map->warDisplay, 0);
+    EXPECT_EQ(map->battleCounter, 0) << "the month end went on to its close";
+    EXPECT_EQ(map->taskCount, 0);
+    EXPECT_EQ(CityAt(kHome).owner, kFoe);
+    EXPECT_EQ(CityAt(kHome).prefect, kFoe) << "the wisest of the army";
+    EXPECT_EQ(Hero(kFoe - 1).city, kHome + 1);
+    EXPECT_EQ(Hero(150).city, kHome + 1);
+    // His generals there fled to his other city.
+    for (int32_t id : {101, 102}) {
+        EXPECT_EQ(Hero(id).city, kOther + 1) << id;
+        EXPECT_EQ(Hero(id).ruler, player) << id;
+    }
+    EXPECT_EQ(map->playerCityCount, 1) << "lost once, not twice";
+    ASSERT_EQ(map->warOutcomeCount, 1);
+    EXPECT_STREQ(Outcome(0).how, "givenUp");
+    EXPECT_EQ(map->defenceCancelled, 0);
+    EXPECT_FALSE(kv::QuitPosted());
+}
+
+TEST_F(DefenceTest, AChoiceLostWithALoadedGameIsAskedAgain) {
+    ASSERT_EQ(map->warDisplay, 1);
+    // What a game saved now and loaded again has: the entry waiting for
+    // defenders, but no choice on screen.
+    map->warDisplay = 0;
+    map->pendingDefence = 0;
+    map->battleCounter = 0;
+    map->WarRun();
+    EXPECT_EQ(map->warDisplay, 1);
+    EXPECT_EQ(map->pendingDefence, 1);
+    EXPECT_EQ(Task(1).word[3], 18);
+}
+
+TEST_F(DefenceTest, NoRealTimeSaveWhileTheMonthEndWaits) {
+    RealTimeSave() = 1;
+    map->saveTicks = 0;
+    for (int32_t i = 0; i < 50; ++i) map->TimerTick();
+    EXPECT_FALSE(root.Exists("Res/Save/save0.ssv")) << "during the choice";
+    Pick(101);
+    map->KeyDown(k.keyEsc);
+    ASSERT_EQ(map->battleRunning, 1);
+    for (int32_t i = 0; i < 50; ++i) map->TimerTick();
+    EXPECT_FALSE(root.Exists("Res/Save/save0.ssv")) << "during the battle";
+    EndBattle(kSideAWon);
+    for (int32_t i = 0; i < 50; ++i) map->TimerTick();
+    EXPECT_TRUE(root.Exists("Res/Save/save0.ssv")) << "once the month is over";
+    RealTimeSave() = 0;
+}
+
+}  // namespace
