@@ -54,7 +54,7 @@ protected:
     }
     int32_t Queue(int32_t source, int32_t target, int32_t lord, int32_t food, std::initializer_list<int32_t> army,
                   int32_t aim, int32_t warType) {
-        const int32_t k = map->taskCount + 1;
+        const int32_t first = map->taskCount + 1;
         int32_t* w = map->AppendTask(8)->word;
         int32_t* w1 = map->AppendTask(0)->word;
         int32_t* w2 = map->AppendTask(0)->word;
@@ -65,7 +65,7 @@ protected:
         for (int32_t i = 0; i < 5; ++i) w1[4 + i] = roster[i];
         for (int32_t i = 0; i < 4; ++i) w2[4 + i] = roster[5 + i];
         w2[8] = warType;
-        return k;
+        return first;
     }
     // The battle that is running ends: won (-2) or lost (-1), with what is
     // left of the two sides' provisions.

@@ -38,13 +38,13 @@ TEST_F(WarTest, WarsSettledWithoutABattle) {
         CityAt(kEmpty).owner = c.targetOwner == 1 ? player : c.targetOwner == 2 ? kFoe : 0;
         if (c.defended) Serve(120, c.targetOwner == 1 ? player : kFoe, kEmpty, 99);
         map->CityUpdate();
-        const int32_t k = c.warType == 0 ? March(kHome, kEmpty, 900, {player - 1, 101}, -2)
-                                         : Attack(kEnemy2, kEmpty, kFoe, {kFoe - 1, 150});
-        if (c.warType == 1) Task(k).word[5] = 900;
+        const int32_t war = c.warType == 0 ? March(kHome, kEmpty, 900, {player - 1, 101}, -2)
+                                           : Attack(kEnemy2, kEmpty, kFoe, {kFoe - 1, 150});
+        if (c.warType == 1) Task(war).word[5] = 900;
         map->WarRun();
         EXPECT_EQ(map->battleRunning, 0) << c.name;
         EXPECT_EQ(map->warDisplay, 0) << c.name;
-        EXPECT_EQ(Task(k).word[3], -8) << c.name;
+        EXPECT_EQ(Task(war).word[3], -8) << c.name;
         EXPECT_EQ(CityAt(kEmpty).owner, c.owner == 1 ? player : kFoe) << c.name;
         EXPECT_EQ(CityAt(kEmpty).food, c.food) << c.name << ": the army's food is brought in";
         EXPECT_EQ(map->playerCityCount, c.playerCities) << c.name;
@@ -68,7 +68,7 @@ TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
     Serve(kFoe - 1, kFoe, kEnemy, 70);
     CityAt(kHome).food = 1000;
     // Its commander stands elsewhere now: nobody left to march.
-    const int32_t k = March(kHome, kEnemy, 700, {102});
+    const int32_t away = March(kHome, kEnemy, 700, {102});
     Serve(102, player, kOther, 50);
     // A war whose target is outside the table.
     const int32_t bad = March(kHome, kEnemy, 300, {player - 1});
@@ -78,7 +78,7 @@ TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
     map->WarRun();
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(CityAt(kHome).food, 2000);
-    EXPECT_EQ(Task(k).word[5], 0);
+    EXPECT_EQ(Task(away).word[5], 0);
     EXPECT_EQ(Task(stale).word[3], -8);
     EXPECT_EQ(CityAt(kOther).owner, 0) << "nothing happened there";
     ASSERT_EQ(map->warOutcomeCount, 3);
