@@ -197,7 +197,8 @@ void GameMap::BattleKey(int32_t key) {
         // A battle of the month's wars: the month end goes on with the next.
         battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
         DoEndEvent();
-        if (battleCounter == -1 && warDisplay == 0) Show(0);
+        // The map comes back unless a choice (defenders, an heir) is open.
+        if (battleCounter == -1 && warDisplay == 0 && successorFlag != 1) Show(0);
         return;
     }
     Show(0);
