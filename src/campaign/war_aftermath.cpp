@@ -4,8 +4,10 @@
 // followed by an heir — the player chooses his own — and a player left with
 // no city has lost the campaign.
 #include <algorithm>
+#include <string>
 
 #include "app_control.h"
+#include "chronicle.h"
 #include "computer_rulers.h"
 #include "log.h"
 #include "name_tables.h"
@@ -22,7 +24,18 @@ bool ValidHero(int32_t g) { return OverflowCheck("war_aftermath", __LINE__, kHer
 bool ValidCity(int32_t c) { return OverflowCheck("war_aftermath", __LINE__, kCityCount, c); }
 bool Serving(const HeroRecord& h) { return h.id >= 0 && h.ruler >= 1 && h.ruler <= kHeroCount - 1; }
 
-void News(const char* first, const char* second) { ShowMessage(first, second, 50, 280, 12, 1, 1000); }
+// A line of news over the map, kept in the campaign's chronicle as well.
+void News(const GameMap& m, const char* first, const char* second) {
+    ShowMessage(first, second, 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(m.date.year, m.date.month, std::string(first) + second);
+}
+
+// "The ruler ... has fallen".
+void FallenNews(const GameMap& m, int32_t ruler) {
+    ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(m.date.year, m.date.month,
+                     std::string(LookupString("STR_KING")) + HeroName(ruler) + LookupString("STR_DEAD"));
+}
 
 // The generals of one side's placed units, in slot order.
 int32_t SideGenerals(const Fight& f, bool sideA, int32_t* out) {
@@ -188,8 +201,8 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
 
 void GameMap::CaptiveNews() {
     if (capturedCount >= 1 && ValidHero(lastCaptured))
-        News(HeroName(lastCaptured), LookupString(capturedCount == 1 ? "STR_CAV_NOTE1" : "STR_CAV_NOTE2"));
-    if (deathCount >= 1 && ValidHero(lastDead)) News(HeroName(lastDead), LookupString("STR_PERSONOVER"));
+        News(*this, HeroName(lastCaptured), LookupString(capturedCount == 1 ? "STR_CAV_NOTE1" : "STR_CAV_NOTE2"));
+    if (deathCount >= 1 && ValidHero(lastDead)) News(*this, HeroName(lastDead), LookupString("STR_PERSONOVER"));
 }
 
 // A computer ruler beaten by the player: captured, his wisest general takes
@@ -199,14 +212,14 @@ void GameMap::RulerFallsInWar(int32_t number) {
     if (number < 1 || number >= kHeroCount || number == playerRuler) return;
     if (rulerFell != kRulerCaptured && rulerFell != kNowhereToGo) return;
     ComputerRulers rulers(*this);
-    ShowMessage3(LookupString("STR_KING"), HeroName(number - 1), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    FallenNews(*this, number - 1);
     if (rulerFell == kRulerCaptured && rulers.Heir(number) >= 0) {
         rulers.Succeed(number, true);
         rulerFell = 0;
         return;
     }
     if (rulerFell == kRulerCaptured) rulerFell = kNowhereToGo;
-    News(HeroName(number - 1), LookupString("STR_OVER"));
+    News(*this, HeroName(number - 1), LookupString("STR_OVER"));
     for (City& other : cityList.cities)
         if (other.owner == number) other.owner = playerRuler;
     rulerFell = 0;
@@ -216,14 +229,14 @@ void GameMap::PlayerRulerFalls() {
     LogBegin("GameMap::PlayerRulerFalls", playerRuler);
     const int32_t ruler = playerRuler - 1;
     if (!ValidHero(ruler)) return;
-    ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
+    FallenNews(*this, ruler);
     heroList.Init(column, row, period, kHeirList, playerRuler);
     if (heroList.ShownRows() == 0) {
         // Nobody is left to take his place.
         PlayerLoses();
         return;
     }
-    News(LookupString("STR_MAKENEWKING"), "");
+    News(*this, LookupString("STR_MAKENEWKING"), "");
     Show(0);
     heroList.Show(0);
     successorFlag = 1;
@@ -233,9 +246,8 @@ void GameMap::PlayerRulerFalls() {
 void GameMap::PlayerLoses() {
     LogBegin("GameMap::PlayerLoses", playerRuler);
     const int32_t ruler = playerRuler - 1;
-    if (ValidHero(ruler))
-        ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
-    News(LookupString("STR_GAMELOST"), "");
+    if (ValidHero(ruler)) FallenNews(*this, ruler);
+    News(*this, LookupString("STR_GAMELOST"), "");
     gameLost = 1;
     CloseLog();
     kv::PostQuit(0);

@@ -2,10 +2,13 @@
 // the commander and up to nine more defenders from the generals standing
 // there, or backs out and gives the city up without a battle.
 #include <algorithm>
+#include <string>
 
+#include "chronicle.h"
 #include "game_map.h"
 #include "gbk.h"
 #include "log.h"
+#include "string_table.h"
 
 namespace {
 constexpr int32_t kAwaitingDefenders = 18;
@@ -105,6 +108,7 @@ void GameMap::GiveUpDefence() {
     if (battleCounter > 0) battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
     warDisplay = 0;
     fight.GameEnd(0);
+    kv::ChronicleAdd(date.year, date.month, std::string(LookupString("STR_OURS")) + LookupString("STR_LOST"));
     // The battle that was not fought still names both sides, so that the
     // aftermath reads them as after any other.
     const int32_t target = RefIndex(war[0].word[4]);
