@@ -2,6 +2,7 @@
 // battles they start one at a time with the month end waiting for each, the
 // player's choice of defenders and what backing out of it costs, and the
 // food of an army that never marches.
+#include "flow/game.h"
 #include "war_fixture.h"
 
 namespace {
@@ -181,6 +182,40 @@ TEST_F(WarTest, TwoBattlesInOneMonthOneAfterTheOther) {
     ASSERT_EQ(map->warOutcomeCount, 2);
     EXPECT_EQ(Outcome(0).result, kSideALost);
     EXPECT_EQ(Outcome(1).result, kSideAWon);
+}
+
+TEST_F(WarTest, AGameSavedDuringABattleLoadsOnTheMap) {
+    Own(kHome, player, player - 1);
+    Own(kEnemy, kFoe, 150);
+    Own(kEnemy2, kFoe);
+    Serve(player - 1, player, kHome, 60);
+    Serve(101, player, kHome, 60);
+    Serve(150, kFoe, kEnemy, 60);
+    Serve(151, kFoe, kEnemy2, 60);
+    March(kHome, kEnemy, 500, {player - 1});
+    const int32_t second = March(kHome, kEnemy2, 600, {101});
+    map->WarRun();
+    ASSERT_EQ(map->battleRunning, 1);
+    // The record knows nothing of the battle: only the month's entries,
+    // the first settled and the second still to march.
+    map->ChangeDataToSave();
+    Game& game = TheGame();
+    *game.loadScreen.record = *map->save.record;
+    game.newGame.Int();
+    game.newGame.KeyDown(k.keyReturn);
+    game.newGame.KeyDown(k.keyReturn);
+    game.ChangeSaveToData();
+    Who& loaded = game.newGame.who;
+    EXPECT_EQ(loaded.battleRunning, 0);
+    EXPECT_EQ(loaded.battleCounter, 0);
+    EXPECT_EQ(loaded.tasks[1].word[3], -8);
+    EXPECT_EQ(loaded.tasks[second].word[3], 8);
+    // The next war run fights the war still to march, not the settled one.
+    loaded.WarRun();
+    ASSERT_EQ(loaded.battleRunning, 1);
+    EXPECT_EQ(loaded.fight.battlefield, kEnemy2);
+    EXPECT_EQ(loaded.fight.units[0].general, 101);
+    EXPECT_EQ(loaded.fight.provisionsA, 600);
 }
 
 class DefenceTest : public WarTest {
