@@ -230,6 +230,9 @@ void GameMap::PlayerRulerFalls() {
     const int32_t ruler = playerRuler - 1;
     if (!ValidHero(ruler)) return;
     FallenNews(*this, ruler);
+    // Those picked to defend this month are heirs like any other.
+    for (HeroRecord& h : heroList.heroes)
+        if (h.ruler == playerRuler && h.actionState == 2) h.actionState = 1;
     heroList.Init(column, row, period, kHeirList, playerRuler);
     if (heroList.ShownRows() == 0) {
         // Nobody is left to take his place.

@@ -35,6 +35,11 @@ void GameMap::OpenDefenderChoice(int32_t i) {
 
 void GameMap::DefenceKey(int32_t key) {
     LogBegin("GameMap::DefenceKey", key);
+    if (heroList.ShownRows() == 0) {
+        // Nobody of the player's is left there to pick: the city is lost.
+        GiveUpDefence();
+        return;
+    }
     Show(0);
     heroList.Show(0);
     const int32_t r = heroList.KeyDown(key);
@@ -47,7 +52,7 @@ void GameMap::DefenceKey(int32_t key) {
     }
     if (r != 1) return;
     const int32_t g = heroList.ShownHero(heroList.Position());
-    if (g < 0 || g >= kHeroCount) return;
+    if (g < 0 || g >= kHeroCount || heroList.heroes[g].ruler != playerRuler) return;
     HeroRecord& h = heroList.heroes[g];
     if (h.stamina < kLeastStamina) {
         DrawMessageBox(kv::G("该将体力不足"), 0, 300, 15, 1);

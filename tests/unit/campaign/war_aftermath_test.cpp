@@ -8,14 +8,6 @@ namespace {
 constexpr int32_t kHome = 3, kOther = 8, kEnemy = 7, kEnemy2 = 9;
 constexpr int32_t kFoe = 61;
 
-// The first seed whose first draw modulo 100 is `d`.
-uint32_t SeedDrawing(int32_t d) {
-    for (uint32_t seed = 1;; ++seed) {
-        SeedGameRand(seed);
-        if (GameRand() % 100 == d) return seed;
-    }
-}
-
 TEST_F(WarTest, WhoFleesWhoIsTakenAndWhoFalls) {
     struct Case {
         const char* name;

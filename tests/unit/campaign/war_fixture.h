@@ -77,6 +77,13 @@ protected:
         map->KeyDown(k.keyReturn);
     }
     const GameMap::WarOutcome& Outcome(int32_t i) { return map->warOutcomes[i]; }
+    // The first seed whose first draw modulo 100 is `d`.
+    static uint32_t SeedDrawing(int32_t d) {
+        for (uint32_t seed = 1;; ++seed) {
+            SeedGameRand(seed);
+            if (GameRand() % 100 == d) return seed;
+        }
+    }
 
     int32_t player = 0;
 };

@@ -346,3 +346,44 @@ TEST_F(DefenceTest, NoRealTimeSaveWhileTheMonthEndWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefenceTest, ARulerTakenDefendingLeavesHisDefendersAmongTheHeirs) {
+    ASSERT_EQ(map->warDisplay, 1);
+    map->warDisplay = 0;
+    // The ruler stands in the city too this time, and is no match.
+    Serve(player - 1, player, kHome, 0);
+    map->battleCounter = 0;
+    Task(1).word[3] = 8;
+    map->WarRun();
+    ASSERT_EQ(map->warDisplay, 1);
+    Pick(player - 1);
+    Pick(101);
+    map->KeyDown(k.keyEsc);
+    ASSERT_EQ(map->battleRunning, 1);
+    SeedGameRand(SeedDrawing(60));
+    EndBattle(kSideALost);
+    EXPECT_EQ(Hero(player - 1).captive, 1);
+    ASSERT_EQ(map->successorFlag, 1);
+    bool listed = false;
+    for (int32_t r = 0; r < map->heroList.ShownRows(); ++r) listed = listed || map->ListedHero(r) == 101;
+    EXPECT_TRUE(listed) << "a defender is an heir like any other";
+}
+
+TEST_F(DefenceTest, OnlyThePlayersOwnMenDefendHisCity) {
+    ASSERT_EQ(map->warDisplay, 1);
+    map->warDisplay = 0;
+    // Another ruler's general who happens to stand in the city is listed
+    // there but cannot be picked.
+    Serve(170, kFoe + 1, kHome, 50);
+    map->battleCounter = 0;
+    Task(1).word[3] = 8;
+    map->WarRun();
+    ASSERT_EQ(map->warDisplay, 1);
+    Pick(170);
+    EXPECT_EQ(map->defencePicks, 0);
+    EXPECT_EQ(map->defenceLeader, -1);
+}
+
+}  // namespace
