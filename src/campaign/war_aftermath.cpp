@@ -183,7 +183,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
     }
     for (int32_t i = warOutcomeCount - 1; i >= 0; --i) {
         WarOutcome& o = warOutcomes[i];
-        if (o.target == c && o.result == 0) {
+        if (o.target == c && o.result == 0 && std::string(o.how) == "battle") {
             o.result = result;
             break;
         }
