@@ -218,6 +218,31 @@ TEST_F(WarTest, AGameSavedDuringABattleLoadsOnTheMap) {
     EXPECT_EQ(loaded.fight.provisionsA, 600);
 }
 
+TEST_F(WarTest, AWarCountedForABattleThatNeedsNoneLetsTheMonthEnd) {
+    // Both wars are counted as battles; the first takes every defender of
+    // the second's target away, so the second is settled without one.
+    Own(kHome, player, player - 1);
+    Own(kOther, player);
+    Own(kEnemy, kFoe, kFoe - 1);
+    Serve(player - 1, player, kOther, 60);
+    Serve(101, player, kHome, 0);
+    Serve(kFoe - 1, kFoe, kEnemy, 60);
+    map->CityUpdate();
+    March(kHome, kEnemy, 500, {101});
+    Attack(kEnemy, kHome, kFoe, {kFoe - 1});
+    map->WarRun();
+    ASSERT_EQ(map->battleRunning, 1);
+    EXPECT_EQ(map->battleCounter, 2);
+    SeedGameRand(SeedDrawing(60));
+    EndBattle(kSideALost);
+    EXPECT_EQ(Hero(101).captive, 1);
+    EXPECT_EQ(map->battleRunning, 0);
+    EXPECT_EQ(map->warDisplay, 0);
+    EXPECT_EQ(CityAt(kHome).owner, kFoe) << "taken undefended";
+    EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
+    EXPECT_EQ(map->taskCount, 0);
+}
+
 class DefenceTest : public WarTest {
 protected:
     void SetUp() override {
@@ -256,6 +281,7 @@ TEST_F(DefenceTest, ThePlayerChoosesHisDefenders) {
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(map->heroList.ShownRows(), 3) << "the generals standing in the city";
     EXPECT_EQ(map->heroList.currentCity, kHome);
+    EXPECT_STREQ(map->TrialFight(kEnemy, kHome), "the month end is waiting");
     // A tired general cannot defend.
     Pick(103);
     EXPECT_EQ(map->defencePicks, 0);
