@@ -1,8 +1,11 @@
-// One redraw of the campaign map, every picture read from its file as the
-// game does it. Target: under 2 ms (median).
+// One redraw of the campaign map (Show(0)) in both display styles, beside
+// the floor it is measured against: one copy of a whole 800 x 600 frame
+// whose source and target stay in the cache. Compare the medians of one run.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "canvas.h"
 #include "flow/who.h"
@@ -26,6 +29,17 @@ void BM_MapShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The yardstick: copying the frame once, both buffers warm.
+void BM_FrameCopy(benchmark::State& state) {
+    std::vector<uint32_t> from(kv::kW * kv::kH, 0x123456u), to(kv::kW * kv::kH);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -196,7 +196,7 @@ void GameMap::HeroCheck(int32_t i) {
     if (h.goods1 > 50) h.goods1 = 0;
     OverflowCheck("month_end", __LINE__, 50, h.goods2);
     if (h.goods2 > 50) h.goods2 = 0;
-    OverflowCheck("month_end", __LINE__, 40, h.city);
+    OverflowCheck("month_end", __LINE__, kCityCount + 1, h.city);  // 0 none, 1..50 a city
     if (h.city > 50) h.city = 0;
     if (h.ruler < 0) h.ruler = 0;
     OverflowCheck("month_end", __LINE__, 200, h.force);

@@ -1,9 +1,13 @@
 #include "map_cells.h"
 
+#include <string>
+
 #include "name_tables.h"
+#include "paths.h"
 #include "text_tables.h"
 
-CityCells ReadCityCells() {
+namespace {
+CityCells ReadCityCellsFile() {
     CityCells cells;
     kv::IntReader in("Res\\City\\postion.sdt");
     int32_t pair[2];
@@ -11,6 +15,23 @@ CityCells ReadCityCells() {
         cells.column[cells.count] = pair[0];
         cells.row[cells.count] = pair[1];
         ++cells.count;
+    }
+    return cells;
+}
+}  // namespace
+
+CityCells ReadCityCells() {
+    // The map draws the cities every frame: the file is read again only when
+    // it changes (another game folder, or new data).
+    static std::string path;
+    static kv::FileStamp stamp;
+    static CityCells cells;
+    const std::string now = kv::GamePath("Res\\City\\postion.sdt");
+    const kv::FileStamp nowStamp = kv::StampOf(now);
+    if (now != path || !(nowStamp == stamp) || !nowStamp.exists) {
+        cells = ReadCityCellsFile();
+        path = now;
+        stamp = nowStamp;
     }
     return cells;
 }

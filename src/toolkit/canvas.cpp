@@ -88,9 +88,10 @@ std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
         const auto at = p.find(".sbp");
         if (at != std::string::npos) p.replace(at, 4, "_c.sbp");
     }
-    auto pic = std::make_unique<kv::Picture>(kv::GamePath(p));
-    if (!pic->ok()) return nullptr;
-    return pic;
+    // Decoded once and kept; the caller gets its own handle on the pixels.
+    const auto cached = kv::CachedPicture(kv::GamePath(p), kv::Config().color);
+    if (!cached) return nullptr;
+    return std::make_unique<kv::Picture>(*cached);
 }
 
 void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy, BlitMode mode) {
@@ -128,26 +129,15 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     h = std::min(h, kH - y);
     if (w <= 0 || h <= 0) return;
     const kv::Surface& scratch = kv::TheCanvas().scratch;
-    uint32_t row[kW];
     for (int j = 0; j < h; ++j) {
         uint32_t* out = &dst.px[(y + j) * kW + x];
         if (mode == BlitMode::Invert) {
             for (int i = 0; i < w; ++i) out[i] = ~out[i] & 0x00FFFFFF;
             continue;
         }
-        const uint32_t* in;
-        if (picture && mode == BlitMode::Copy) {
-            picture->ReadRow(sx, sy + j, w, out);  // straight into the target
-            continue;
-        }
-        if (picture) {
-            picture->ReadRow(sx, sy + j, w, row);
-            in = row;
-        } else {
-            in = &scratch.px[(sy + j) * kW + sx];
-        }
+        const uint32_t* in = picture ? picture->Row(sy + j) + sx : &scratch.px[(sy + j) * kW + sx];
         switch (mode) {
-            case BlitMode::Copy: std::memcpy(out, in, static_cast<size_t>(w) * 4); break;
+            case BlitMode::Copy: std::memmove(out, in, static_cast<size_t>(w) * 4); break;
             case BlitMode::And:
                 for (int i = 0; i < w; ++i) out[i] &= in[i];
                 break;

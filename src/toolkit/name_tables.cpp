@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "log.h"
+#include "paths.h"
 #include "text_tables.h"
 
 namespace {
@@ -57,7 +60,28 @@ const char* CityListName(int32_t index) {
 
 int32_t ReadNameList(const std::string& path) {
     LogBegin("ReadNameList");
-    return kv::LoadNameSlots(path, &g_list[0][0], kNameListSize, kNameListRecords);
+    // Lists are read again on every draw of the screens that show them: what
+    // a file gave is kept and copied while the file stays the same.
+    struct Read {
+        kv::FileStamp stamp;
+        int32_t count = 0;
+        std::vector<char> slots;
+    };
+    static std::map<std::string, Read> kept;
+    const std::string full = kv::GamePath(path);
+    const kv::FileStamp stamp = kv::StampOf(full);
+    auto it = kept.find(full);
+    if (stamp.exists && it != kept.end() && it->second.stamp == stamp) {
+        std::memcpy(&g_list[0][0], it->second.slots.data(), it->second.slots.size());
+        return it->second.count;
+    }
+    const int32_t n = kv::LoadNameSlots(path, &g_list[0][0], kNameListSize, kNameListRecords);
+    if (!stamp.exists) return n;
+    Read& r = kept[full];
+    r.stamp = stamp;
+    r.count = n;
+    r.slots.assign(&g_list[0][0], &g_list[0][0] + static_cast<size_t>(n) * kNameListSize);
+    return n;
 }
 
 void ClearNameList() { std::memset(g_list, 0, sizeof g_list); }

@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include <sys/stat.h>
+
 namespace kv {
 
 namespace {
@@ -62,6 +64,13 @@ std::string GamePath(const std::string& relative) {
     while (rel.rfind("./", 0) == 0) rel.erase(0, 2);
     if (!Writes().empty() && IsPlayerFile(rel)) return JoinPath(Writes(), rel);
     return JoinPath(Base(), rel);
+}
+
+FileStamp StampOf(const std::string& fullPath) {
+    struct stat st {};
+    if (stat(fullPath.c_str(), &st) != 0) return {};
+    return {true, static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
 }  // namespace kv

@@ -24,4 +24,14 @@ std::string GamePath(const std::string& relative);
 // Joins two path pieces with one separator.
 std::string JoinPath(const std::string& a, const std::string& b);
 
+// What tells a file's versions apart for the readers that keep what they
+// read: its size and modification time. Equal stamps: the same content.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long mtimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& fullPath);
+
 }  // namespace kv

@@ -1,6 +1,11 @@
 #include "picture.h"
 
 #include <cstring>
+#include <list>
+#include <unordered_map>
+
+#include "paths.h"
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -8,20 +13,19 @@ namespace {
 uint32_t U32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-uint32_t LittleEndianWord(uint32_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    return __builtin_bswap32(v);
-#else
-    return v;
-#endif
-}
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// Blue, green, red in file order become 0x00RRGGBB.
+void DecodeRow24(const uint8_t* p, int count, uint32_t* out) {
+    for (int i = 0; i < count; ++i, p += 3) out[i] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+}
 }  // namespace
 
-Picture::Picture(const std::string& path) : file_(std::make_unique<plat::MappedFile>(path)) {
-    if (!file_->ok() || file_->size() < 54) return;
-    const uint8_t* d = file_->data();
-    const size_t size = file_->size();
+Picture::Picture(const std::string& path) {
+    const plat::MappedFile file(path);
+    if (!file.ok() || file.size() < 54) return;
+    const uint8_t* d = file.data();
+    const size_t size = file.size();
     if (d[0] != 'B' || d[1] != 'M') return;
     const uint32_t offset = U32(d + 10);
     const uint32_t headerSize = U32(d + 14);
@@ -33,44 +37,108 @@ Picture::Picture(const std::string& path) : file_(std::make_unique<plat::MappedF
     const uint32_t compression = U32(d + 30);
     if (planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return;
     if (w <= 0 || w > 32768 || h == 0 || h < -32768 || h > 32768) return;
-    width_ = w;
-    topDown_ = h < 0;
-    height_ = topDown_ ? -h : h;
-    bits_ = bits;
-    stride_ = ((static_cast<size_t>(width_) * bits_ + 31) / 32) * 4;
-    if (offset > size || stride_ * static_cast<size_t>(height_) > size - offset) return;
-    if (bits_ == 8) {
+    const bool topDown = h < 0;
+    const int height = topDown ? -h : h;
+    const size_t stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
+    if (offset > size || stride * static_cast<size_t>(height) > size - offset) return;
+    uint32_t palette[256] = {};
+    if (bits == 8) {
         uint32_t colours = U32(d + 46);
         if (colours == 0 || colours > 256) colours = 256;
         const size_t pal = 14 + static_cast<size_t>(headerSize);
         if (pal + colours * 4 > offset) colours = static_cast<uint32_t>((offset > pal ? offset - pal : 0) / 4);
         for (uint32_t i = 0; i < colours; ++i) {
             const uint8_t* e = d + pal + i * 4;
-            palette_[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
+            palette[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
         }
     }
-    pixels_ = d + offset;
-    ok_ = true;
+    auto px = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * height);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = d + offset + static_cast<size_t>(topDown ? y : height - 1 - y) * stride;
+        uint32_t* out = px->data() + static_cast<size_t>(y) * w;
+        if (bits == 24) {
+            DecodeRow24(row, w, out);
+        } else {
+            for (int x = 0; x < w; ++x) out[x] = palette[row[x]];
+        }
+    }
+    width_ = w;
+    height_ = height;
+    pixels_ = std::move(px);
 }
 
 void Picture::ReadRow(int x, int y, int count, uint32_t* out) const {
-    const uint8_t* row = Row(y);
-    if (bits_ == 24) {
-        if (count <= 0) return;
-        const uint8_t* p = row + x * 3;
-        // Blue, green, red in file order are the low three bytes of a
-        // little-endian word: one load a pixel. The last pixel is read byte
-        // by byte so that no load runs past the end of the file.
-        for (int i = 0; i < count - 1; ++i, p += 3) {
-            uint32_t v;
-            std::memcpy(&v, p, 4);
-            out[i] = LittleEndianWord(v) & 0x00FFFFFFu;
-        }
-        out[count - 1] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-    } else {
-        const uint8_t* p = row + x;
-        for (int i = 0; i < count; ++i) out[i] = palette_[p[i]];
-    }
+    if (count > 0) std::memcpy(out, Row(y) + x, static_cast<size_t>(count) * 4);
 }
+
+namespace {
+
+// Enough for every picture of a screen and of the map at once; a battle's
+// many sprites push the oldest ones out.
+constexpr size_t kCacheBytes = 24u << 20;
+
+struct Entry {
+    FileStamp stamp;
+    std::shared_ptr<const Picture> picture;
+    std::list<std::string>::iterator use;  // place in the use order
+};
+
+struct Cache {
+    std::unordered_map<std::string, Entry> entries;
+    std::list<std::string> order;  // most recently used first
+    size_t bytes = 0;
+    int tag = 0;
+
+    void Remove(std::unordered_map<std::string, Entry>::iterator it) {
+        bytes -= it->second.picture->bytes();
+        order.erase(it->second.use);
+        entries.erase(it);
+    }
+    void Clear() {
+        entries.clear();
+        order.clear();
+        bytes = 0;
+    }
+};
+
+Cache& TheCache() {
+    static Cache* cache = new Cache();  // lives for the whole run
+    return *cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int tag) {
+    Cache& c = TheCache();
+    if (tag != c.tag) {
+        c.Clear();
+        c.tag = tag;
+    }
+    auto it = c.entries.find(fullPath);
+    const FileStamp stamp = StampOf(fullPath);
+    if (!stamp.exists) {
+        if (it != c.entries.end()) c.Remove(it);
+        return nullptr;
+    }
+    if (it != c.entries.end()) {
+        if (it->second.stamp == stamp) {
+            c.order.splice(c.order.begin(), c.order, it->second.use);
+            return it->second.picture;
+        }
+        c.Remove(it);  // the file changed: read it again
+    }
+    auto picture = std::make_shared<const Picture>(fullPath);
+    if (!picture->ok()) return nullptr;
+    if (picture->bytes() > kCacheBytes) return picture;  // too big to keep: used once
+    while (c.bytes + picture->bytes() > kCacheBytes && !c.order.empty()) c.Remove(c.entries.find(c.order.back()));
+    c.order.push_front(fullPath);
+    c.entries.emplace(fullPath, Entry{stamp, picture, c.order.begin()});
+    c.bytes += picture->bytes();
+    return picture;
+}
+
+void DropPictureCache() { TheCache().Clear(); }
+
+size_t PictureCacheBytes() { return TheCache().bytes; }
 
 }  // namespace kv

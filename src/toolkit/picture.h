@@ -1,52 +1,53 @@
 // A picture (.sbp: a Windows BMP, 24-bit or 8-bit palettised, bottom-up or
-// top-down). The file is mapped, not decoded: a copy reads only the pixels it
-// uses, so loading a picture for every draw stays cheap.
+// top-down), decoded once into the screen's own pixel format (0x00RRGGBB,
+// top row first). Copies of a Picture share the decoded pixels, so a picture
+// kept by the cache costs a reference count to hand out.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/platform.h"
+#include <vector>
 
 namespace kv {
 
 class Picture {
 public:
-    // Opens the file; ok() is false when it is missing or not a BMP we read.
+    // Reads and decodes the file; ok() is false when it is missing or not a
+    // BMP we read.
     explicit Picture(const std::string& path);
 
-    bool ok() const { return ok_; }
+    bool ok() const { return pixels_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
+    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
 
     // Pixel as 0x00RRGGBB; the caller keeps (x, y) inside the picture.
-    uint32_t Pixel(int x, int y) const {
-        const uint8_t* row = Row(y);
-        if (bits_ == 24) {
-            const uint8_t* p = row + x * 3;
-            return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-        }
-        return palette_[row[x]];
-    }
+    uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
 
-    // Decodes count pixels of row y from column x into out.
+    // Row y, top row first; the caller keeps y inside the picture.
+    const uint32_t* Row(int y) const { return pixels_->data() + static_cast<size_t>(y) * width_; }
+
+    // Copies count pixels of row y from column x into out.
     void ReadRow(int x, int y, int count, uint32_t* out) const;
 
 private:
-    const uint8_t* Row(int y) const {
-        return pixels_ + static_cast<ptrdiff_t>(topDown_ ? y : height_ - 1 - y) * stride_;
-    }
-
-    std::unique_ptr<plat::MappedFile> file_;
-    bool ok_ = false;
+    std::shared_ptr<const std::vector<uint32_t>> pixels_;
     int width_ = 0;
     int height_ = 0;
-    int bits_ = 0;
-    bool topDown_ = false;
-    size_t stride_ = 0;
-    const uint8_t* pixels_ = nullptr;
-    uint32_t palette_[256] = {};
 };
+
+// The picture at a full path, decoded once and kept: later calls hand out
+// the same pixels while the file's size and time stay the same. Null when
+// the file can't be read. The cache holds a bounded number of bytes (the
+// least recently used pictures go first) and is emptied when tag changes
+// (the display style: pictures of the other style are not wanted again).
+std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int tag);
+
+// Empties the cache (tests, and a change of display style).
+void DropPictureCache();
+
+// Bytes the cache holds now.
+size_t PictureCacheBytes();
 
 }  // namespace kv
