@@ -172,21 +172,15 @@ void App::Destroy() {
 
 bool App::QuitRequested() const { return destroyed_ || QuitPosted(); }
 
-void App::AfterMessage() {
-    ServiceRepaint();
-    platform_->Sleep(5);
-}
+void App::AfterMessage() { ServiceRepaint(); }
 
 int App::Run() {
     ServiceRepaint();
     while (!QuitRequested()) {
+        // The platform sleeps on its queue: an idle game costs no processor.
         plat::Event e;
-        if (platform_->NextEvent(e, 100)) {
-            HandleEvent(e);
-            AfterMessage();
-        } else {
-            ServiceRepaint();
-        }
+        if (platform_->NextEvent(e, 1000)) HandleEvent(e);
+        AfterMessage();
     }
     return 0;
 }

@@ -28,7 +28,8 @@ public:
     // The window procedure: one message, handled to its end.
     void HandleEvent(const plat::Event& event);
 
-    // What the loop does after each message: the repaint, then 5 ms of sleep.
+    // What the loop does after each message: the repaint (the platform shows
+    // it once the waiting input is handled).
     void AfterMessage();
 
     // Runs the message loop until the quit message. Returns the exit code.

@@ -129,13 +129,20 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     h = std::min(h, kH - y);
     if (w <= 0 || h <= 0) return;
     const kv::Surface& scratch = kv::TheCanvas().scratch;
+    uint32_t row[kW];  // a row of a picture read in place
     for (int j = 0; j < h; ++j) {
         uint32_t* out = &dst.px[(y + j) * kW + x];
         if (mode == BlitMode::Invert) {
             for (int i = 0; i < w; ++i) out[i] = ~out[i] & 0x00FFFFFF;
             continue;
         }
-        const uint32_t* in = picture ? picture->Row(sy + j) + sx : &scratch.px[(sy + j) * kW + sx];
+        const uint32_t* in = &scratch.px[(sy + j) * kW + sx];
+        if (picture && picture->Row(0)) {
+            in = picture->Row(sy + j) + sx;
+        } else if (picture) {
+            picture->ReadRow(sx, sy + j, w, row);
+            in = row;
+        }
         switch (mode) {
             case BlitMode::Copy: std::memmove(out, in, static_cast<size_t>(w) * 4); break;
             case BlitMode::And:
@@ -163,15 +170,20 @@ void Wait(int ms) {
     // What was drawn on the window surface is seen during the wait.
     if (c.windowDirty) kv::ShowWindowSurface();
     if (ms <= 0) return;
+    // Sleeps on the event queue until the time is up: input during a wait
+    // is lost; a close request is kept.
     const uint32_t t0 = c.platform->Ticks();
-    while (c.platform->Ticks() - t0 < static_cast<uint32_t>(ms)) {
+    for (uint32_t spent = 0; spent < static_cast<uint32_t>(ms); spent = c.platform->Ticks() - t0) {
         plat::Event ev;
-        while (c.platform->NextEvent(ev, 0)) {
-            // Input during a wait is lost; a close request is kept.
-            if (ev.type == plat::Event::Type::Quit) c.quitPending = true;
-            if (ev.type == plat::Event::Type::Expose) kv::ShowWindowSurface();
+        if (!c.platform->NextEvent(ev, static_cast<int>(static_cast<uint32_t>(ms) - spent))) {
+            // A platform that came back early (nothing to wait on) sleeps the rest.
+            const uint32_t after = c.platform->Ticks() - t0;
+            if (after < static_cast<uint32_t>(ms))
+                c.platform->Sleep(static_cast<int>(static_cast<uint32_t>(ms) - after));
+            continue;
         }
-        c.platform->Sleep(1);
+        if (ev.type == plat::Event::Type::Quit) c.quitPending = true;
+        if (ev.type == plat::Event::Type::Expose) kv::ShowWindowSurface();
     }
 }
 

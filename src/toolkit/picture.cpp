@@ -22,10 +22,10 @@ void DecodeRow24(const uint8_t* p, int count, uint32_t* out) {
 }  // namespace
 
 Picture::Picture(const std::string& path) {
-    const plat::MappedFile file(path);
-    if (!file.ok() || file.size() < 54) return;
-    const uint8_t* d = file.data();
-    const size_t size = file.size();
+    auto file = std::make_shared<const plat::MappedFile>(path);
+    if (!file->ok() || file->size() < 54) return;
+    const uint8_t* d = file->data();
+    const size_t size = file->size();
     if (d[0] != 'B' || d[1] != 'M') return;
     const uint32_t offset = U32(d + 10);
     const uint32_t headerSize = U32(d + 14);
@@ -37,11 +37,11 @@ Picture::Picture(const std::string& path) {
     const uint32_t compression = U32(d + 30);
     if (planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return;
     if (w <= 0 || w > 32768 || h == 0 || h < -32768 || h > 32768) return;
-    const bool topDown = h < 0;
-    const int height = topDown ? -h : h;
-    const size_t stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
-    if (offset > size || stride * static_cast<size_t>(height) > size - offset) return;
-    uint32_t palette[256] = {};
+    topDown_ = h < 0;
+    const int height = topDown_ ? -h : h;
+    stride_ = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
+    if (offset > size || stride_ * static_cast<size_t>(height) > size - offset) return;
+    auto palette = std::make_shared<std::vector<uint32_t>>(256, 0u);
     if (bits == 8) {
         uint32_t colours = U32(d + 46);
         if (colours == 0 || colours > 256) colours = 256;
@@ -49,33 +49,47 @@ Picture::Picture(const std::string& path) {
         if (pal + colours * 4 > offset) colours = static_cast<uint32_t>((offset > pal ? offset - pal : 0) / 4);
         for (uint32_t i = 0; i < colours; ++i) {
             const uint8_t* e = d + pal + i * 4;
-            palette[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
-        }
-    }
-    auto px = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * height);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = d + offset + static_cast<size_t>(topDown ? y : height - 1 - y) * stride;
-        uint32_t* out = px->data() + static_cast<size_t>(y) * w;
-        if (bits == 24) {
-            DecodeRow24(row, w, out);
-        } else {
-            for (int x = 0; x < w; ++x) out[x] = palette[row[x]];
+            (*palette)[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
         }
     }
     width_ = w;
     height_ = height;
+    depth_ = bits;
+    bits_ = d + offset;
+    palette_ = std::move(palette);
+    file_ = std::move(file);
+    if (static_cast<size_t>(w) * height * 4 > kDecodeBytes) return;  // stays mapped
+    auto px = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * height);
+    for (int y = 0; y < height; ++y) ReadRow(0, y, w, px->data() + static_cast<size_t>(y) * w);
     pixels_ = std::move(px);
+    file_.reset();
+    palette_.reset();
+    bits_ = nullptr;
 }
 
 void Picture::ReadRow(int x, int y, int count, uint32_t* out) const {
-    if (count > 0) std::memcpy(out, Row(y) + x, static_cast<size_t>(count) * 4);
+    if (count <= 0) return;
+    if (pixels_) {
+        std::memcpy(out, Row(y) + x, static_cast<size_t>(count) * 4);
+        return;
+    }
+    const uint8_t* row = bits_ + static_cast<size_t>(topDown_ ? y : height_ - 1 - y) * stride_;
+    if (depth_ == 24) {
+        DecodeRow24(row + static_cast<size_t>(x) * 3, count, out);
+    } else {
+        const uint32_t* pal = palette_->data();
+        for (int i = 0; i < count; ++i) out[i] = pal[row[x + i]];
+    }
 }
 
 namespace {
 
 // Enough for every picture of a screen and of the map at once; a battle's
 // many sprites push the oldest ones out.
-constexpr size_t kCacheBytes = 24u << 20;
+constexpr size_t kCacheBytes = 16u << 20;
+// And at most this many pictures (big ones stay mapped and hold no memory
+// of their own, only an open file).
+constexpr size_t kCacheEntries = 256;
 
 struct Entry {
     FileStamp stamp;
@@ -129,8 +143,8 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     }
     auto picture = std::make_shared<const Picture>(fullPath);
     if (!picture->ok()) return nullptr;
-    if (picture->bytes() > kCacheBytes) return picture;  // too big to keep: used once
-    while (c.bytes + picture->bytes() > kCacheBytes && !c.order.empty()) c.Remove(c.entries.find(c.order.back()));
+    while ((c.bytes + picture->bytes() > kCacheBytes || c.entries.size() >= kCacheEntries) && !c.order.empty())
+        c.Remove(c.entries.find(c.order.back()));
     c.order.push_front(fullPath);
     c.entries.emplace(fullPath, Entry{stamp, picture, c.order.begin()});
     c.bytes += picture->bytes();

@@ -9,30 +9,49 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace kv {
 
 class Picture {
 public:
-    // Reads and decodes the file; ok() is false when it is missing or not a
-    // BMP we read.
+    // Reads the file; ok() is false when it is missing or not a BMP we read.
+    // A picture of up to kDecodeBytes is decoded at once; a bigger one (a
+    // portrait sheet, of which a draw uses one cell) stays mapped and its
+    // rows are decoded as they are read.
     explicit Picture(const std::string& path);
 
-    bool ok() const { return pixels_ != nullptr; }
+    static constexpr size_t kDecodeBytes = 4u << 20;
+
+    bool ok() const { return pixels_ != nullptr || file_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
-    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    // Bytes of memory the picture holds (a mapped one: none of its own).
+    size_t bytes() const { return pixels_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
 
     // Pixel as 0x00RRGGBB; the caller keeps (x, y) inside the picture.
-    uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
+    uint32_t Pixel(int x, int y) const {
+        if (pixels_) return Row(y)[x];
+        uint32_t p = 0;
+        ReadRow(x, y, 1, &p);
+        return p;
+    }
 
-    // Row y, top row first; the caller keeps y inside the picture.
-    const uint32_t* Row(int y) const { return pixels_->data() + static_cast<size_t>(y) * width_; }
+    // Row y of a decoded picture, top row first; null for a mapped one. The
+    // caller keeps y inside the picture.
+    const uint32_t* Row(int y) const { return pixels_ ? pixels_->data() + static_cast<size_t>(y) * width_ : nullptr; }
 
     // Copies count pixels of row y from column x into out.
     void ReadRow(int x, int y, int count, uint32_t* out) const;
 
 private:
     std::shared_ptr<const std::vector<uint32_t>> pixels_;
+    std::shared_ptr<const plat::MappedFile> file_;  // a big picture, read in place
+    const uint8_t* bits_ = nullptr;                 // its first stored row
+    size_t stride_ = 0;
+    int depth_ = 0;
+    bool topDown_ = false;
+    std::shared_ptr<const std::vector<uint32_t>> palette_;
     int width_ = 0;
     int height_ = 0;
 };
