@@ -176,10 +176,9 @@ void Wait(int ms) {
     for (uint32_t spent = 0; spent < static_cast<uint32_t>(ms); spent = c.platform->Ticks() - t0) {
         plat::Event ev;
         if (!c.platform->NextEvent(ev, static_cast<int>(static_cast<uint32_t>(ms) - spent))) {
-            // A platform that came back early (nothing to wait on) sleeps the rest.
-            const uint32_t after = c.platform->Ticks() - t0;
-            if (after < static_cast<uint32_t>(ms))
-                c.platform->Sleep(static_cast<int>(static_cast<uint32_t>(ms) - after));
+            // A platform that came back early (nothing to wait on) sleeps a
+            // little and looks again.
+            if (c.platform->Ticks() - t0 < static_cast<uint32_t>(ms)) c.platform->Sleep(1);
             continue;
         }
         if (ev.type == plat::Event::Type::Quit) c.quitPending = true;
