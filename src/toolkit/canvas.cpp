@@ -136,10 +136,12 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
             for (int i = 0; i < w; ++i) out[i] = ~out[i] & 0x00FFFFFF;
             continue;
         }
-        const uint32_t* in = &scratch.px[(sy + j) * kW + sx];
-        if (picture && picture->Row(0)) {
+        const uint32_t* in;
+        if (!picture) {
+            in = &scratch.px[(sy + j) * kW + sx];
+        } else if (picture->Row(0)) {
             in = picture->Row(sy + j) + sx;
-        } else if (picture) {
+        } else {
             picture->ReadRow(sx, sy + j, w, row);
             in = row;
         }
