@@ -90,9 +90,12 @@ public:
     virtual bool Fullscreen() const = 0;
 
     // Shows an 800 x 600 XRGB buffer scaled isotropically, anchored top-left.
+    // A window may show it later, once the waiting input is handled.
     virtual void Present(const uint32_t* pixels) = 0;
 
-    // Next event, waiting at most timeoutMs (0: only look). False if none.
+    // Next event, waiting at most timeoutMs (0: only look) on the queue.
+    // False if none came. A window draws its pending frame in here, when no
+    // input is waiting.
     virtual bool NextEvent(Event& event, int timeoutMs) = 0;
 
     virtual uint32_t Ticks() = 0;  // milliseconds

@@ -65,7 +65,9 @@ sleep 0.3
 xdotool mousemove $(( BX + BW / 2 )) $(( BY + BH - 26 )) click 1
 for _ in $(seq 50); do xwininfo -display "$DISP" -root -children | grep -q '"提示"' || break; sleep 0.1; done
 sleep 0.5
-xdotool key --window "$WID" Escape  # start screen: quit
+# start screen: quit. The game may close its window between the key's press
+# and its release, which xdotool then reports as an error.
+xdotool key --window "$WID" Escape 2>/dev/null || true
 for _ in $(seq 50); do kill -0 $GPID 2>/dev/null || break; sleep 0.1; done
 if kill -0 $GPID 2>/dev/null; then echo "the game did not quit on Esc"; exit 1; fi
 wait $GPID || { echo "the game exited with an error"; exit 1; }

@@ -4,6 +4,8 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat {
@@ -72,6 +74,7 @@ Overlay::Overlay(bool withBar) : withBar_(withBar) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no layout file next to the game
     io.LogFilename = nullptr;
+    io.ConfigInputTextCursorBlink = false;  // a still window draws nothing
     Style();
     fontFile_ = ResolveFontFile("宋体");
     RebuildFont();
@@ -171,8 +174,6 @@ bool Overlay::Pop(Event& out) {
 bool Overlay::Modal() const {
     return view_.kind != DialogView::Kind::None && view_.kind != DialogView::Kind::KeySettings;
 }
-
-bool Overlay::Busy() const { return menuOpen_ || view_.kind != DialogView::Kind::None; }
 
 bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
     if (!attached_) return false;
@@ -350,7 +351,7 @@ void Overlay::DrawDialog() {
     ImGui::End();
 }
 
-void Overlay::Draw() {
+void Overlay::Build() {
     if (!attached_) return;
     if (fontDirty_) {
         RebuildFont();
@@ -368,7 +369,26 @@ void Overlay::Draw() {
     }
     DrawDialog();
     ImGui::Render();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    // Where the frame's triangles fall: the part of the window it changes.
+    const ImDrawData* data = ImGui::GetDrawData();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int n = 0; data && n < data->CmdListsCount; ++n) {
+        for (const ImDrawVert& v : data->CmdLists[n]->VtxBuffer) {
+            x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+            x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+        }
+    }
+    if (x1 < x0) {
+        bounds_ = SDL_Rect{0, 0, 0, 0};
+    } else {
+        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+        bounds_ =
+            SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+    }
+}
+
+void Overlay::Render() {
+    if (attached_) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
 }  // namespace plat

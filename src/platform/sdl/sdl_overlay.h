@@ -32,12 +32,13 @@ public:
 
     // Hands an SDL event to the toolkit; true when the game should not see it.
     bool Take(const SDL_Event& ev, int virtualKey);
-    // True while a menu is open or a dialog is up: the window needs frames.
-    bool Busy() const;
     // A dialog that keeps all input until it closes (all but the key settings).
     bool Modal() const;
-    // Draws one frame of the bar and dialog over the current target.
-    void Draw();
+    // Lays out one frame of the bar and dialog; Bounds() then tells where
+    // it will draw (window pixels), Render() draws it over the target.
+    void Build();
+    SDL_Rect Bounds() const { return bounds_; }
+    void Render();
     // Events the last frames produced (menu commands, dialog answers).
     bool Pop(Event& out);
 
@@ -64,6 +65,7 @@ private:
     bool pointerKnown_ = false;  // key-settings field taking key presses
     char width_[16] = {}, height_[16] = {}, path_[1024] = {};
     std::deque<Event> out_;
+    SDL_Rect bounds_{0, 0, 0, 0};
 };
 
 }  // namespace plat

@@ -2,8 +2,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "../platform.h"
+#include "sdl_gpu_probe.h"
 #include "sdl_overlay.h"
 
 namespace plat {
@@ -67,6 +72,33 @@ Uint32 PushTimerEvent(Uint32 interval, void* param) {
     return interval;
 }
 
+// True when the renderer draws through OpenGL that the processor computes
+// (no graphics hardware): SDL's own software renderer does the same work
+// with far less memory and can show just the part of the window that
+// changed.
+bool RendersOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    const std::string r(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (r.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
 class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override {
@@ -96,6 +128,44 @@ private:
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+        software_ = false;
+    }
+
+    // The renderer, the game's texture and the overlay on it. In software
+    // mode all three draw into the window's own surface, which a change of
+    // size replaces: then they are made again.
+    bool MakeRenderer() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (!software_ && !chosen && DisplayWithoutGpu(window_)) software_ = true;
+        if (!software_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            // A renderer chosen by the player's SDL settings is left as it is.
+            if (renderer_ && !chosen && RendersOnTheProcessor(renderer_)) {
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                software_ = true;
+            }
+        }
+        if (!renderer_) {
+            software_ = true;
+            // The window's own pixels, not a hidden accelerated renderer.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            if (surface) renderer_ = SDL_CreateSoftwareRenderer(surface);
+        }
+        if (!renderer_) return false;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+        if (!texture_) return false;
+        SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenW * 4);
+        if (overlay_ && !overlay_->Attach(window_, renderer_)) return false;
+        MarkAll();
+        return true;
     }
 
     bool TryOpen(const WindowSpec& request) {
@@ -109,14 +179,12 @@ private:
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                    request.height + bar_, flags);
         if (!window_) return false;
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return false;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        texture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
-        if (!texture_) return false;
-        if (!overlay_->Attach(window_, renderer_)) return false;
+        shown_.assign(static_cast<size_t>(kScreenW) * kScreenH, 0);
+        if (!MakeRenderer()) return false;
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            frameMs_ = std::max<Uint32>(1, 1000 / static_cast<Uint32>(mode.refresh_rate));
         timerEvent_ = SDL_RegisterEvents(1);
         timer_ = SDL_AddTimer(kTimerPeriodMs, PushTimerEvent, &timerEvent_);
         SDL_StartTextInput();
@@ -131,71 +199,152 @@ public:
     std::string Title() const override { return title_; }
     bool Fullscreen() const override { return fullscreen_; }
 
+    // Takes the frame; it is shown once the waiting input is handled, at
+    // most once per displayed frame. Only the rows and columns that differ
+    // from the frame shown last are sent on.
     void Present(const uint32_t* pixels) override {
-        SDL_UpdateTexture(texture_, nullptr, pixels, kScreenW * 4);
-        Redraw();
+        if (!texture_) return;
+        int top = 0, bottom = kScreenH;
+        const size_t row = static_cast<size_t>(kScreenW) * 4;
+        while (top < bottom && std::memcmp(&shown_[size_t(top) * kScreenW], pixels + size_t(top) * kScreenW, row) == 0)
+            ++top;
+        if (top == bottom) return;  // nothing changed
+        while (std::memcmp(&shown_[size_t(bottom - 1) * kScreenW], pixels + size_t(bottom - 1) * kScreenW, row) == 0)
+            --bottom;
+        int left = kScreenW, right = 0;
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* a = &shown_[size_t(y) * kScreenW];
+            const uint32_t* b = pixels + size_t(y) * kScreenW;
+            int l = 0;
+            while (l < left && a[l] == b[l]) ++l;
+            left = l;
+            int r = kScreenW;
+            while (r > right && a[r - 1] == b[r - 1]) --r;
+            right = r;
+        }
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(&shown_[size_t(y) * kScreenW + left], pixels + size_t(y) * kScreenW + left,
+                        static_cast<size_t>(right - left) * 4);
+        const SDL_Rect changed{left, top, right - left, bottom - top};
+        SDL_UpdateTexture(texture_, &changed, &shown_[size_t(top) * kScreenW + left], kScreenW * 4);
+        gameChanged_ = Union(gameChanged_, changed);
     }
 
     void SetMenuBar(const std::vector<MenuItem>& bar) override {
         if (!overlay_) return;
         overlay_->SetMenuBar(bar);
-        Redraw();
+        overlayFrames_ = kSettleFrames;
     }
     void ShowDialog(const DialogView& view) override {
         if (!overlay_) return;
         overlay_->ShowDialog(view);
-        Redraw();
+        overlayFrames_ = kSettleFrames;
     }
 
 private:
-    // The last game picture below the bar, then the bar and any dialog.
-    void Redraw() {
-        if (!renderer_) return;
+    // Frames the overlay is drawn after input or a change: its layout takes
+    // a frame or two to settle (hover, menus opening, dialogs sizing).
+    static constexpr int kSettleFrames = 3;
+
+    void MarkAll() { wholeWindow_ = true; }
+    bool FrameWanted() const { return wholeWindow_ || overlayFrames_ > 0 || gameChanged_.w > 0; }
+
+    // Where the 800 x 600 picture lies in the window.
+    SDL_Rect GameArea() const {
         int w = 0, h = 0;
         ClientSize(w, h);
         // Isotropic scale, anchored top-left: the mouse mapping relies on it.
         const double scale = std::min(w / double(kScreenW), h / double(kScreenH));
-        SDL_Rect dst{0, bar_, int(kScreenW * scale), int(kScreenH * scale)};
+        return SDL_Rect{0, bar_, int(kScreenW * scale), int(kScreenH * scale)};
+    }
+
+    // The last game picture below the bar, then the bar and any dialog.
+    void Redraw() {
+        lastFrame_ = SDL_GetTicks();
+        pointerMoved_ = false;
+        if (overlayFrames_ > 0) --overlayFrames_;
+        if (!renderer_) return;
+        const SDL_Rect dst = GameArea();
+        if (overlay_) overlay_->Build();
+        const SDL_Rect overlayNow = overlay_ ? overlay_->Bounds() : SDL_Rect{0, 0, 0, 0};
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Rect region{0, 0, w, h};
+        if (software_ && !wholeWindow_) {
+            // The changed part of the game picture in window pixels, and what
+            // the overlay covered before and covers now.
+            SDL_Rect game{0, 0, 0, 0};
+            if (gameChanged_.w > 0) {
+                const double sx = dst.w / double(kScreenW), sy = dst.h / double(kScreenH);
+                const int x0 = dst.x + int(std::floor(gameChanged_.x * sx)) - 1;
+                const int y0 = dst.y + int(std::floor(gameChanged_.y * sy)) - 1;
+                const int x1 = dst.x + int(std::ceil((gameChanged_.x + gameChanged_.w) * sx)) + 1;
+                const int y1 = dst.y + int(std::ceil((gameChanged_.y + gameChanged_.h) * sy)) + 1;
+                game = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+            }
+            region = Union(Union(game, overlayBefore_), overlayNow);
+            const SDL_Rect all{0, 0, w, h};
+            if (!SDL_IntersectRect(&region, &all, &region)) region = SDL_Rect{0, 0, 0, 0};
+        }
+        gameChanged_ = SDL_Rect{0, 0, 0, 0};
+        wholeWindow_ = false;
+        overlayBefore_ = overlayNow;
+        if (region.w <= 0 || region.h <= 0) return;
+        if (software_) SDL_RenderSetClipRect(renderer_, &region);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        if (overlay_) overlay_->Draw();
-        SDL_RenderPresent(renderer_);
+        if (software_) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (overlay_) overlay_->Render();
+        if (software_) {
+            SDL_RenderFlush(renderer_);
+            SDL_UpdateWindowSurfaceRects(window_, &region, 1);
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
     }
 
-public:
-    bool NextEvent(Event& out, int timeoutMs) override {
-        if (overlay_ && overlay_->Pop(out)) return true;
-        // An open menu or dialog wants frames of its own (hover, caret).
-        const bool busy = overlay_ && overlay_->Busy();
-        const int wait = busy ? std::min(timeoutMs, 30) : timeoutMs;
-        SDL_Event ev;
-        const int got = wait > 0 ? SDL_WaitEventTimeout(&ev, wait) : SDL_PollEvent(&ev);
-        if (!got) {
-            if (busy) Redraw();
-            return overlay_ && overlay_->Pop(out);
-        }
+    // An SDL event turned into the game's; false when the game has nothing
+    // to see (pointer motion, what the bar or a dialog took).
+    bool Translate(const SDL_Event& ev, Event& out) {
         out = Event{};
-        if (overlay_ && ev.type != timerEvent_) {
+        if (ev.type == timerEvent_) {
+            out.type = Event::Type::Timer;
+            return true;
+        }
+        if (ev.type == SDL_WINDOWEVENT) {
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software_) MakeRenderer();
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                MarkAll();
+        }
+        if (overlay_) {
+            // Whether the bar or a dialog takes a press depends on what lies
+            // under the pointer now: after motion not yet drawn, lay out a
+            // frame first (nothing is shown) so that the answer is current.
+            const bool press =
+                ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL;
+            if (press && pointerMoved_) {
+                overlay_->Build();
+                pointerMoved_ = false;
+            }
+            if (ev.type == SDL_MOUSEMOTION) pointerMoved_ = true;
             const int key = ev.type == SDL_KEYDOWN ? ToVirtualKey(ev.key.keysym.sym) : 0;
             const bool taken = overlay_->Take(ev, key);
             const bool input = ev.type == SDL_MOUSEMOTION || ev.type == SDL_MOUSEBUTTONDOWN ||
                                ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL || ev.type == SDL_KEYDOWN ||
-                               ev.type == SDL_KEYUP || ev.type == SDL_TEXTINPUT;
-            if (input) Redraw();
-            if (taken) return true;  // Type::None: the bar or a dialog had it
-        }
-        if (ev.type == timerEvent_) {
-            out.type = Event::Type::Timer;
-            return true;
+                               ev.type == SDL_KEYUP || ev.type == SDL_TEXTINPUT ||
+                               (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_LEAVE);
+            // Only the overlay follows the pointer, and only the last place
+            // matters: motion costs no frame of its own.
+            if (input) overlayFrames_ = kSettleFrames;
+            if (taken) return false;
         }
         switch (ev.type) {
             case SDL_QUIT: out.type = Event::Type::Quit; return true;
             case SDL_KEYDOWN:
                 out.type = Event::Type::KeyDown;
                 out.key = ToVirtualKey(ev.key.keysym.sym);
-                if (out.key == 0) out.type = Event::Type::None;
-                return true;
+                return out.key != 0;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
@@ -203,6 +352,8 @@ public:
                     out.type = down ? Event::Type::LeftDown : Event::Type::LeftUp;
                 else if (ev.button.button == SDL_BUTTON_RIGHT)
                     out.type = down ? Event::Type::RightDown : Event::Type::RightUp;
+                else
+                    return false;
                 out.x = ev.button.x;
                 out.y = ev.button.y - bar_;
                 return true;
@@ -212,10 +363,42 @@ public:
                 out.wheel = ev.wheel.y > 0 ? 120 : 65536 - 120;
                 return true;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    out.type = Event::Type::Expose;
+                if (ev.window.event != SDL_WINDOWEVENT_EXPOSED && ev.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
+                    return false;
+                out.type = Event::Type::Expose;
                 return true;
-            default: return true;
+            default: return false;
+        }
+    }
+
+public:
+    // Input first: every waiting event is taken before anything is drawn;
+    // a frame is drawn only when the queue is empty, something changed and
+    // a display frame has passed since the last one. Then the wait blocks on
+    // the queue until an event, the next frame or the timeout.
+    bool NextEvent(Event& out, int timeoutMs) override {
+        const Uint32 start = SDL_GetTicks();
+        for (;;) {
+            if (overlay_ && overlay_->Pop(out)) return true;
+            SDL_Event ev;
+            if (SDL_PollEvent(&ev)) {
+                if (Translate(ev, out)) return true;
+                continue;
+            }
+            const Uint32 now = SDL_GetTicks();
+            const Uint32 spent = now - start;
+            Uint32 wait = timeoutMs > 0 && spent < static_cast<Uint32>(timeoutMs) ? timeoutMs - spent : 0;
+            if (FrameWanted()) {
+                const Uint32 since = now - lastFrame_;
+                if (since >= frameMs_) {
+                    Redraw();
+                    continue;  // the frame may have made events (a menu item chosen)
+                }
+                wait = std::min(wait, frameMs_ - since);
+                if (wait == 0 && timeoutMs <= 0) return false;
+            }
+            if (wait == 0) return false;
+            if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) && Translate(ev, out)) return true;
         }
     }
 
@@ -240,6 +423,15 @@ private:
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;
+    bool software_ = false;             // SDL's software renderer on the window's surface
+    std::vector<uint32_t> shown_;       // the game picture as the window has it
+    SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame
+    SDL_Rect overlayBefore_{0, 0, 0, 0};
+    bool wholeWindow_ = true;
+    int overlayFrames_ = kSettleFrames;
+    Uint32 lastFrame_ = 0;
+    Uint32 frameMs_ = 16;
+    bool pointerMoved_ = false;  // since the overlay was last laid out
 };
 
 }  // namespace
