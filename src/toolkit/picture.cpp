@@ -15,9 +15,25 @@ uint32_t U32(const uint8_t* p) {
 }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// Blue, green, red in file order become 0x00RRGGBB.
+uint32_t LittleEndianWord(uint32_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return __builtin_bswap32(v);
+#else
+    return v;
+#endif
+}
+
+// Blue, green, red in file order are the low three bytes of a little-endian
+// word: one load a pixel. The last pixel is read byte by byte so that no
+// load runs past the end of the file.
 void DecodeRow24(const uint8_t* p, int count, uint32_t* out) {
-    for (int i = 0; i < count; ++i, p += 3) out[i] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+    if (count <= 0) return;
+    for (int i = 0; i < count - 1; ++i, p += 3) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        out[i] = LittleEndianWord(v) & 0x00FFFFFFu;
+    }
+    out[count - 1] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 }  // namespace
 
@@ -58,13 +74,18 @@ Picture::Picture(const std::string& path) {
     bits_ = d + offset;
     palette_ = std::move(palette);
     file_ = std::move(file);
-    if (static_cast<size_t>(w) * height * 4 > kDecodeBytes) return;  // stays mapped
-    auto px = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * height);
-    for (int y = 0; y < height; ++y) ReadRow(0, y, w, px->data() + static_cast<size_t>(y) * w);
-    pixels_ = std::move(px);
-    file_.reset();
-    palette_.reset();
-    bits_ = nullptr;
+}
+
+Picture Picture::Decoded() const {
+    if (!ok() || decoded() || static_cast<size_t>(width_) * height_ * 4 > kDecodeBytes) return *this;
+    Picture out;
+    out.width_ = width_;
+    out.height_ = height_;
+    // Not cleared first: every pixel is written below.
+    std::shared_ptr<uint32_t[]> px(new uint32_t[static_cast<size_t>(width_) * height_]);
+    for (int y = 0; y < height_; ++y) ReadRow(0, y, width_, px.get() + static_cast<size_t>(y) * width_);
+    out.pixels_ = std::move(px);
+    return out;
 }
 
 void Picture::ReadRow(int x, int y, int count, uint32_t* out) const {
@@ -87,8 +108,7 @@ namespace {
 // Enough for every picture of a screen and of the map at once; a battle's
 // many sprites push the oldest ones out.
 constexpr size_t kCacheBytes = 16u << 20;
-// And at most this many pictures (big ones stay mapped and hold no memory
-// of their own, only an open file).
+// And at most this many pictures.
 constexpr size_t kCacheEntries = 256;
 
 struct Entry {
@@ -99,7 +119,8 @@ struct Entry {
 
 struct Cache {
     std::unordered_map<std::string, Entry> entries;
-    std::list<std::string> order;  // most recently used first
+    std::list<std::string> order;                     // most recently used first
+    std::unordered_map<std::string, FileStamp> seen;  // read once so far
     size_t bytes = 0;
     int tag = 0;
 
@@ -110,6 +131,7 @@ struct Cache {
     }
     void Clear() {
         entries.clear();
+        seen.clear();
         order.clear();
         bytes = 0;
     }
@@ -134,15 +156,23 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
         if (it != c.entries.end()) c.Remove(it);
         return nullptr;
     }
-    if (it != c.entries.end()) {
-        if (it->second.stamp == stamp) {
-            c.order.splice(c.order.begin(), c.order, it->second.use);
-            return it->second.picture;
-        }
-        c.Remove(it);  // the file changed: read it again
+    if (it != c.entries.end() && it->second.stamp == stamp) {
+        c.order.splice(c.order.begin(), c.order, it->second.use);
+        return it->second.picture;
     }
-    auto picture = std::make_shared<const Picture>(fullPath);
-    if (!picture->ok()) return nullptr;
+    if (it != c.entries.end()) c.Remove(it);  // the file changed: read it again
+    auto mapped = std::make_shared<const Picture>(fullPath);
+    if (!mapped->ok()) return nullptr;
+    // A picture drawn once (most of the intro) is read straight from its
+    // file; one drawn a second time is decoded once and kept.
+    auto seen = c.seen.find(fullPath);
+    if (seen == c.seen.end() || !(seen->second == stamp)) {
+        if (c.seen.size() >= kCacheEntries * 4) c.seen.clear();
+        c.seen[fullPath] = stamp;
+        return mapped;
+    }
+    // Too big to keep whole: kept mapped, its rows read as they are drawn.
+    auto picture = std::make_shared<const Picture>(mapped->Decoded());
     while ((c.bytes + picture->bytes() > kCacheBytes || c.entries.size() >= kCacheEntries) && !c.order.empty())
         c.Remove(c.entries.find(c.order.back()));
     c.order.push_front(fullPath);

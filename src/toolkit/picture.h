@@ -15,11 +15,16 @@ namespace kv {
 
 class Picture {
 public:
-    // Reads the file; ok() is false when it is missing or not a BMP we read.
-    // A picture of up to kDecodeBytes is decoded at once; a bigger one (a
-    // portrait sheet, of which a draw uses one cell) stays mapped and its
-    // rows are decoded as they are read.
+    // Maps the file; ok() is false when it is missing or not a BMP we read.
+    // Rows are decoded as they are read.
     explicit Picture(const std::string& path);
+    Picture() = default;
+
+    // The same picture decoded whole (a picture drawn again and again);
+    // one bigger than kDecodeBytes (a portrait sheet, of which a draw uses
+    // one cell) stays as it is.
+    Picture Decoded() const;
+    bool decoded() const { return pixels_ != nullptr; }
 
     static constexpr size_t kDecodeBytes = 4u << 20;
 
@@ -39,13 +44,13 @@ public:
 
     // Row y of a decoded picture, top row first; null for a mapped one. The
     // caller keeps y inside the picture.
-    const uint32_t* Row(int y) const { return pixels_ ? pixels_->data() + static_cast<size_t>(y) * width_ : nullptr; }
+    const uint32_t* Row(int y) const { return pixels_ ? pixels_.get() + static_cast<size_t>(y) * width_ : nullptr; }
 
     // Copies count pixels of row y from column x into out.
     void ReadRow(int x, int y, int count, uint32_t* out) const;
 
 private:
-    std::shared_ptr<const std::vector<uint32_t>> pixels_;
+    std::shared_ptr<const uint32_t[]> pixels_;
     std::shared_ptr<const plat::MappedFile> file_;  // a big picture, read in place
     const uint8_t* bits_ = nullptr;                 // its first stored row
     size_t stride_ = 0;
