@@ -5,6 +5,7 @@
 
 #include "app_control.h"
 #include "campaign_fixture.h"
+#include "log.h"
 #include "random.h"
 #include "string_table.h"
 
@@ -175,6 +176,33 @@ TEST_F(MonthEndTest, GeneralsAreRepairedRestAndAge) {
         static_cast<int32_t>(std::count_if(std::begin(map->heroList.heroes), std::end(map->heroList.heroes),
                                            [&](const HeroRecord& g) { return g.ruler == map->playerRuler; }));
     EXPECT_EQ(map->playerHeroCount, mine);
+}
+
+TEST_F(MonthEndTest, OnlyARealCityOverflowIsLogged) {
+    // The day log of the test's fixed clock.
+    kv::SetLogClock([] {
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 31;
+        return tm;
+    });
+    const auto reports = [&] {
+        const std::string log = root.Read("Res/Log/20261231.log");
+        size_t n = 0;
+        for (size_t at = log.find("OverflowCheck month_end"); at != std::string::npos;
+             at = log.find("OverflowCheck month_end", at + 1))
+            ++n;
+        return n;
+    };
+    for (int32_t city : {0, 41, 50}) {
+        Hero(5).city = city;
+        map->HeroCheck(5);
+        EXPECT_EQ(reports(), 0u) << "city " << city;
+    }
+    Hero(5).city = 51;
+    map->HeroCheck(5);
+    EXPECT_EQ(reports(), 1u);
+    EXPECT_EQ(Hero(5).city, 0);
+    kv::SetLogClock(nullptr);
 }
 
 TEST_F(MonthEndTest, OldAgeTakesOneInFive) {

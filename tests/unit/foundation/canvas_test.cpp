@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "bmp_fixture.h"
 #include "canvas.h"
@@ -140,6 +142,61 @@ TEST_F(CanvasTest, ReadsPalettedAndTopDownPictures) {
     // A damaged file is no picture at all.
     root.Write("Res/bad.sbp", b.substr(0, 40));
     EXPECT_FALSE(LoadPicture("Res\\bad.sbp"));
+}
+
+TEST_F(CanvasTest, KeptPicturesDrawExactlyAsTheirFilesRead) {
+    // Row paddings of every kind, both row orders.
+    struct Case {
+        int w, h;
+        bool topDown;
+    };
+    const Case cases[] = {{1, 3, false}, {2, 2, false}, {3, 4, true}, {5, 3, false}, {7, 2, true}};
+    const auto colour = [](int x, int y) { return static_cast<uint32_t>((x * 0x3A1F + y * 0x1C07 + 0x5A) & 0xFFFFFF); };
+    for (const Case& c : cases) {
+        const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + (c.topDown ? " top-down" : "");
+        root.Write("Res/k.sbp", Bmp24(c.w, c.h, colour, c.topDown));
+        const kv::Picture read(kv::GamePath("Res\\k.sbp"));
+        const kv::Picture whole = read.Decoded();
+        ASSERT_TRUE(whole.decoded()) << at;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                ASSERT_EQ(read.Pixel(x, y), colour(x, y)) << at;
+                ASSERT_EQ(whole.Pixel(x, y), colour(x, y)) << at;
+            }
+        // Drawn from the file, then decoded, then kept: the same pixels.
+        kv::DropPictureCache();
+        std::vector<uint32_t> first;
+        for (int n = 0; n < 3; ++n) {
+            FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x445566);
+            DrawPicture("Res\\k.sbp", 3, -48);
+            DrawMaskedPicture("Res\\k.sbp", "Res\\k.sbp", 20, -40);
+            std::vector<uint32_t> now(kv::TheCanvas().back.px, kv::TheCanvas().back.px + 30 * kv::kW);
+            if (n == 0)
+                first = now;
+            else
+                ASSERT_EQ(now, first) << at << ", drawing " << n + 1;
+        }
+    }
+    EXPECT_GT(kv::PictureCacheBytes(), 0u) << "a picture drawn again is kept";
+}
+
+TEST_F(CanvasTest, KeptPicturesFollowTheirFilesAndTheStyle) {
+    root.Write("Res/c.sbp", kvtest::SolidBmp(2, 2, 0xAA0000));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(LoadPicture("Res\\c.sbp")->Pixel(1, 1), 0xAA0000u);
+    root.Write("Res/c.sbp", kvtest::SolidBmp(3, 3, 0x0000BB));
+    auto changed = LoadPicture("Res\\c.sbp");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->width(), 3);
+    EXPECT_EQ(changed->Pixel(2, 2), 0x0000BBu);
+    std::filesystem::remove(root.path() + "/Res/c.sbp");
+    EXPECT_FALSE(LoadPicture("Res\\c.sbp")) << "a picture whose file is gone is gone";
+    root.Write("Res/d.sbp", kvtest::SolidBmp(2, 2, 0x00CC00));
+    LoadPicture("Res\\d.sbp");
+    LoadPicture("Res\\d.sbp");
+    ASSERT_GT(kv::PictureCacheBytes(), 0u);
+    kv::Config().color = 2;
+    EXPECT_TRUE(LoadPicture("Res\\d.sbp"));
+    EXPECT_EQ(kv::PictureCacheBytes(), 0u) << "another style keeps none of the pictures of the last";
 }
 
 TEST_F(CanvasTest, WaitsAndWhatTheyDrop) {
