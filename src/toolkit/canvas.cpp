@@ -250,8 +250,10 @@ void DrawScreenTextLit(const char* text, int x, int y, int size) {
 void FillRect(SurfaceId target, int left, int top, int right, int bottom, uint32_t rgb) {
     kv::Surface& s = kv::SurfaceOf(target);
     if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
+    const int x0 = std::max(0, left), x1 = std::min(kW, right);
+    if (x1 <= x0) return;
     for (int y = std::max(0, top); y < std::min(kH, bottom); ++y)
-        for (int x = std::max(0, left); x < std::min(kW, right); ++x) s.px[y * kW + x] = rgb;
+        std::fill(&s.px[y * kW + x0], &s.px[y * kW + x1], rgb);
 }
 
 void DrawFrameRect(SurfaceId target, int left, int top, int right, int bottom) {

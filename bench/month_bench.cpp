@@ -1,0 +1,48 @@
+// The month end of a running campaign, as it is today (the computer rulers'
+// turns are not part of it yet). Nothing is shown: the canvas has no
+// window, so its waits return at once. Each repetition plays 1200 months;
+// a campaign that ends (won, or its ruler gone) starts again, untimed.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app_control.h"
+#include "canvas.h"
+#include "flow/who.h"
+#include "paths.h"
+#include "random.h"
+#include "settings.h"
+#include "string_table.h"
+#include "temp_root.h"
+
+namespace {
+
+void BM_MonthEnd(benchmark::State& state) {
+    kvtest::TempRoot root;  // linked to the generated Res/, its own logs
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    LoadConstStrings();
+    SeedGameRand(7);
+    auto map = std::make_unique<Who>();
+    const auto start = [&] {
+        map = std::make_unique<Who>();
+        map->InitMap(0, 0);
+        map->Show(0);
+        kv::ClearQuit();
+    };
+    start();
+    for (auto _ : state) {
+        map->DoEndEvent();
+        if (kv::QuitPosted()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MonthEnd)->Iterations(1200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
