@@ -67,9 +67,13 @@ def xdo(*args):
 
 
 root = make_root()
-display = f":{os.getpid() % 300 + 200}"
-xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# The server picks a free display itself and tells which.
+read_end, write_end = os.pipe()
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+os.close(write_end)
+with os.fdopen(read_end) as f:
+    display = ":" + f.readline().strip()
 ENV = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
 game = None
 try:
@@ -89,10 +93,11 @@ try:
         if wid:
             break
         time.sleep(0.1)
+    time.sleep(4.0)  # the intro and the script, then the map at rest
+    # Where the window is once it has settled.
     geo = subprocess.run(["xdotool", "getwindowgeometry", wid], capture_output=True, text=True, env=ENV).stdout
     w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", geo).group(1, 2))
     bar = h - 600
-    time.sleep(4.0)  # the intro and the script, then the map at rest
     print(f"resident memory on the map: {status(game.pid, 'VmRSS'):.1f} MiB (peak {status(game.pid, 'VmHWM'):.1f})")
     print(f"idle processor on the map: {idle_cpu(game.pid):.2f} % of a core")
     xdo("mousemove", "--window", wid, "72", str(bar // 2), "click", "1")  # a menu of the bar
@@ -132,6 +137,9 @@ try:
     x11.XCloseDisplay(dpy)
     print(f"300 motions and 20 clicks sent at once: the last click handled after {took:.1f} ms")
     print(f"clicks in the order sent: {'yes' if lups == sent else 'NO'} ({len(lups)} of {len(sent)} handled)")
+    if lups != sent:
+        with open(rec) as f:
+            print("the record ends with:", [l.strip() for l in f if not l.startswith("tick")][-8:])
     game.terminate()
     game.wait(5)
     # The clicks' effects, from the record replayed without a window.

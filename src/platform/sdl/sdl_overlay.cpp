@@ -175,6 +175,10 @@ bool Overlay::Modal() const {
     return view_.kind != DialogView::Kind::None && view_.kind != DialogView::Kind::KeySettings;
 }
 
+bool Overlay::MayTakePressAt(int y) const {
+    return menuOpen_ || view_.kind != DialogView::Kind::None || y < barHeight_;
+}
+
 bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
     if (!attached_) return false;
     // A key-settings field in focus takes the key as its new code; Return,

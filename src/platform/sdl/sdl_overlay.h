@@ -34,6 +34,9 @@ public:
     bool Take(const SDL_Event& ev, int virtualKey);
     // A dialog that keeps all input until it closes (all but the key settings).
     bool Modal() const;
+    // Whether a press at window row y could be the bar's or a dialog's:
+    // only then does the answer depend on where the pointer is now.
+    bool MayTakePressAt(int y) const;
     // Lays out one frame of the bar and dialog; Bounds() then tells where
     // it will draw (window pixels), Render() draws it over the target.
     void Build();

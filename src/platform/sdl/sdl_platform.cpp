@@ -180,6 +180,7 @@ private:
                                    request.height + bar_, flags);
         if (!window_) return false;
         shown_.assign(static_cast<size_t>(kScreenW) * kScreenH, 0);
+        pending_.assign(shown_.size(), 0);
         if (!MakeRenderer()) return false;
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(window_);
@@ -200,10 +201,36 @@ public:
     bool Fullscreen() const override { return fullscreen_; }
 
     // Takes the frame; it is shown once the waiting input is handled, at
-    // most once per displayed frame. Only the rows and columns that differ
-    // from the frame shown last are sent on.
+    // most once per displayed frame.
     void Present(const uint32_t* pixels) override {
-        if (!texture_) return;
+        std::memcpy(pending_.data(), pixels, pending_.size() * 4);
+        pendingNew_ = true;
+    }
+
+    void SetMenuBar(const std::vector<MenuItem>& bar) override {
+        if (!overlay_) return;
+        overlay_->SetMenuBar(bar);
+        overlayFrames_ = kSettleFrames;
+    }
+    void ShowDialog(const DialogView& view) override {
+        if (!overlay_) return;
+        overlay_->ShowDialog(view);
+        overlayFrames_ = kSettleFrames;
+    }
+
+private:
+    // Frames the overlay is drawn after input or a change: its layout takes
+    // a frame or two to settle (hover, menus opening, dialogs sizing).
+    static constexpr int kSettleFrames = 3;
+
+    void MarkAll() { wholeWindow_ = true; }
+
+    // The frame taken last against the one shown: only the rows and columns
+    // that differ go to the texture.
+    void TakePending() {
+        if (!pendingNew_ || !texture_) return;
+        pendingNew_ = false;
+        const uint32_t* pixels = pending_.data();
         int top = 0, bottom = kScreenH;
         const size_t row = static_cast<size_t>(kScreenW) * 4;
         while (top < bottom && std::memcmp(&shown_[size_t(top) * kScreenW], pixels + size_t(top) * kScreenW, row) == 0)
@@ -229,25 +256,7 @@ public:
         SDL_UpdateTexture(texture_, &changed, &shown_[size_t(top) * kScreenW + left], kScreenW * 4);
         gameChanged_ = Union(gameChanged_, changed);
     }
-
-    void SetMenuBar(const std::vector<MenuItem>& bar) override {
-        if (!overlay_) return;
-        overlay_->SetMenuBar(bar);
-        overlayFrames_ = kSettleFrames;
-    }
-    void ShowDialog(const DialogView& view) override {
-        if (!overlay_) return;
-        overlay_->ShowDialog(view);
-        overlayFrames_ = kSettleFrames;
-    }
-
-private:
-    // Frames the overlay is drawn after input or a change: its layout takes
-    // a frame or two to settle (hover, menus opening, dialogs sizing).
-    static constexpr int kSettleFrames = 3;
-
-    void MarkAll() { wholeWindow_ = true; }
-    bool FrameWanted() const { return wholeWindow_ || overlayFrames_ > 0 || gameChanged_.w > 0; }
+    bool FrameWanted() const { return wholeWindow_ || overlayFrames_ > 0 || pendingNew_ || gameChanged_.w > 0; }
 
     // Where the 800 x 600 picture lies in the window.
     SDL_Rect GameArea() const {
@@ -264,6 +273,7 @@ private:
         pointerMoved_ = false;
         if (overlayFrames_ > 0) --overlayFrames_;
         if (!renderer_) return;
+        TakePending();
         const SDL_Rect dst = GameArea();
         if (overlay_) overlay_->Build();
         const SDL_Rect overlayNow = overlay_ ? overlay_->Bounds() : SDL_Rect{0, 0, 0, 0};
@@ -323,7 +333,8 @@ private:
             // frame first (nothing is shown) so that the answer is current.
             const bool press =
                 ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL;
-            if (press && pointerMoved_) {
+            const int pressY = ev.type == SDL_MOUSEWHEEL ? 0 : ev.button.y;
+            if (press && pointerMoved_ && overlay_->MayTakePressAt(pressY)) {
                 overlay_->Build();
                 pointerMoved_ = false;
             }
@@ -423,8 +434,10 @@ private:
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;
-    bool software_ = false;             // SDL's software renderer on the window's surface
-    std::vector<uint32_t> shown_;       // the game picture as the window has it
+    bool software_ = false;          // SDL's software renderer on the window's surface
+    std::vector<uint32_t> shown_;    // the game picture as the window has it
+    std::vector<uint32_t> pending_;  // the frame taken last, not yet shown
+    bool pendingNew_ = false;
     SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame
     SDL_Rect overlayBefore_{0, 0, 0, 0};
     bool wholeWindow_ = true;
