@@ -112,7 +112,6 @@ constexpr size_t kCacheBytes = 16u << 20;
 constexpr size_t kCacheEntries = 256;
 
 struct Entry {
-    FileStamp stamp;
     std::shared_ptr<const Picture> picture;
     std::list<std::string>::iterator use;  // place in the use order
 };
@@ -150,17 +149,16 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
         c.Clear();
         c.tag = tag;
     }
+    // A kept picture is handed out without asking the file system: the
+    // game's pictures do not change while it runs (and a map redraw draws
+    // some fifty of them).
     auto it = c.entries.find(fullPath);
-    const FileStamp stamp = StampOf(fullPath);
-    if (!stamp.exists) {
-        if (it != c.entries.end()) c.Remove(it);
-        return nullptr;
-    }
-    if (it != c.entries.end() && it->second.stamp == stamp) {
+    if (it != c.entries.end()) {
         c.order.splice(c.order.begin(), c.order, it->second.use);
         return it->second.picture;
     }
-    if (it != c.entries.end()) c.Remove(it);  // the file changed: read it again
+    const FileStamp stamp = StampOf(fullPath);
+    if (!stamp.exists) return nullptr;
     auto mapped = std::make_shared<const Picture>(fullPath);
     if (!mapped->ok()) return nullptr;
     // A picture drawn once (most of the intro) is read straight from its
@@ -176,7 +174,7 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     while ((c.bytes + picture->bytes() > kCacheBytes || c.entries.size() >= kCacheEntries) && !c.order.empty())
         c.Remove(c.entries.find(c.order.back()));
     c.order.push_front(fullPath);
-    c.entries.emplace(fullPath, Entry{stamp, picture, c.order.begin()});
+    c.entries.emplace(fullPath, Entry{picture, c.order.begin()});
     c.bytes += picture->bytes();
     return picture;
 }

@@ -61,11 +61,13 @@ private:
     int height_ = 0;
 };
 
-// The picture at a full path, decoded once and kept: later calls hand out
-// the same pixels while the file's size and time stay the same. Null when
-// the file can't be read. The cache holds a bounded number of bytes (the
-// least recently used pictures go first) and is emptied when tag changes
-// (the display style: pictures of the other style are not wanted again).
+// The picture at a full path; null when the file can't be read. The first
+// time it is read from its file; from the second on it is decoded once and
+// kept, and later calls hand out the same pixels without reading the file
+// again (DropPictureCache starts afresh). The cache holds a bounded number
+// of bytes (the least recently used pictures go first) and is emptied when
+// tag changes (the display style: pictures of the other style are not
+// wanted again).
 std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int tag);
 
 // Empties the cache (tests, and a change of display style).

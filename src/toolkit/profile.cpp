@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -59,49 +60,64 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
     return true;
 }
 
+std::string Lower(const std::string& s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 // Parsed files are kept while their size and time stay the same, so that
-// reading a setting on every draw stays cheap yet sees every edit.
+// reading a setting on every draw stays cheap yet sees every edit. Each
+// section and key (in lower case) maps to its first value in the file.
 struct Cached {
     long long mtime = -1;
     long long size = -1;
-    std::vector<std::string> lines;
+    std::unordered_map<std::string, std::string> values;
 };
 
-const std::vector<std::string>& Lines(const std::string& file) {
+std::unordered_map<std::string, std::string> Parse(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string, std::string> values;
+    bool inSection = false;
+    std::string section;
+    for (const auto& line : lines) {
+        std::string name;
+        if (SectionOf(line, name)) {
+            inSection = true;
+            section = Lower(name);
+            continue;
+        }
+        std::string k, v;
+        if (!inSection || !KeyOf(line, k, v)) continue;
+        if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+            v = v.substr(1, v.size() - 2);
+        values.emplace(section + '\n' + Lower(k), v);  // the first one counts
+    }
+    return values;
+}
+
+const Cached& Parsed(const std::string& file) {
     static std::map<std::string, Cached> cache;
     struct stat st {};
     Cached& c = cache[file];
     if (stat(file.c_str(), &st) != 0) {
         c = Cached{};
-        return c.lines;
+        return c;
     }
     const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     if (c.mtime != mtime || c.size != st.st_size) {
-        c.lines = ReadLines(file);
+        c.values = Parse(ReadLines(file));
         c.mtime = mtime;
         c.size = st.st_size;
     }
-    return c.lines;
+    return c;
 }
 
 bool Find(const std::string& file, const std::string& section, const std::string& key, std::string& value) {
-    std::string current;
-    bool inSection = false;
-    for (const auto& line : Lines(file)) {
-        std::string name;
-        if (SectionOf(line, name)) {
-            inSection = SameName(name, section);
-            continue;
-        }
-        std::string k, v;
-        if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
-            if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
-                v = v.substr(1, v.size() - 2);
-            value = v;
-            return true;
-        }
-    }
-    return false;
+    const Cached& c = Parsed(file);
+    const auto it = c.values.find(Lower(section) + '\n' + Lower(key));
+    if (it == c.values.end()) return false;
+    value = it->second;
+    return true;
 }
 
 }  // namespace

@@ -180,15 +180,19 @@ TEST_F(CanvasTest, KeptPicturesDrawExactlyAsTheirFilesRead) {
     EXPECT_GT(kv::PictureCacheBytes(), 0u) << "a picture drawn again is kept";
 }
 
-TEST_F(CanvasTest, KeptPicturesFollowTheirFilesAndTheStyle) {
+TEST_F(CanvasTest, KeptPicturesAndWhatEmptiesTheCache) {
     root.Write("Res/c.sbp", kvtest::SolidBmp(2, 2, 0xAA0000));
     for (int n = 0; n < 3; ++n) EXPECT_EQ(LoadPicture("Res\\c.sbp")->Pixel(1, 1), 0xAA0000u);
+    // Kept: the file is not read again until the cache starts afresh.
     root.Write("Res/c.sbp", kvtest::SolidBmp(3, 3, 0x0000BB));
+    EXPECT_EQ(LoadPicture("Res\\c.sbp")->width(), 2);
+    kv::DropPictureCache();
     auto changed = LoadPicture("Res\\c.sbp");
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->width(), 3);
     EXPECT_EQ(changed->Pixel(2, 2), 0x0000BBu);
     std::filesystem::remove(root.path() + "/Res/c.sbp");
+    kv::DropPictureCache();
     EXPECT_FALSE(LoadPicture("Res\\c.sbp")) << "a picture whose file is gone is gone";
     root.Write("Res/d.sbp", kvtest::SolidBmp(2, 2, 0x00CC00));
     LoadPicture("Res\\d.sbp");
