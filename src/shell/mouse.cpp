@@ -293,6 +293,9 @@ bool InCampaign(const Game& game) {
 void CampaignClick(int x, int y) {
     const Who& who = TheGame().newGame.who;
     if (who.battleRunning != 0) return BattleClick(who.fight, x, y);
+    // The defender choice and the heir's list are general lists of their own.
+    if (who.warDisplay == 1 || who.successorFlag == 1)
+        return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
     if (who.warDisplay != 0) return;
     // A report on screen: the first press only clears it, as a key would;
     // the click then acts on what is under it.
@@ -329,7 +332,8 @@ void Wheel(int amount) {
     if (game.mode != Game::kNewGame && game.mode != Game::kLoaded) return;
     const Who& who = game.newGame.who;
     const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
-    const bool mapMenu = who.started == 1 && who.menuState >= 1 && who.battleRunning == 0;
+    const bool chooser = who.warDisplay == 1 || who.successorFlag == 1;
+    const bool mapMenu = who.started == 1 && (who.menuState >= 1 || chooser) && who.battleRunning == 0;
     const bool battleMenu = who.started == 1 && who.battleRunning != 0 && BattleMenu(who.fight) != nullptr;
     if (!rulerMenu && !mapMenu && !battleMenu) return;
     if (amount < 30000)

@@ -33,8 +33,9 @@ protected:
                 f->map.kinds[r][c] = 0;
                 f->terrainKind[r][c] = 0;
             }
-        for (int k = 0; k < kMoveKinds; ++k)
-            for (int t = 0; t < kTroopTypes; ++t) f->moveCost[k][t] = k == 3 ? 4 : k == 7 ? 5 : k == 8 ? 9 : 1;
+        for (int kind = 0; kind < kMoveKinds; ++kind)
+            for (int t = 0; t < kTroopTypes; ++t)
+                f->moveCost[kind][t] = kind == 3 ? 4 : kind == 7 ? 5 : kind == 8 ? 9 : 1;
         for (int c = 0; c < kTerrainClasses; ++c)
             for (int t = 0; t < kTroopTypes; ++t) f->terrainFactorA[c][t] = f->terrainFactorB[c][t] = 1.0;
         for (int a = 0; a < kTroopTypes; ++a)

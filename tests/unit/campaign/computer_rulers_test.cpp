@@ -403,15 +403,15 @@ TEST_F(ComputerRulersTest, AWarOnThePlayerIsFoughtAtTheMonthEnd) {
     }
     ASSERT_LT(seed, 50u);
     // The month end waits for the player to choose his defenders.
-    const int32_t k = Map().computerMonth.playerWarEntry;
+    const int32_t entry = Map().computerMonth.playerWarEntry;
     EXPECT_EQ(Map().warDisplay, 1);
-    EXPECT_EQ(Map().tasks[k].word[3], 18);
-    EXPECT_EQ(Map().taskCount, k + 2);
+    EXPECT_EQ(Map().tasks[entry].word[3], 18);
+    EXPECT_EQ(Map().taskCount, entry + 2);
     Map().KeyDown(13);  // his only general commands
     ASSERT_EQ(Map().battleRunning, 1);
     EXPECT_EQ(Map().fight.warType, 1);
     EXPECT_EQ(Map().fight.units[0].general, 0);
-    EXPECT_EQ(Map().fight.units[kSideB].general, Map().tasks[k].word[7]);
+    EXPECT_EQ(Map().fight.units[kSideB].general, Map().tasks[entry].word[7]);
     Map().fight.battleOver = 2;  // the defence holds
     Map().KeyDown(13);
     EXPECT_EQ(Map().battleRunning, 0);
