@@ -81,31 +81,27 @@ void Fight::GetLifeSkillAtDf() {
     ComputeAtDf(actingUnit);
 }
 
+bool AttackReaches(int32_t troop, int32_t dr, int32_t dc) {
+    const int32_t ar = std::abs(dr), ac = std::abs(dc);
+    switch (troop) {
+        case 0:
+        case 3: return ar + ac == 1;
+        case 2: return ar + ac == 2;
+        case 1:
+        case 4:
+        case 5: return ar <= 1 && ac <= 1 && ar + ac > 0;
+        default: return false;  // a damaged troop type reaches nobody
+    }
+}
+
 void Fight::SetAt(int32_t r, int32_t c, int32_t slot) {
     LogBegin("Fight::SetAt", slot);
     Clear(attackGrid);
     if (!OverflowCheck("combat", __LINE__, kUnitSlots, slot)) return;
-    switch (units[slot].troopType) {
-        case 0:
-        case 3:
-            Mark(attackGrid, r - 1, c), Mark(attackGrid, r + 1, c);
-            Mark(attackGrid, r, c - 1), Mark(attackGrid, r, c + 1);
-            break;
-        case 2:
-            Mark(attackGrid, r - 2, c), Mark(attackGrid, r + 2, c);
-            Mark(attackGrid, r, c - 2), Mark(attackGrid, r, c + 2);
-            Mark(attackGrid, r - 1, c - 1), Mark(attackGrid, r - 1, c + 1);
-            Mark(attackGrid, r + 1, c - 1), Mark(attackGrid, r + 1, c + 1);
-            break;
-        case 1:
-        case 4:
-        case 5:
-            for (int32_t dr = -1; dr <= 1; ++dr)
-                for (int32_t dc = -1; dc <= 1; ++dc)
-                    if (dr != 0 || dc != 0) Mark(attackGrid, r + dr, c + dc);
-            break;
-        default: break;  // a damaged troop type reaches nobody
-    }
+    const int32_t troop = units[slot].troopType;
+    for (int32_t dr = -2; dr <= 2; ++dr)
+        for (int32_t dc = -2; dc <= 2; ++dc)
+            if (AttackReaches(troop, dr, dc)) Mark(attackGrid, r + dr, c + dc);
 }
 
 int32_t Fight::CanAt(int32_t kind) {

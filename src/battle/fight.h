@@ -46,6 +46,9 @@ int32_t isqrt(int32_t n);
 // Terrain class 0..7 of a tile number, as the attack and defence factors use.
 int32_t TerrainClassOf(int32_t tile);
 
+// Whether a troop type's attack reaches a tile dr rows and dc columns away.
+bool AttackReaches(int32_t troop, int32_t dr, int32_t dc);
+
 // Puts a menu's highlight on an item of its first page.
 void SelectMenuItem(Menu& menu, int32_t item);
 
@@ -115,6 +118,28 @@ public:
 
     // Side B's turn: 0, or -1 when side A has lost.
     int32_t AIRun();
+    // One side B unit (otherUnit) moves; then it attacks (1), or uses a
+    // stratagem (1), or rests.
+    void AIMoveHero();
+    int32_t AIAtEnable();
+    int32_t AISkillEnable();
+    void AISleepyHero();
+    // Chooses aiTarget among the side A units in reach of an attack or of
+    // stratagem s; 1 when there is one.
+    int32_t AIGetRange(bool stratagem, int32_t s);
+    // The damage otherUnit expects to deal to a side A unit; the stratagem's
+    // is -1 when it deals none.
+    int32_t AICountAtHurtBefore(int32_t target);
+    int32_t AICountSkillHurtBefore(int32_t target, int32_t s);
+    void AICountAtHurt();
+    void AICountSkillHurt(int32_t s);
+    int32_t AICanUseSkill(int32_t s);
+    int32_t AILandOK(int32_t s) const;
+    int32_t AISkillOK(int32_t s) const;
+    // The power of stratagem s from user on target by weather, ground and
+    // troop type, without its effects; negative when it finds no target or
+    // no ground.
+    int32_t SkillPower(int32_t user, int32_t target, int32_t s) const;
 
     // The fields of the battle, in the order the game keeps them.
     int32_t day = 1;
@@ -154,8 +179,10 @@ public:
     // Values of the battle in progress that the rules pass between steps.
     int32_t actingUnit = 0;
     int32_t otherUnit = 0;
-    int32_t messageCode = 0;  // 0 none, 1..6 the status bar's refusals
-    int32_t battleOver = 0;   // 1 or 2: the next key ends the battle lost or won
+    int32_t messageCode = 0;   // 0 none, 1..6 the status bar's refusals
+    int32_t battleOver = 0;    // 1 or 2: the next key ends the battle lost or won
+    int32_t aiTarget = 0;      // the side A unit the computer's unit aims at
+    int32_t aiBestDamage = 0;  // its best expected damage; a stratagem's damage
     struct MoveUndo {
         int32_t row = 0, col = 0;
         int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;
@@ -197,6 +224,8 @@ private:
     // Drawing.
     void ShowField(int32_t phase, bool toWindow);
     void ShowBar();
+    // The bar's picture, weather and provisions, without the message.
+    void ShowBarFrame();
     void ShowGround();
     void ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* picture, const char* mask);
     void ShowUnits(int32_t phase);
@@ -209,8 +238,18 @@ private:
     void ShowAttackScene(int32_t attacker, int32_t defender);
     void ShowHurt(int32_t damage, int32_t exp);
     void ShowSkillHurt(int32_t damage, int32_t exp);
+    // The attack and stratagem scenes of any pair of units; the damage
+    // without the scenes is written on view tile (textRow, textCol).
+    void ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32_t exp, int32_t textRow, int32_t textCol);
+    void ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t damage, int32_t exp);
+    // The arrow that points out the side A unit the computer strikes.
+    void AIShowArrowAt(int32_t target);
+    // The view a scene puts around a unit.
+    void SceneView(int32_t slot, int32_t& top, int32_t& left) const;
+    void ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol);
+    void ShowViewAt(int32_t top, int32_t left, int32_t slot);
     void ShowHurt2(int32_t slot, int32_t loss);
-    void ShowCellScene(int32_t slot, const char* picture, const char* mask);
+    void ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);
     void ShowLevelUp(int32_t slot);
     void ShowDeath(int32_t slot);
     void ShowInformation(int32_t kind, int32_t slot);

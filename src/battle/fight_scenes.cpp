@@ -108,9 +108,14 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
 
 void Fight::ShowHurt(int32_t damage, int32_t exp) {
     LogBegin("Fight::ShowHurt", damage);
+    ShowHurtOf(actingUnit, otherUnit, damage, exp, map.cursorRow, map.cursorCol);
+}
+
+void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32_t exp, int32_t textRow,
+                       int32_t textCol) {
     char text[16];
     if (MenuShow() == 1) {
-        ShowAttackScene(actingUnit, otherUnit);
+        ShowAttackScene(attacker, defender);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(damage));
         for (int i = 0; text[i] != 0; ++i) {
             const char digit[2] = {text[i], 0};
@@ -119,7 +124,7 @@ void Fight::ShowHurt(int32_t damage, int32_t exp) {
         }
     } else {
         std::snprintf(text, sizeof text, "-%d", static_cast<int>(damage));
-        DrawScreenText(text, map.cursorCol * kTilePixels, map.cursorRow * kTilePixels + 50, 50);
+        DrawScreenText(text, textCol * kTilePixels, textRow * kTilePixels + 50, 50);
     }
     Wait(1000);
     MessageFrame(LookupString("dFgtGetExp"), exp, nullptr, 0);
@@ -127,12 +132,15 @@ void Fight::ShowHurt(int32_t damage, int32_t exp) {
 
 void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
     LogBegin("Fight::ShowSkillHurt", damage);
-    const int32_t s = SelectedSkill();
+    ShowSkillHurtOf(actingUnit, otherUnit, SelectedSkill(), damage, exp);
+}
+
+void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t damage, int32_t exp) {
     const int row = EffectRow(s);
     const bool damaging = (s >= 0 && s <= 5) || (s >= 7 && s <= 11) || s == 16 || s == 17;
     if (MenuShow() == 1 && !(damaging && damage == 0)) {
         if (row == -1) {
-            ShowAttackScene(actingUnit, otherUnit);
+            ShowAttackScene(user, target);
         } else if (row >= 0) {
             auto effect = LoadPicture("Res\\Fight\\fight_skill.sbp");
             for (int i = 0; i < 6 && effect; ++i) {
@@ -151,11 +159,18 @@ void Fight::ShowHurt2(int32_t slot, int32_t loss) {
     MessageFrame(HeroName(units[slot].general), -1, LookupString("dFgtArmsH"), loss);
 }
 
-void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask) {
+void Fight::SceneView(int32_t slot, int32_t& top, int32_t& left) const {
+    const FightHero& u = units[slot];
+    left = u.col > 4 && u.col < 27 ? u.col - 4 : u.col > 26 ? kViewLeftMax : 0;
+    top = u.row > 2 && u.row < 29 ? u.row - 2 : u.row > 28 ? kViewTopMax : 0;
+}
+
+void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs) {
+    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, slot)) return;
     const FightHero& u = units[slot];
     // The scene's own view around the unit; the player's view stays.
-    const int32_t left = u.col > 4 && u.col < 27 ? u.col - 4 : u.col > 26 ? kViewLeftMax : 0;
-    const int32_t top = u.row > 2 && u.row < 29 ? u.row - 2 : u.row > 28 ? kViewTopMax : 0;
+    int32_t top = 0, left = 0;
+    SceneView(slot, top, left);
     const int32_t keepTop = map.viewTop, keepLeft = map.viewLeft;
     map.viewTop = top;
     map.viewLeft = left;
@@ -172,8 +187,13 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask) {
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m.get(), i * kTilePixels, 0, kv::BlitMode::Or);
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p.get(), i * kTilePixels, 0, kv::BlitMode::And);
         kv::TheCanvas().windowDirty = true;
-        Wait(300);
+        Wait(frameMs);
     }
+}
+
+void Fight::AIShowArrowAt(int32_t target) {
+    LogBegin("Fight::AIShowArrowAt", target);
+    ShowCellScene(target, "Res\\Fight\\atshow.sbp", "Res\\Fight\\atshowmask.sbp", 120);
 }
 
 void Fight::ShowLevelUp(int32_t slot) {

@@ -78,9 +78,13 @@ void Fight::ShowField(int32_t phase, bool toWindow) {
 
 void Fight::ShowBar() {
     LogBegin("Fight::ShowBar", provisionsA);
+    ShowBarFrame();
+    ShowGround();
+}
+
+void Fight::ShowBarFrame() {
     DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
     ShowWeatherBar();
-    ShowGround();
     Number(provisionsA >= 1000 ? provisionsA % 1000 : provisionsA, 60, 460, 60);
 }
 

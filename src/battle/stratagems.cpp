@@ -115,14 +115,14 @@ int32_t Fight::SelectedSkill() {
     return u.skillList[i];
 }
 
-int32_t Fight::GetSkill() {
-    const int32_t s = SelectedSkill();
-    LogBegin("Fight::GetSkill", s);
+int32_t Fight::SkillPower(int32_t user, int32_t target, int32_t s) const {
     if (!OverflowCheck("stratagems", __LINE__, kSkillRows, s)) return kRefusedTarget;
+    if (!OverflowCheck("stratagems", __LINE__, kUnitSlots, user)) return kRefusedTarget;
+    if (!OverflowCheck("stratagems", __LINE__, kUnitSlots, target)) return kRefusedTarget;
     const int32_t* row = skillTable[s];
-    FightHero& user = units[actingUnit];
-    FightHero& target = units[otherUnit];
-    const int32_t tu = KindAt(user.row, user.col), tt = KindAt(target.row, target.col);
+    const FightHero& u = units[user];
+    const FightHero& t = units[target];
+    const int32_t tu = KindAt(u.row, u.col), tt = KindAt(t.row, t.col);
     // The factor columns hold the eight terrain classes; another kind has
     // none and the stratagem finds no ground.
     if (!OverflowCheck("stratagems", __LINE__, kTerrainClasses, tu)) return kRefusedGround;
@@ -132,9 +132,18 @@ int32_t Fight::GetSkill() {
     if (power == 0) return kRefusedGround;
     power = power * row[18 + tt] / 100;
     if (power == 0) return kRefusedGround;
-    if (!OverflowCheck("stratagems", __LINE__, kTroopTypes, target.troopType)) return kRefusedTarget;
-    power = power * row[26 + target.troopType] / 100;
+    if (!OverflowCheck("stratagems", __LINE__, kTroopTypes, t.troopType)) return kRefusedTarget;
+    power = power * row[26 + t.troopType] / 100;
     if (power == 0) return kRefusedTarget;
+    return power;
+}
+
+int32_t Fight::GetSkill() {
+    const int32_t s = SelectedSkill();
+    LogBegin("Fight::GetSkill", s);
+    const int32_t power = SkillPower(actingUnit, otherUnit, s);
+    if (power == kRefusedTarget || power == kRefusedGround) return power;
+    FightHero& target = units[otherUnit];
     if (DealsDamage(s)) return power;
     switch (s) {
         case 21:

@@ -1,0 +1,110 @@
+// Where the computer's unit goes: a tile from which it can strike hardest,
+// else the tile nearest side A's leading unit; an attacker takes the city
+// tile whenever it can reach it. The move can be watched, slowly or fast.
+#include <cstdlib>
+
+#include "fight.h"
+#include "log.h"
+#include "name_tables.h"
+#include "random.h"
+
+namespace {
+constexpr int32_t kCityKind = 5;
+constexpr int32_t kNoDistance = 255;
+
+int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
+}  // namespace
+
+void Fight::AIMoveHero() {
+    LogBegin("Fight::AIMoveHero", otherUnit);
+    if (!OverflowCheck("battle_ai_move", __LINE__, kUnitSlots, otherUnit)) return;
+    FightHero& u = units[otherUnit];
+    const int32_t r0 = u.row, c0 = u.col;
+    SetArrive(r0, c0, otherUnit);
+    // The city's defending leader holds its ground.
+    if (otherUnit == kSideB && warType == 0) return;
+    int32_t destRow = r0, destCol = c0;
+    aiBestDamage = 0;
+    int32_t bestDistance = kNoDistance;
+    const int32_t goalRow = units[0].row, goalCol = units[0].col;
+    // Each target's expected damage, worked out once: it depends on where
+    // the units stand now, not on the tile being weighed.
+    int32_t expected[kSideSlots] = {};
+    bool known[kSideSlots] = {};
+    int32_t targets[kSideSlots];
+    int32_t targetCount = 0;
+    for (int32_t s = 0; s < unitCountA && s < kSideSlots; ++s)
+        if (Living(s)) targets[targetCount++] = s;
+    bool done = false;
+    for (int32_t r = 0; r < kGridSize && !done; ++r) {
+        for (int32_t c = 0; c < kGridSize; ++c) {
+            if (reachGrid[r][c] != 1) continue;
+            const int32_t kind = map.kinds[r][c];
+            if (kind == kCityKind && warType == 1) {
+                destRow = r, destCol = c;
+                done = true;
+                break;
+            }
+            for (int32_t i = 0; i < targetCount; ++i) {
+                const FightHero& t = units[targets[i]];
+                if (!AttackReaches(u.troopType, t.row - r, t.col - c)) continue;
+                const int32_t s = targets[i];
+                if (!known[s]) {
+                    expected[s] = AICountAtHurtBefore(s);
+                    known[s] = true;
+                }
+                if (expected[s] > aiBestDamage) {
+                    aiBestDamage = expected[s];
+                    destRow = r, destCol = c;
+                } else if (expected[s] == aiBestDamage && kind >= 2 && kind <= 6) {
+                    destRow = r, destCol = c;
+                }
+            }
+            if (aiBestDamage != 0) continue;
+            const int32_t distance = std::abs(r - goalRow) + std::abs(c - goalCol);
+            if (distance < bestDistance) {
+                destRow = r, destCol = c;
+                bestDistance = distance;
+            } else if (distance == bestDistance && GameRand() % 10 != 0) {
+                destRow = r, destCol = c;
+            }
+        }
+    }
+    if (MenuMove() == 1)
+        ShowAIMove(otherUnit, destRow, destCol);
+    else
+        u.row = destRow, u.col = destCol;
+}
+
+void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        if (!Living(s)) continue;
+        const int32_t x = units[s].col - left, y = units[s].row - top;
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) units[s].Show(x, y, 0);
+    }
+    DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
+    PresentNow();
+    Wait(MenuSpeed() * 800 + 200);
+}
+
+void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
+    LogBegin("Fight::ShowAIMove", slot);
+    FightHero& u = units[slot];
+    int32_t top = Clamp(u.row - 2, kViewTopMax), left = Clamp(u.col - 4, kViewLeftMax);
+    map.ShowMove(top, left);
+    for (int32_t i = 0; i < kViewRows; ++i)
+        for (int32_t j = 0; j < kViewCols; ++j)
+            if (reachGrid[top + i][left + j] == 1) {
+                DrawMaskedPicture("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
+                                  i * kTilePixels);
+                PresentNow();
+            }
+    ShowBarFrame();
+    ShowViewAt(top, left, slot);
+    u.row = toRow;
+    u.col = toCol;
+    top = Clamp(toRow - 2, kViewTopMax);
+    left = Clamp(toCol - 4, kViewLeftMax);
+    map.ShowMove(top, left);
+    ShowViewAt(top, left, slot);
+}
