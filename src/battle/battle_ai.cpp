@@ -46,6 +46,8 @@ int32_t Fight::AICanUseSkill(int32_t s) {
 int32_t Fight::AISkillEnable() {
     LogBegin("Fight::AISkillEnable", otherUnit);
     FightHero& u = units[otherUnit];
+    // The list from the unit itself, not from whatever drew it last.
+    u.SetSkillList();
     u.GetMenuSkill();
     if (u.intellect < GameRand() % 150) return 0;
     // A strong army would rather fight.
