@@ -1,6 +1,7 @@
 // Drawing the battle: the battlefield with its markers, units, cursor and
 // status bar, the open menu, the situation, unit and terrain panels, and
 // the timer's blinking of the units.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -173,46 +174,92 @@ void Fight::ShowSituation() {
     }
 }
 
+int32_t AtkDigits(int32_t atk, char digits[kAtkDigits], int32_t xs[kAtkDigits], int32_t ys[kAtkDigits]) {
+    // The first digit ends the line of its label; the others open the next.
+    static const int32_t kNextX[kAtkDigits - 1] = {40, 70, 100};
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(atk));
+    int32_t n = 0;
+    for (; text[n] != 0 && n < kAtkDigits; ++n) {
+        digits[n] = text[n];
+        xs[n] = n == 0 ? 720 : kNextX[n - 1];
+        ys[n] = n == 0 ? 310 : 375;
+    }
+    return n;
+}
+
+namespace {
+// One line of the unit panel: each text at its place, or just after the
+// text before it when our wider letters would run into it.
+class PanelLine {
+public:
+    explicit PanelLine(const kv::GameFont& font) : font_(font) {}
+    void Text(const char* text, int x, int y, bool fixed = false) {
+        if (y != y_) y_ = y, end_ = 0;
+        const int at = fixed ? x : std::max(x, end_ + kGap);
+        end_ = std::max(end_, at + kv::DrawText(kv::SurfaceId::Back, text, at, y, font_));
+    }
+    void Number(int32_t value, int x, int y) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+        Text(text, x, y);
+    }
+
+private:
+    static constexpr int kGap = 8;
+    const kv::GameFont& font_;
+    int y_ = -1, end_ = 0;
+};
+}  // namespace
+
 void Fight::ShowUnitPanel(int32_t slot) {
     LogBegin("Fight::ShowUnitPanel", slot);
     if (!OverflowCheck("fight_view", __LINE__, kUnitSlots, slot)) return;
     ComputeAtDf(slot);
     FightHero& u = units[slot];
     DrawFrameRect(kv::SurfaceId::Back, 20, 70, 780, 510);
-    struct Line {
-        int32_t index, width, x, y;
-        const int32_t FightHero::*value;
-        int vx;
+    const kv::GameFont font = MakeGameFont(1.0);
+    SetTextColourPair(0, kv::SurfaceId::Back);
+    PanelLine line(font);
+    auto label = [&](int32_t index, int32_t width, int x, int y) {
+        line.Text(LookupStringField("dFgtHlpGen", index, width), x, y);
     };
-    static const Line kLines[] = {
-        {0, 3, 40, 80, &FightHero::level, 180},      {2, 4, 40, 145, &FightHero::force, 290},
-        {7, 2, 40, 210, &FightHero::intellect, 120}, {6, 3, 200, 210, &FightHero::experience, 410},
-        {7, 3, 40, 310, &FightHero::rating, 180},    {8, 3, 280, 310, &FightHero::skillPoints, 470},
-        {10, 3, 120, 375, &FightHero::def, 310},     {11, 3, 400, 375, &FightHero::soldiers, 610},
-    };
-    for (const Line& l : kLines) {
-        DrawBufferText(LookupStringField("dFgtHlpGen", l.index, l.width), l.x, l.y, 60);
-        Number(u.*(l.value), l.vx, l.y, 60);
-    }
-    DrawBufferText(LookupStringField("dFgtHlpGen", 1, 3), 250, 80, 60);
+    // Row by row, left to right, so each text knows where the last ended.
+    label(0, 3, 40, 80);
+    line.Number(u.level, 180, 80);
+    label(1, 3, 250, 80);
     if (u.troopType >= 0 && u.troopType < kTroopTypes)
-        DrawBufferText(LookupStringField("dFgtGenTyp", u.troopType, 1), 430, 80, 60);
-    DrawBufferText(LookupStringField("dFgtHlpGen", 6, 2), 370, 145, 60);
-    // The attack value's first digit ends one line; the rest start the next.
-    DrawBufferText(LookupStringField("dFgtHlpGen", 9, 3), 540, 310, 60);
-    char atk[16];
-    std::snprintf(atk, sizeof atk, "%d", static_cast<int>(u.atk));
-    static const int kDigitX[] = {40, 70, 100};
-    for (int i = 0; atk[i] != 0 && i < 4; ++i) {
-        const char digit[2] = {atk[i], 0};
-        DrawBufferText(digit, i == 0 ? 720 : kDigitX[i - 1], i == 0 ? 310 : 375, 60);
+        line.Text(LookupStringField("dFgtGenTyp", u.troopType, 1), 430, 80);
+    label(2, 4, 40, 145);
+    line.Number(u.force, 290, 145);
+    label(6, 2, 370, 145);
+    label(7, 2, 40, 210);
+    line.Number(u.intellect, 120, 210);
+    label(6, 3, 200, 210);
+    line.Number(u.experience, 410, 210);
+    label(7, 3, 40, 310);
+    line.Number(u.rating, 180, 310);
+    label(8, 3, 280, 310);
+    line.Number(u.skillPoints, 470, 310);
+    label(9, 3, 540, 310);
+    char digits[kAtkDigits];
+    int32_t xs[kAtkDigits], ys[kAtkDigits];
+    const int32_t n = AtkDigits(u.atk, digits, xs, ys);
+    for (int32_t i = 0; i < n; ++i) {
+        const char digit[2] = {digits[i], 0};
+        line.Text(digit, xs[i], ys[i], true);
     }
-    DrawBufferText(LookupStringField("dFgtHlpGen", 12, 3), 40, 440, 60);
+    label(10, 3, 120, 375);
+    line.Number(u.def, 310, 375);
+    label(11, 3, 400, 375);
+    line.Number(u.soldiers, 610, 375);
+    label(12, 3, 40, 440);
     if (u.status >= 0 && u.status <= 7) {
         char key[16];
         std::snprintf(key, sizeof key, "dFgtState%d", static_cast<int>(u.status));
-        DrawBufferText(LookupString(key), 220, 440, 60);
+        line.Text(LookupString(key), 220, 440);
     }
+    kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
     DrawFrameRect(kv::SurfaceId::Back, 520, 80, 770, 300);
     char sheet[48];
     std::snprintf(sheet, sizeof sheet, "Res\\Head\\%s.sbp", PeriodStem(period));
