@@ -121,6 +121,27 @@ public:
     void CheckForceBefore();
     void GameEnd(int32_t won);
 
+    // Scenes: attacks and stratagems, a status's daily loss, level-ups and
+    // defeats.
+    void ShowAttackScene(int32_t attacker, int32_t defender);
+    void ShowHurt(int32_t damage, int32_t exp);
+    void ShowSkillHurt(int32_t damage, int32_t exp);
+    // The attack and stratagem scenes of any pair of units; the damage
+    // without the scenes is written on view tile (textRow, textCol).
+    void ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32_t exp, int32_t textRow, int32_t textCol);
+    void ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t damage, int32_t exp);
+    // The arrow that points out the side A unit the computer strikes.
+    void AIShowArrowAt(int32_t target);
+    // The view a scene puts around a unit.
+    void SceneView(int32_t slot, int32_t& top, int32_t& left) const;
+    void ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol);
+    void ShowViewAt(int32_t top, int32_t left, int32_t slot);
+    void ShowHurt2(int32_t slot, int32_t loss);
+    void ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);
+    void ShowLevelUp(int32_t slot);
+    void ShowDeath(int32_t slot);
+    void ShowInformation(int32_t kind, int32_t slot);
+
     // Side B's turn: 0, or -1 when side A has lost.
     int32_t AIRun();
     // One side B unit (otherUnit) moves; then it attacks (1), or uses a
@@ -205,6 +226,11 @@ public:
     bool Living(int32_t slot) const;
     // The view and cursor brought onto the tile after a move.
     void RecentreOn(int32_t row, int32_t col);
+    // The one-line message of the status bar for the present state.
+    const char* GroundText() const;
+    // The slots the situation panel lists on the side's present page.
+    static constexpr int32_t kPageRows = 5;
+    int32_t PageSlots(bool sideB, int32_t slots[kPageRows]) const;
     int32_t CursorRow() const { return map.viewTop + map.cursorRow; }
     int32_t CursorCol() const { return map.viewLeft + map.cursorCol; }
 
@@ -239,25 +265,6 @@ private:
     void ShowTerrainPanel();
     void ShowScoutResult();
     void ShowWeatherResult();
-    // Scenes.
-    void ShowAttackScene(int32_t attacker, int32_t defender);
-    void ShowHurt(int32_t damage, int32_t exp);
-    void ShowSkillHurt(int32_t damage, int32_t exp);
-    // The attack and stratagem scenes of any pair of units; the damage
-    // without the scenes is written on view tile (textRow, textCol).
-    void ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32_t exp, int32_t textRow, int32_t textCol);
-    void ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t damage, int32_t exp);
-    // The arrow that points out the side A unit the computer strikes.
-    void AIShowArrowAt(int32_t target);
-    // The view a scene puts around a unit.
-    void SceneView(int32_t slot, int32_t& top, int32_t& left) const;
-    void ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol);
-    void ShowViewAt(int32_t top, int32_t left, int32_t slot);
-    void ShowHurt2(int32_t slot, int32_t loss);
-    void ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);
-    void ShowLevelUp(int32_t slot);
-    void ShowDeath(int32_t slot);
-    void ShowInformation(int32_t kind, int32_t slot);
     // Rules shared by the attack and the stratagems.
     void Defeat(int32_t slot);
     int32_t SuccessRoll();

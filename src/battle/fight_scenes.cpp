@@ -13,20 +13,22 @@
 #include "style.h"
 
 namespace {
-// The message frame straight onto the window, with two texts and numbers.
+// The message frame straight onto the window, with one text and number on
+// its middle line, or two of them on two lines.
 void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_t value2) {
     auto frame = LoadPicture("Res\\Fight\\fight_messagekuang.sbp");
     if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame.get(), 0, 0, kv::BlitMode::Copy);
+    const int y1 = label2 ? 190 : 215;
     char text[16];
-    DrawScreenTextLit(label1, 200, 215, 50);
+    DrawScreenTextLit(label1, 200, y1, 50);
     if (value1 >= 0) {
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value1));
-        DrawScreenTextLit(text, 500, 215, 50);
+        DrawScreenTextLit(text, 500, y1, 50);
     }
     if (label2) {
-        DrawScreenTextLit(label2, 200, 250, 50);
+        DrawScreenTextLit(label2, 200, y1 + 50, 50);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value2));
-        DrawScreenTextLit(text, 500, 250, 50);
+        DrawScreenTextLit(text, 500, y1 + 50, 50);
     }
     Wait(1000);
 }

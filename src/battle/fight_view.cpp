@@ -89,24 +89,24 @@ void Fight::ShowBarFrame() {
     Number(provisionsA >= 1000 ? provisionsA % 1000 : provisionsA, 60, 460, 60);
 }
 
-void Fight::ShowGround() {
-    LogBegin("Fight::ShowGround", messageCode);
+const char* Fight::GroundText() const {
     static const char* const kMessages[7] = {"",           "dFgtCtMove", "dFgtNoAim", "dFgtErrAim",
                                              "dFgtWhrErr", "dFgtEthErr", "dFgtMpErr"};
-    if (messageCode >= 1 && messageCode <= 6) {
-        DrawBufferText(LookupString(kMessages[messageCode]), 390, 460, 60);
-        return;
-    }
+    // A refusal hides everything else until a direction key clears it.
+    if (messageCode >= 1 && messageCode <= 6) return LookupString(kMessages[messageCode]);
     int32_t slot = UnitAt(CursorRow(), CursorCol(), true);
     if (slot < 0) slot = UnitAt(CursorRow(), CursorCol(), false);
-    if (slot >= 0) {
-        DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
-        return;
-    }
+    if (slot >= 0) return HeroName(units[slot].general);
     const int32_t t = TileAt(CursorRow(), CursorCol());
-    if (t < 1 || t > 45) return;
+    if (t < 1 || t > 45) return "";
     const int32_t g = t == 1 ? 1 : t == 2 ? 0 : t == 3 ? 5 : t == 4 ? 4 : t == 5 ? 3 : t <= 15 ? 2 : t == 41 ? 6 : 7;
-    DrawBufferText(LookupStringField("dFgtTrnInf", g, 2), 390, 460, 60);
+    return LookupStringField("dFgtTrnInf", g, 2);
+}
+
+void Fight::ShowGround() {
+    LogBegin("Fight::ShowGround", messageCode);
+    const char* text = GroundText();
+    if (*text) DrawBufferText(text, 390, 460, 60);
 }
 
 void Fight::ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* picture, const char* mask) {
@@ -161,17 +161,26 @@ void Fight::ShowSituation() {
     else
         DrawBufferText(LookupString("dNoView"), 550, 130, 60);
     DrawFrameRect(kv::SurfaceId::Back, 400, 195, 795, 520);
-    const int32_t first = sideB ? kSideB : 0;
-    const int32_t count = sideB ? unitCountB : unitCountA;
-    const int32_t page = sideB ? pageB : pageA;
-    for (int32_t k = 0; k < 5; ++k) {
-        const int32_t i = page * 5 + k;
-        if (i >= count || i >= kSideSlots) break;
-        const FightHero& u = units[first + i];
-        if (u.general < 0) break;
+    int32_t slots[kPageRows];
+    const int32_t n = PageSlots(sideB, slots);
+    for (int32_t k = 0; k < n; ++k) {
+        const FightHero& u = units[slots[k]];
         DrawBufferText(HeroName(u.general), 410, 200 + 60 * k, 60);
         Number(u.soldiers, 600, 200 + 60 * k, 60);
     }
+}
+
+int32_t Fight::PageSlots(bool sideB, int32_t slots[kPageRows]) const {
+    const int32_t first = sideB ? kSideB : 0;
+    const int32_t count = sideB ? unitCountB : unitCountA;
+    const int32_t page = sideB ? pageB : pageA;
+    int32_t n = 0;
+    for (int32_t k = 0; k < kPageRows; ++k) {
+        const int32_t i = page * kPageRows + k;
+        if (i < 0 || i >= count || i >= kSideSlots || units[first + i].general < 0) break;
+        slots[n++] = first + i;
+    }
+    return n;
 }
 
 int32_t AtkDigits(int32_t atk, char digits[kAtkDigits], int32_t xs[kAtkDigits], int32_t ys[kAtkDigits]) {

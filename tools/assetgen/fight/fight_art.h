@@ -31,7 +31,8 @@ void DrawInformation(cairo_t* cr, art::Twin twin);
 void DrawMessageBack(cairo_t* cr, art::Twin twin);
 void DrawMessageFrame(cairo_t* cr, art::Twin twin);
 void DrawSceneBack(cairo_t* cr, art::Twin twin);
-void DrawFlyingArrow(cairo_t* cr, art::Twin twin);
+// frame 1 or 2 of an arrow's flight in the archers' scene
+void DrawFlyingArrow(cairo_t* cr, art::Twin twin, int frame);
 
 // Scenes.
 enum class Report { March, Clash, Victory, Defeat };

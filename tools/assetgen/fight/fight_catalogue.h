@@ -43,7 +43,8 @@ inline std::vector<PictureSpec> BattlePictures() {
         {"Fight/SpeBack.sbp", "", 650, 320},
         {"Fight/fight_left.sbp", "", kLeftCellW * kLeftColumns, kLeftCellH * kLeftRows},
         {"Fight/fight_right.sbp", "", kRightCellW * kRightColumns, kRightCellH * kRightRows},
-        {"Fight/arrow1.sbp", "Fight/arrow2.sbp", 45, 25},
+        {"Fight/arrow1.sbp", "", 45, 25},  // two frames of the archers' arrow
+        {"Fight/arrow2.sbp", "", 45, 25},
         {"Fight/fight_skill.sbp", "", kSkillCellW * kSkillColumns, kSkillCellH * kSkillRows},
         {"Fight/sj.sbp", "Fight/sjmask.sbp", kTileSize * kSceneFrames, kTileSize},
         {"Fight/sw.sbp", "Fight/swmask.sbp", kTileSize * kSceneFrames, kTileSize},

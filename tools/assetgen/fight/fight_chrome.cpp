@@ -423,7 +423,22 @@ void DrawSceneBack(cairo_t* cr, art::Twin twin) {
     cairo_stroke(cr);
 }
 
-void DrawFlyingArrow(cairo_t* cr, art::Twin twin) {
+void DrawFlyingArrow(cairo_t* cr, art::Twin twin, int frame) {
+    // The scene copies the arrow straight onto its stage: the picture's
+    // ground is the stage's own parchment, so no box shows around it.
+    art::Noise n(0xA770u + static_cast<uint32_t>(frame));
+    PaperGrain(cr, 0, 0, 45, 25, pal::kParchment, n, 0.6, 0.05);
+    // the second frame: the arrow a little further, speed lines behind it
+    if (frame == 2) {
+        SetRgb(cr, pal::kInkSoft, 0.45);
+        cairo_set_line_width(cr, 1.0);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, 0, 7.5 + 5 * k);
+            cairo_line_to(cr, 6 + 2 * (k % 2), 7.5 + 5 * k);
+        }
+        cairo_stroke(cr);
+        cairo_translate(cr, 2, 0);
+    }
     // an arrow in flight to the right, its shaft blurred with speed
     cairo_move_to(cr, 3, 12.5);
     cairo_line_to(cr, 34, 12.5);

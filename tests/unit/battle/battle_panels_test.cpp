@@ -1,0 +1,238 @@
+// What the battle shows: the status bar's one-line message, the pages of
+// the situation panel, the attack value's digits, and the scenes' frames in
+// both scene modes. With KELVARIN_TEST_SHOTS naming a folder, every frame a
+// scene shows is saved there for a look.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "fight_fixture.h"
+#include "name_tables.h"
+#include "platform/platform.h"
+#include "string_table.h"
+#include "style.h"
+
+namespace {
+
+// A platform that counts what is shown and, when asked, keeps it as PNGs.
+class ScenePlatform final : public plat::Platform {
+public:
+    bool Open(const plat::WindowSpec&) override { return true; }
+    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
+    std::string Title() const override { return ""; }
+    bool Fullscreen() const override { return false; }
+    void Present(const uint32_t* px) override {
+        ++presents;
+        if (!folder.empty() && !name.empty())
+            plat::WritePng(folder + "/" + name + "-" + std::to_string(presents) + ".png", px, 800, 600);
+    }
+    bool NextEvent(plat::Event&, int) override { return false; }
+    uint32_t Ticks() override { return now; }
+    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
+    void MessageBox(const std::string&, const std::string&) override {}
+    bool StartProgram(const std::vector<std::string>&) override { return false; }
+    bool Headless() const override { return true; }
+
+    int presents = 0;
+    uint32_t now = 0;
+    std::string folder, name;
+};
+
+class BattlePanelsTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        LoadConstStrings();
+        InitSSS(0);
+        const char* shots = std::getenv("KELVARIN_TEST_SHOTS");
+        if (shots && *shots) {
+            platform.folder = shots;
+            std::filesystem::create_directories(shots);
+        }
+        kv::InitCanvas(&platform);
+    }
+    void TearDown() override { kv::ResetCanvas(); }
+
+    // Presents and virtual milliseconds of one scene.
+    template <class F>
+    std::pair<int, uint32_t> Play(const std::string& name, F scene) {
+        platform.name = name + (kv::ColourStyle() ? "-c" : "-bw");
+        const int p0 = platform.presents;
+        const uint32_t t0 = platform.now;
+        scene();
+        platform.name.clear();
+        return {platform.presents - p0, platform.now - t0};
+    }
+
+    ScenePlatform platform;
+};
+
+TEST_F(BattlePanelsTest, TheMessageHidesNameAndGroundUntilADirectionKey) {
+    Place(0, 3, 4);
+    Place(kSideB, 3, 5);
+    CursorOn(3, 4);
+    const std::string name = HeroName(f->units[0].general);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(f->GroundText(), name);
+    const char* const keys[] = {"dFgtCtMove", "dFgtNoAim", "dFgtErrAim", "dFgtWhrErr", "dFgtEthErr", "dFgtMpErr"};
+    for (int32_t code = 1; code <= 6; ++code) {
+        f->messageCode = code;
+        ASSERT_STRNE(LookupString(keys[code - 1]), "");
+        EXPECT_STREQ(f->GroundText(), LookupString(keys[code - 1])) << code;
+    }
+    f->KeyDown(k.keyRight);  // onto side B's unit
+    EXPECT_EQ(f->messageCode, 0);
+    EXPECT_EQ(f->GroundText(), std::string(HeroName(f->units[kSideB].general)));
+    // Side A's unit wins when both are listed on one tile.
+    f->units[kSideB].col = 4;
+    f->KeyDown(k.keyLeft);
+    EXPECT_EQ(f->GroundText(), name);
+}
+
+TEST_F(BattlePanelsTest, TheGroundTextByTileNumber) {
+    CursorOn(6, 6);
+    const std::pair<int32_t, int32_t> cases[] = {{1, 1},  {2, 0},  {3, 5},  {4, 4},  {5, 3},  {6, 2},  {15, 2},
+                                                 {16, 7}, {40, 7}, {41, 6}, {42, 7}, {45, 7}, {0, -1}, {46, -1}};
+    for (const auto& [tile, field] : cases) {
+        f->map.tiles[6][6] = tile;
+        const std::string want = field < 0 ? "" : LookupStringField("dFgtTrnInf", field, 2);
+        if (field >= 0) ASSERT_FALSE(want.empty());
+        EXPECT_EQ(f->GroundText(), want) << tile;
+    }
+}
+
+TEST_F(BattlePanelsTest, SituationPagesOfFiveAndTheRest) {
+    for (int s = 0; s < 6; ++s) Place(kSideB + s, 20, s);
+    for (int s = 0; s < 5; ++s) Place(s, 2, s);
+    int32_t slots[Fight::kPageRows];
+    ASSERT_EQ(f->PageSlots(true, slots), 5);
+    EXPECT_EQ(slots[0], kSideB);
+    EXPECT_EQ(slots[4], kSideB + 4);
+    f->panelState = 1;
+    f->KeyDown(k.keyDown);
+    EXPECT_EQ(f->pageB, 1);
+    ASSERT_EQ(f->PageSlots(true, slots), 1);
+    EXPECT_EQ(slots[0], kSideB + 5);
+    // Five on side A: its page never turns.
+    f->KeyDown(k.keyRight);
+    EXPECT_EQ(f->panelState, 2);
+    f->KeyDown(k.keyDown);
+    EXPECT_EQ(f->pageA, 0);
+    EXPECT_EQ(f->PageSlots(false, slots), 5);
+    // A defeated unit keeps its row.
+    f->units[kSideB + 5].status = kDefeated;
+    EXPECT_EQ(f->PageSlots(true, slots), 1);
+}
+
+TEST_F(BattlePanelsTest, AttackDigitsEndOneLineAndOpenTheNext) {
+    struct Case {
+        int32_t atk;
+        const char* digits;
+        int32_t xs[kAtkDigits], ys[kAtkDigits];
+    };
+    const Case cases[] = {
+        {1234, "1234", {720, 40, 70, 100}, {310, 375, 375, 375}},
+        {7, "7", {720}, {310}},
+        {300, "300", {720, 40, 70}, {310, 375, 375}},
+        {123456, "1234", {720, 40, 70, 100}, {310, 375, 375, 375}},  // no room for more
+    };
+    for (const Case& c : cases) {
+        char digits[kAtkDigits];
+        int32_t xs[kAtkDigits], ys[kAtkDigits];
+        const int32_t n = AtkDigits(c.atk, digits, xs, ys);
+        ASSERT_EQ(n, static_cast<int32_t>(std::strlen(c.digits))) << c.atk;
+        for (int32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(digits[i], c.digits[i]) << c.atk;
+            EXPECT_EQ(xs[i], c.xs[i]) << c.atk << " digit " << i;
+            EXPECT_EQ(ys[i], c.ys[i]) << c.atk << " digit " << i;
+        }
+    }
+}
+
+TEST_F(BattlePanelsTest, AttackScenesByTroopTypeAndOnWater) {
+    MenuShow() = 1;
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        struct Case {
+            int32_t troop;
+            bool water;
+            int frames;
+        };
+        const Case cases[] = {{0, false, 7}, {1, false, 4}, {2, false, 4}, {3, false, 6},
+                              {4, false, 7}, {5, false, 6}, {0, true, 4},  {3, true, 4}};
+        for (const Case& c : cases) {
+            Place(0, 10, 10, 800, c.troop);
+            Place(kSideB, 10, 11, 800, (c.troop + 1) % kTroopTypes);
+            f->map.kinds[10][11] = c.water ? 7 : 0;
+            const std::string name = "attack-troop" + std::to_string(c.troop) + (c.water ? "-water" : "");
+            // The frames, then the one-digit damage and the experience frame.
+            const auto [presents, ms] = Play(name, [&] { f->ShowHurtOf(0, kSideB, 5, 3, 2, 4); });
+            EXPECT_EQ(presents, c.frames + 2) << name;
+            EXPECT_EQ(ms, static_cast<uint32_t>(c.frames * 50 + 2000)) << name;
+        }
+        // Side B strikes: the arrow over the target first.
+        Place(0, 10, 10, 800, 0);
+        Place(kSideB, 10, 11, 800, 2);
+        f->map.kinds[10][11] = 0;
+        const auto [presents, ms] = Play("side-b-attack", [&] {
+            f->AIShowArrowAt(0);
+            f->ShowHurtOf(kSideB, 0, 123, 4, 2, 4);
+        });
+        EXPECT_GT(presents, 5 + 4);
+        EXPECT_EQ(ms, static_cast<uint32_t>(5 * 120 + 4 * 50 + 2 * 100 + 2000));
+    }
+}
+
+TEST_F(BattlePanelsTest, WithoutScenesOnlyTheDamageAndTheExperience) {
+    MenuShow() = 0;
+    Place(0, 10, 10, 800, 1);
+    Place(kSideB, 10, 11, 800, 2);
+    const auto [presents, ms] = Play("attack-plain", [&] { f->ShowHurtOf(0, kSideB, 5, 3, 2, 5); });
+    EXPECT_EQ(presents, 2);
+    EXPECT_EQ(ms, 2000u);
+}
+
+TEST_F(BattlePanelsTest, StratagemScenes) {
+    MenuShow() = 1;
+    Place(0, 10, 10, 800, 3);
+    Place(kSideB, 10, 11, 800, 0);
+    struct Case {
+        int32_t skill, damage;
+        int presents;
+        uint32_t ms;
+    };
+    const Case cases[] = {
+        {0, 40, 6 + 1, 6 * 200 + 1000},  // the fire from the effect sheet
+        {0, 0, 1, 1000},                 // no damage: nothing animated
+        {12, 0, 6 + 1, 6 * 200 + 1000},  // a status stratagem is always shown
+        {4, 30, 6 + 1, 6 * 50 + 1000},   // the user's attack frames (troop 3: six)
+        {18, 0, 1, 1000},                // one without an effect picture
+    };
+    for (const Case& c : cases) {
+        const auto [presents, ms] = Play("stratagem" + std::to_string(c.skill) + "-" + std::to_string(c.damage),
+                                         [&] { f->ShowSkillHurtOf(0, kSideB, c.skill, c.damage, 8); });
+        EXPECT_EQ(presents, c.presents) << c.skill;
+        EXPECT_EQ(ms, c.ms) << c.skill;
+    }
+}
+
+TEST_F(BattlePanelsTest, LevelUpDefeatAndTheDailyLoss) {
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        Place(0, 30, 31, 800);
+        // Five frames 300 ms apart, then the result panel for two seconds.
+        auto [presents, ms] = Play("level-up", [&] { f->ShowLevelUp(0); });
+        EXPECT_EQ(ms, 5 * 300u + 2000u);
+        EXPECT_GE(presents, 5);
+        std::tie(presents, ms) = Play("defeat", [&] { f->ShowDeath(0); });
+        EXPECT_EQ(ms, 5 * 300u + 2000u);
+        std::tie(presents, ms) = Play("daily-loss", [&] { f->ShowHurt2(0, 100); });
+        EXPECT_EQ(ms, 1000u);
+        EXPECT_EQ(presents, 1);
+    }
+}
+
+}  // namespace
