@@ -1,0 +1,197 @@
+// The balance run (by hand, not by CI): on every battle map, for every pair
+// of troop types, seeded battles between two generated armies of equal
+// strength, both sides played by the computer's battle AI. Prints, as
+// Markdown tables, each troop type's win rate (overall, attacking,
+// defending, and map by map), the battles' length in days and the soldiers
+// left.
+//
+//   battle_balance [--seeds N]   (default 4 seeds per pair, side and map)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "battle/fight.h"
+#include "battle/tile_info.h"
+#include "canvas.h"
+#include "name_tables.h"
+#include "paths.h"
+#include "random.h"
+#include "settings.h"
+#include "string_table.h"
+#include "temp_root.h"
+
+namespace {
+
+const char* const kTroopNames[kTroopTypes] = {"infantry", "spearmen", "archers", "navy", "cavalry", "strategists"};
+constexpr int32_t kLastDay = 30;
+constexpr int32_t kCityKind = 5;
+
+// Side A's and side B's units and totals change places, so that the AI,
+// which always plays side B, can play side A too.
+void SwapSides(Fight& f) {
+    for (int32_t i = 0; i < kSideSlots; ++i) std::swap(f.units[i], f.units[kSideB + i]);
+    std::swap(f.unitCountA, f.unitCountB);
+    std::swap(f.soldiersA, f.soldiersB);
+    std::swap(f.provisionsA, f.provisionsB);
+    f.warType ^= 1;
+}
+
+// 0 while it goes on; 1 side A won; 2 side B won.
+int32_t Outcome(const Fight& f) {
+    const bool aAttacks = f.warType == 0;
+    if (!f.Living(0)) return 2;
+    if (!f.Living(kSideB)) return 1;
+    if (f.provisionsA < 0) return 2;
+    if (f.provisionsB < 0) return 1;
+    const int32_t first = aAttacks ? 0 : kSideB;
+    for (int32_t s = first; s < first + kSideSlots; ++s)
+        if (f.Living(s) && f.map.kinds[f.units[s].row][f.units[s].col] == kCityKind) return aAttacks ? 1 : 2;
+    return 0;
+}
+
+struct Result {
+    int32_t winner = 0;  // 1 side A, 2 side B
+    int32_t days = 0;
+    int32_t leftA = 0, leftB = 0;
+};
+
+Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint32_t seed) {
+    TileTables().cityMap[0] = map;
+    SeedGameRand(seed);
+    auto f = std::make_unique<Fight>();
+    f->PubInit(0);
+    f->fromCity = 0;
+    f->InitData(kSideSlots, 0, 0, 3000);
+    f->unitCountB = kSideSlots;
+    f->provisionsB = 3000;
+    f->warType = warType;
+    // The same generals on both sides: equal strength, only the troops
+    // differ.
+    for (int32_t i = 0; i < kSideSlots; ++i) {
+        const int32_t force = 50 + GameRand() % 40, intellect = 50 + GameRand() % 40, level = 1 + GameRand() % 5;
+        for (int32_t side = 0; side < 2; ++side) {
+            FightHero& u = f->units[side * kSideB + i];
+            u.general = side * kSideB + i + 1;
+            u.troopType = side == 0 ? troopA : troopB;
+            u.force = force + (i == 0 ? 10 : 0);
+            u.intellect = intellect;
+            u.level = level;
+            u.stamina = 100;
+            u.soldiers = 1000;
+            (side == 0 ? f->soldiersA : f->soldiersB) += u.soldiers;
+        }
+    }
+    f->Show(Fight::kOpening);
+    Result r;
+    while (r.winner == 0) {
+        SwapSides(*f);
+        f->AIRun();
+        SwapSides(*f);
+        r.winner = Outcome(*f);
+        if (r.winner) break;
+        f->AIRun();
+        r.winner = Outcome(*f);
+        if (r.winner) break;
+        f->weather = GameRand() % 5 + 1;
+        f->DayEvent();
+        r.winner = Outcome(*f);
+        if (r.winner) break;
+        if (++f->day > kLastDay) r.winner = warType == 0 ? 2 : 1;  // the defender holds out
+    }
+    r.days = f->day - 1;
+    for (int32_t i = 0; i < kSideSlots; ++i) {
+        r.leftA += std::max(0, f->units[i].soldiers);
+        r.leftB += std::max(0, f->units[kSideB + i].soldiers);
+    }
+    return r;
+}
+
+struct Tally {
+    int32_t battles = 0, wins = 0, attacks = 0, attackWins = 0, defences = 0, defenceWins = 0;
+    int64_t days = 0, left = 0;
+    double Rate(int32_t w, int32_t n) const { return n ? 100.0 * w / n : 0; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int32_t seeds = 4;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) seeds = std::max(1, std::atoi(argv[++i]));
+    kvtest::TempRoot root;
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    MenuMove() = 0;
+    MenuShow() = 0;
+    InitTileInfo();
+    LoadConstStrings();
+    InitSSS(0);
+
+    Tally total[kTroopTypes], byMap[kFightMaps][kTroopTypes];
+    int32_t battles = 0, beforeLimit = 0;
+    int64_t allDays = 0;
+    for (int32_t map = 0; map < kFightMaps; ++map)
+        for (int32_t a = 0; a < kTroopTypes; ++a)
+            for (int32_t b = 0; b < kTroopTypes; ++b) {
+                if (a == b) continue;
+                for (int32_t warType = 0; warType < 2; ++warType)
+                    for (int32_t s = 0; s < seeds; ++s) {
+                        const uint32_t seed = static_cast<uint32_t>(1 + s + 97 * (map + 7 * (a + 6 * b)));
+                        const Result r = Battle(map, a, b, warType, seed);
+                        ++battles;
+                        allDays += r.days;
+                        if (r.days < kLastDay) ++beforeLimit;
+                        for (int32_t side = 0; side < 2; ++side) {
+                            const int32_t troop = side == 0 ? a : b;
+                            const bool won = r.winner == side + 1;
+                            const bool attacking = (warType == 0) == (side == 0);
+                            for (Tally* t : {&total[troop], &byMap[map][troop]}) {
+                                ++t->battles;
+                                t->wins += won;
+                                (attacking ? t->attacks : t->defences) += 1;
+                                (attacking ? t->attackWins : t->defenceWins) += won;
+                                t->days += r.days;
+                                t->left += side == 0 ? r.leftA : r.leftB;
+                            }
+                        }
+                    }
+                std::fprintf(stderr, "map %d: %s against %s done\n", map, kTroopNames[a], kTroopNames[b]);
+            }
+
+    std::printf("%d battles, %d seeds per pair, side and map; %.1f days on average; %.0f %% before day %d\n\n", battles,
+                seeds, battles ? static_cast<double>(allDays) / battles : 0.0,
+                battles ? 100.0 * beforeLimit / battles : 0.0, kLastDay);
+    std::printf("| troops | win %% | attacking | defending | days | soldiers left (of 10000) |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (int32_t t = 0; t < kTroopTypes; ++t) {
+        const Tally& x = total[t];
+        std::printf("| %s | %.0f | %.0f | %.0f | %.1f | %.0f |\n", kTroopNames[t], x.Rate(x.wins, x.battles),
+                    x.Rate(x.attackWins, x.attacks), x.Rate(x.defenceWins, x.defences),
+                    x.battles ? static_cast<double>(x.days) / x.battles : 0.0,
+                    x.battles ? static_cast<double>(x.left) / x.battles : 0.0);
+    }
+    // Each map's ground: the share of every terrain kind.
+    std::printf("\n| map | plain | field | forest | hills | mountain | city | bridge | water |");
+    for (int32_t t = 0; t < kTroopTypes; ++t) std::printf(" %s |", kTroopNames[t]);
+    std::printf("\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (int32_t map = 0; map < kFightMaps; ++map) {
+        int32_t kinds[9] = {};
+        for (int32_t r = 0; r < kGridSize; ++r)
+            for (int32_t c = 0; c < kGridSize; ++c) {
+                const int32_t tile = TileTables().maps[map][r][c];
+                const int32_t k = tile >= 1 && tile <= kTileNumbers ? TileTables().kinds[tile - 1] : -1;
+                if (k >= 0 && k < 9) ++kinds[k];
+            }
+        std::printf("| %d |", map);
+        for (int32_t k = 0; k < 8; ++k) std::printf(" %.0f%% |", 100.0 * kinds[k] / (kGridSize * kGridSize));
+        for (int32_t t = 0; t < kTroopTypes; ++t)
+            std::printf(" %.0f |", byMap[map][t].Rate(byMap[map][t].wins, byMap[map][t].battles));
+        std::printf("\n");
+    }
+    return 0;
+}
