@@ -235,4 +235,32 @@ TEST_F(BattlePanelsTest, LevelUpDefeatAndTheDailyLoss) {
     }
 }
 
+TEST_F(BattlePanelsTest, TheComputersMoveShownSlowOrFast) {
+    Place(0, 3, 3, 800);
+    FightHero& u = Place(kSideB + 1, 12, 12, 800, 1);  // four points: away from everybody
+    f->warType = 1;
+    for (int32_t speed = 0; speed <= 1; ++speed) {
+        MenuMove() = 1;
+        MenuSpeed() = speed;
+        u.row = 12, u.col = 12;
+        f->SetArrive(12, 12, kSideB + 1);
+        int32_t inView = 0;  // the reach inside the view around the unit
+        for (int32_t r = 10; r < 15; ++r)
+            for (int32_t c = 8; c < 18; ++c) inView += f->reachGrid[r][c];
+        f->otherUnit = kSideB + 1;
+        const auto [presents, ms] = Play("ai-move-speed" + std::to_string(speed), [&] { f->AIMoveHero(); });
+        // The view, each marker, the unit's name; the view after the move.
+        EXPECT_EQ(presents, 1 + inView + 1 + 1 + 1);
+        EXPECT_EQ(ms, 2u * static_cast<uint32_t>(speed * 800 + 200));
+        EXPECT_NE(u.row * 32 + u.col, 12 * 32 + 12);
+    }
+    // Not shown: nothing drawn, the unit simply there.
+    MenuMove() = 0;
+    u.row = 12, u.col = 12;
+    const auto [presents, ms] = Play("ai-move-hidden", [&] { f->AIMoveHero(); });
+    EXPECT_EQ(presents, 0);
+    EXPECT_EQ(ms, 0u);
+    EXPECT_NE(u.row * 32 + u.col, 12 * 32 + 12);
+}
+
 }  // namespace
