@@ -189,7 +189,7 @@ int32_t AtkDigits(int32_t atk, char digits[kAtkDigits], int32_t xs[kAtkDigits], 
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(atk));
     int32_t n = 0;
-    for (; text[n] != 0 && n < kAtkDigits; ++n) {
+    for (; n < kAtkDigits && text[n] != 0; ++n) {
         digits[n] = text[n];
         xs[n] = n == 0 ? 720 : kNextX[n - 1];
         ys[n] = n == 0 ? 310 : 375;
