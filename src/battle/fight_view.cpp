@@ -117,8 +117,12 @@ void Fight::ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* pict
 }
 
 void Fight::ShowUnits(int32_t phase) {
-    for (int32_t s = 0; s < kUnitSlots; ++s)
-        if (Living(s)) units[s].Show(units[s].col - map.viewLeft, units[s].row - map.viewTop, phase);
+    // Only the units in the view: the others would fall outside the screen.
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        if (!Living(s)) continue;
+        const int32_t x = units[s].col - map.viewLeft, y = units[s].row - map.viewTop;
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) units[s].Show(x, y, phase);
+    }
 }
 
 void Fight::TimerStep() {
