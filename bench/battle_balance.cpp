@@ -5,12 +5,18 @@
 // defending, and map by map), the battles' length in days and the soldiers
 // left.
 //
-//   battle_balance [--seeds N]   (default 4 seeds per pair, side and map)
+//   battle_balance [--seeds N] [--factors FILE]   (e.g. bench/balance_factors.txt)
+//
+// --seeds: battles per pair, side and map (default 4). --factors: a trial of
+// other attack, defence and matchup factors, in the "attack", "defence" and
+// "arms" blocks of the battle content's troop file, instead of the game's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -53,6 +59,56 @@ int32_t Outcome(const Fight& f) {
     return 0;
 }
 
+// Factors to try in place of the game's own; a block not in the file stays.
+struct Factors {
+    bool attack = false, defence = false, arms = false;
+    double a[kTerrainClasses][kTroopTypes] = {}, d[kTerrainClasses][kTroopTypes] = {}, m[kTroopTypes][kTroopTypes] = {};
+};
+Factors g_trial;
+
+bool ReadFactors(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line, block;
+    int32_t row = 0;
+    while (std::getline(in, line)) {
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;
+        if (first == "attack" || first == "defence" || first == "arms") {
+            block = first;
+            row = 0;
+            continue;
+        }
+        if (first == "end") {
+            block.clear();
+            continue;
+        }
+        if (block.empty()) continue;
+        const int32_t rows = block == "arms" ? kTroopTypes : kTerrainClasses;
+        if (row >= rows) continue;
+        double* out = block == "attack" ? g_trial.a[row] : block == "defence" ? g_trial.d[row] : g_trial.m[row];
+        for (int32_t t = 0; t < kTroopTypes; ++t)
+            if (!(words >> out[t])) return false;
+        ++row;
+        (block == "attack" ? g_trial.attack : block == "defence" ? g_trial.defence : g_trial.arms) = true;
+    }
+    return true;
+}
+
+void ApplyTrial(Fight& f) {
+    for (int32_t c = 0; c < kTerrainClasses; ++c)
+        for (int32_t t = 0; t < kTroopTypes; ++t) {
+            if (g_trial.attack) f.terrainFactorA[c][t] = g_trial.a[c][t];
+            if (g_trial.defence) f.terrainFactorB[c][t] = g_trial.d[c][t];
+        }
+    if (g_trial.arms)
+        for (int32_t a = 0; a < kTroopTypes; ++a)
+            for (int32_t d = 0; d < kTroopTypes; ++d) f.armsFactor[a][d] = g_trial.m[a][d];
+}
+
 struct Result {
     int32_t winner = 0;  // 1 side A, 2 side B
     int32_t days = 0;
@@ -66,6 +122,7 @@ Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint
     f->PubInit(0);
     f->fromCity = 0;
     f->InitData(kSideSlots, 0, 0, 3000);
+    ApplyTrial(*f);
     f->unitCountB = kSideSlots;
     f->provisionsB = 3000;
     f->warType = warType;
@@ -120,8 +177,19 @@ struct Tally {
 
 int main(int argc, char** argv) {
     int32_t seeds = 4;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) seeds = std::max(1, std::atoi(argv[++i]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
+            seeds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--factors") == 0 && i + 1 < argc) {
+            if (!ReadFactors(argv[++i])) {
+                std::fprintf(stderr, "%s: cannot read the factors\n", argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: battle_balance [--seeds N] [--factors FILE]\n");
+            return 2;
+        }
+    }
     kvtest::TempRoot root;
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
