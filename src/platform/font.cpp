@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "platform.h"
 
@@ -82,9 +84,28 @@ std::string ResolveFontFile(const std::string& faceUtf8) {
     return file;
 }
 
+namespace {
+
+// A font file is mapped once and every face opened from it reads its glyphs
+// straight from memory (a stream on the file seeks and reads for every
+// glyph). The mappings live for the whole run: the game uses a few files.
+const MappedFile* FontFileData(const std::string& file) {
+    static auto* files = new std::map<std::string, std::unique_ptr<MappedFile>>();  // outlives every face
+    auto& slot = (*files)[file];
+    if (!slot) slot = std::make_unique<MappedFile>(file);
+    return slot->ok() && slot->size() <= static_cast<size_t>(INT32_MAX) ? slot.get() : nullptr;
+}
+
+}  // namespace
+
 FontFace::FontFace(const std::string& file, int pixelSize) {
     if (!EnsureTtf() || file.empty() || pixelSize <= 0) return;
-    font_ = TTF_OpenFont(file.c_str(), pixelSize);
+    if (const MappedFile* data = FontFileData(file)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+        if (rw) font_ = TTF_OpenFontRW(rw, 1, pixelSize);  // the face closes the stream
+    } else {
+        font_ = TTF_OpenFont(file.c_str(), pixelSize);
+    }
     // The game's font is the heaviest weight; faces without a heavy cut are
     // emboldened, except at small sizes where strokes would run together.
     if (font_ && pixelSize >= 24) TTF_SetFontStyle(static_cast<TTF_Font*>(font_), TTF_STYLE_BOLD);

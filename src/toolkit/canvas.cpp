@@ -251,9 +251,12 @@ void FillRect(SurfaceId target, int left, int top, int right, int bottom, uint32
     kv::Surface& s = kv::SurfaceOf(target);
     if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
     const int x0 = std::max(0, left), x1 = std::min(kW, right);
-    if (x1 <= x0) return;
-    for (int y = std::max(0, top); y < std::min(kH, bottom); ++y)
-        std::fill(&s.px[y * kW + x0], &s.px[y * kW + x1], rgb);
+    const int y0 = std::max(0, top), y1 = std::min(kH, bottom);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The first row is filled, the others are copies of it.
+    uint32_t* first = &s.px[y0 * kW + x0];
+    std::fill(first, first + (x1 - x0), rgb);
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(&s.px[y * kW + x0], first, static_cast<size_t>(x1 - x0) * 4);
 }
 
 void DrawFrameRect(SurfaceId target, int left, int top, int right, int bottom) {
@@ -261,8 +264,18 @@ void DrawFrameRect(SurfaceId target, int left, int top, int right, int bottom) {
     const int lw = std::max(1, st.lineWidth);
     // The pen is centred on the outline, as a drawn rectangle's is.
     const int in = lw / 2;
-    FillRect(target, left - in, top - in, right + (lw - in), bottom + (lw - in), st.line);
-    FillRect(target, left + (lw - in), top + (lw - in), right - in, bottom - in, st.fill);
+    const int outL = left - in, outT = top - in, outR = right + (lw - in), outB = bottom + (lw - in);
+    const int inL = left + (lw - in), inT = top + (lw - in), inR = right - in, inB = bottom - in;
+    if (inR <= inL || inB <= inT) {
+        FillRect(target, outL, outT, outR, outB, st.line);
+        return;
+    }
+    // The outline as four bands around the inside, so no pixel is filled twice.
+    FillRect(target, outL, outT, outR, inT, st.line);
+    FillRect(target, outL, inB, outR, outB, st.line);
+    FillRect(target, outL, inT, inL, inB, st.line);
+    FillRect(target, inR, inT, outR, inB, st.line);
+    FillRect(target, inL, inT, inR, inB, st.fill);
 }
 
 void DrawMessageBox(const char* text, int left, int top, int wCells, int hCells) {

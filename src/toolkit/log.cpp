@@ -19,20 +19,64 @@ void SetLogClock(std::function<std::tm()> clock) { Clock() = std::move(clock); }
 
 std::tm LogNow() {
     if (Clock()) return Clock()();
+    // Hundreds of lines fall in the same second: the local time is worked
+    // out once a second.
+    static std::time_t last = -1;
+    static std::tm lastTm{};
     const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
+    if (t != last) {
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        lastTm = tm;
+        last = t;
+    }
+    return lastTm;
 }
 
 }  // namespace kv
 
 namespace {
 
-std::string DayLogPath(const std::tm& tm) {
+std::string DayLogPathOf(const std::tm& tm) {
     char name[64];
     std::snprintf(name, sizeof name, "Res\\Log\\%d%02d%02d.log", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return kv::GamePath(name);
+}
+
+// The day log's path, formed again only when the day or the folders change.
+const std::string& DayLogPath(const std::tm& tm) {
+    struct Known {
+        int year = -1, month = -1, day = -1;
+        std::string base, write, path;
+    };
+    static Known* known = new Known();  // lives for the whole run, crash handler included
+    if (known->year != tm.tm_year || known->month != tm.tm_mon || known->day != tm.tm_mday ||
+        known->base != kv::BaseFolder() || known->write != kv::WriteFolder()) {
+        known->path = DayLogPathOf(tm);
+        known->year = tm.tm_year;
+        known->month = tm.tm_mon;
+        known->day = tm.tm_mday;
+        known->base = kv::BaseFolder();
+        known->write = kv::WriteFolder();
+    }
+    return known->path;
+}
+
+// Appends v in decimal as "%0*ld" does: at least `width` characters, the
+// sign included, padded with zeros.
+char* PutNumber(char* at, long v, int width) {
+    char digits[24];
+    int n = 0;
+    const bool negative = v < 0;
+    unsigned long u = negative ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    while (n + (negative ? 1 : 0) < width) digits[n++] = '0';
+    if (negative) *at++ = '-';
+    while (n) *at++ = digits[--n];
+    return at;
 }
 
 const char* LevelTag(int level) {
@@ -78,7 +122,7 @@ OpenLog& TheLog() {
 
 void WriteLog(int level, const char* where, const char* text, int32_t value) {
     const std::tm tm = kv::LogNow();
-    const std::string day = DayLogPath(tm);
+    const std::string day = DayLogPath(tm);  // a copy: the rename below may form another
     OpenLog& log = TheLog();
     if (level == 5) {
         char name[80];
@@ -92,10 +136,33 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     if (!tag) return;
     std::FILE* f = log.For(day);
     if (!f) return;
-    std::fprintf(f, "%d-%02d-%02d %02d:%02d:%02d:%s%s%s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                 tm.tm_min, tm.tm_sec, tag, where ? where : "", text ? text : "");
-    if (value != 0) std::fprintf(f, ":%d", static_cast<int>(value));
-    std::fputc('\n', f);
+    // "2026-12-31 11:56:23:<tag><where><text>[:value]", one write a line.
+    std::string line;
+    line.reserve(96);
+    char stamp[64];
+    char* at = PutNumber(stamp, tm.tm_year + 1900L, 1);
+    *at++ = '-';
+    at = PutNumber(at, tm.tm_mon + 1L, 2);
+    *at++ = '-';
+    at = PutNumber(at, tm.tm_mday, 2);
+    *at++ = ' ';
+    at = PutNumber(at, tm.tm_hour, 2);
+    *at++ = ':';
+    at = PutNumber(at, tm.tm_min, 2);
+    *at++ = ':';
+    at = PutNumber(at, tm.tm_sec, 2);
+    *at++ = ':';
+    line.append(stamp, at);
+    line += tag;
+    if (where) line += where;
+    if (text) line += text;
+    if (value != 0) {
+        char number[24];
+        number[0] = ':';
+        line.append(number, PutNumber(number + 1, value, 1));
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), f);
     std::fflush(f);
 }
 

@@ -1,6 +1,9 @@
 #include "picture.h"
 
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <list>
 #include <unordered_map>
 
@@ -26,8 +29,36 @@ uint32_t LittleEndianWord(uint32_t v) {
 // Blue, green, red in file order are the low three bytes of a little-endian
 // word: one load a pixel. The last pixel is read byte by byte so that no
 // load runs past the end of the file.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four pixels a step with one byte shuffle: twelve bytes of blue, green, red
+// spread over four words, the top byte zero. Stops while sixteen bytes can
+// still be loaded inside the row's pixels; the plain loop does the rest.
+__attribute__((target("ssse3"))) int DecodeRow24Wide(const uint8_t* p, int count, uint32_t* out) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    for (; i + 6 <= count; i += 4, p += 12) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(in, spread));
+    }
+    return i;
+}
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 void DecodeRow24(const uint8_t* p, int count, uint32_t* out) {
     if (count <= 0) return;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasSsse3()) {
+        const int done = DecodeRow24Wide(p, count, out);
+        p += static_cast<size_t>(done) * 3;
+        out += done;
+        count -= done;
+    }
+#endif
     for (int i = 0; i < count - 1; ++i, p += 3) {
         uint32_t v;
         std::memcpy(&v, p, 4);
