@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "bmp_fixture.h"
@@ -10,6 +12,7 @@
 #include "gbk.h"
 #include "paths.h"
 #include "settings.h"
+#include "style.h"
 #include "temp_root.h"
 
 namespace {
@@ -88,6 +91,54 @@ TEST_F(CanvasTest, MissingPictureCopiesTheRestingPicture) {
     DrawPicture("Res\\nothere.sbp", 0, 0);
     EXPECT_EQ(Back(0, 50), 0x102030u);
     EXPECT_EQ(Back(0, 49), 0xFFFFFFu);
+}
+
+TEST_F(CanvasTest, FramesAreTheOutlineFilledThenItsInside) {
+    struct Rect {
+        int l, t, r, b;
+    };
+    const Rect rects[] = {{10, 20, 60, 50}, {-4, -3, 30, 12}, {780, 590, 900, 700}, {100, 100, 102, 101}, {5, 5, 5, 9}};
+    int n = 0;
+    for (int width : {1, 2, 5, 8}) {
+        // Each settings file a different length, so it reads as a new version.
+        root.Write("Res/startup.ini", "[ShowStyle]\nBLineSize=" + std::to_string(width) + "\nBLineR=" +
+                                          std::to_string(10 + width) + "\nPad=" + std::string(n++, 'x') + "\n");
+        for (const Rect& q : rects) {
+            FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x445566);
+            DrawFrameRect(kv::SurfaceId::Back, q.l, q.t, q.r, q.b);
+            // The outline: a rectangle of line colour, the inside filled over it.
+            std::vector<uint32_t> want(kv::kW * kv::kH, 0x445566);
+            const auto fill = [&](int l, int t, int r, int b, uint32_t rgb) {
+                for (int y = std::max(0, t); y < std::min(kv::kH, b); ++y)
+                    for (int x = std::max(0, l); x < std::min(kv::kW, r); ++x) want[y * kv::kW + x] = rgb;
+            };
+            const int in = width / 2;
+            fill(q.l - in, q.t - in, q.r + (width - in), q.b + (width - in),
+                 kv::ColourFromComponents(10 + width, 0, 0));
+            fill(q.l + (width - in), q.t + (width - in), q.r - in, q.b - in, 0xFFFFFF);
+            const std::vector<uint32_t> got(kv::TheCanvas().back.px, kv::TheCanvas().back.px + kv::kW * kv::kH);
+            ASSERT_EQ(got, want) << "line " << width << ", frame at " << q.l << "," << q.t;
+        }
+    }
+}
+
+TEST_F(CanvasTest, RowsOfEveryWidthAndOffsetReadAsInTheFile) {
+    const auto colour = [](int x, int y) { return static_cast<uint32_t>((x * 0x010203 + y * 0x302010) & 0xFFFFFF); };
+    for (int w = 1; w <= 21; ++w) {
+        kv::DropPictureCache();
+        const std::string name = "Res/w" + std::to_string(w) + ".sbp";
+        root.Write(name, Bmp24(w, 3, colour));
+        auto pic = LoadPicture("Res\\w" + std::to_string(w) + ".sbp");
+        ASSERT_TRUE(pic);
+        for (int sx = 0; sx < w; ++sx) {
+            FillRect(kv::SurfaceId::Back, 0, 0, 40, 3, 0x777777);
+            BlitRect(kv::SurfaceId::Back, 0, 0, 40, 3, pic.get(), sx, 0, kv::BlitMode::Copy);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(Back(x, y), x < w - sx ? colour(sx + x, y) : 0x777777u)
+                        << "width " << w << " from " << sx << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(CanvasTest, MaskedPairLetsTheBackgroundThrough) {

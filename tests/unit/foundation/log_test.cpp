@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,6 +46,27 @@ TEST_F(LogTest, LineFormatLevelsAndValue) {
               "2026-12-31 09:05:07::常规:City::ChangeData开始\n"
               "2026-12-31 09:05:07::常规:NewGame::KeyDown开始:13\n"
               "2026-12-31 09:05:07::错误:Save::Readx:-1\n");
+}
+
+TEST_F(LogTest, ExtremeValuesAndANewDayOrFolderGoToTheirOwnFile) {
+    now = At(2026, 12, 31, 23, 59, 59);
+    WriteLog(1, "A::Min", kLogBegin, INT32_MIN);
+    WriteLog(1, "A::Max", nullptr, INT32_MAX);
+    WriteLog(1, nullptr, "t", 7);
+    EXPECT_EQ(DayLog(),
+              "2026-12-31 23:59:59::常规:A::Min开始:-2147483648\n"
+              "2026-12-31 23:59:59::常规:A::Max:2147483647\n"
+              "2026-12-31 23:59:59::常规:t:7\n");
+    now = At(2027, 1, 1, 0, 0, 0);
+    WriteLog(1, "A::Next", kLogBegin, 0);
+    EXPECT_EQ(kv::GbkToUtf8(root.Read("Res/Log/20270101.log")), "2027-01-01 00:00:00::常规:A::Next开始\n");
+    kvtest::TempRoot other{false};
+    kv::SetBaseFolder(other.path());
+    WriteLog(1, "A::Elsewhere", kLogBegin, 0);
+    EXPECT_EQ(kv::GbkToUtf8(other.Read("Res/Log/20270101.log")), "2027-01-01 00:00:00::常规:A::Elsewhere开始\n");
+    EXPECT_EQ(kv::GbkToUtf8(root.Read("Res/Log/20270101.log")), "2027-01-01 00:00:00::常规:A::Next开始\n");
+    CloseLog();
+    kv::SetBaseFolder(root.path());
 }
 
 TEST_F(LogTest, OverflowCheckReportsOnlyOutOfRange) {
