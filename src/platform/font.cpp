@@ -1,12 +1,20 @@
 // The game font: fontconfig finds a face for the game's face names, SDL_ttf
 // renders its glyphs. Works without a window (the headless runner draws too).
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform.h"
 
@@ -86,26 +94,122 @@ std::string ResolveFontFile(const std::string& faceUtf8) {
 
 namespace {
 
-// A font file is mapped once and every face opened from it reads its glyphs
-// straight from memory (a stream on the file seeks and reads for every
-// glyph). The mappings live for the whole run: the game uses a few files.
-const MappedFile* FontFileData(const std::string& file) {
-    static auto* files = new std::map<std::string, std::unique_ptr<MappedFile>>();  // outlives every face
-    auto& slot = (*files)[file];
-    if (!slot) slot = std::make_unique<MappedFile>(file);
-    return slot->ok() && slot->size() <= static_cast<size_t>(INT32_MAX) ? slot.get() : nullptr;
+// A font file, opened once, read through a small cache of its blocks: the
+// rasteriser asks for many small pieces of a big file, and a plain stream
+// asks the system to seek and read for each of them. The files live for
+// the whole run (the game uses a few).
+class FontFile {
+public:
+    explicit FontFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat st {};
+        if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = st.st_size;
+    }
+    bool ok() const { return fd_ >= 0 && size_ > 0; }
+    int64_t size() const { return size_; }
+
+    // Copies up to n bytes from pos; answers how many there were.
+    size_t Read(int64_t pos, uint8_t* out, size_t n) {
+        size_t done = 0;
+        while (done < n && pos < size_) {
+            const int64_t block = pos / kBlock;
+            const uint8_t* data = Block(block);
+            if (!data) break;
+            const int64_t at = pos - block * kBlock;
+            const int64_t have = std::min<int64_t>(kBlock, size_ - block * kBlock) - at;
+            const size_t take = static_cast<size_t>(std::min<int64_t>(have, static_cast<int64_t>(n - done)));
+            std::memcpy(out + done, data + at, take);
+            done += take;
+            pos += static_cast<int64_t>(take);
+        }
+        return done;
+    }
+
+private:
+    static constexpr int64_t kBlock = 4096;
+    static constexpr size_t kSlots = 256;  // a megabyte of a file at most
+
+    const uint8_t* Block(int64_t block) {
+        if (blocks_.empty()) {
+            blocks_.resize(kSlots * kBlock);
+            tags_.assign(kSlots, -1);
+        }
+        const size_t slot = static_cast<size_t>(block % static_cast<int64_t>(kSlots));
+        uint8_t* data = &blocks_[slot * kBlock];
+        if (tags_[slot] == block) return data;
+        const int64_t want = std::min<int64_t>(kBlock, size_ - block * kBlock);
+        int64_t got = 0;
+        while (got < want) {
+            const ssize_t r = ::pread(fd_, data + got, static_cast<size_t>(want - got), block * kBlock + got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += r;
+        }
+        if (got < want) {
+            tags_[slot] = -1;
+            return nullptr;
+        }
+        tags_[slot] = block;
+        return data;
+    }
+
+    int fd_ = -1;
+    int64_t size_ = 0;
+    std::vector<uint8_t> blocks_;
+    std::vector<int64_t> tags_;
+};
+
+FontFile* FontFileOf(const std::string& path) {
+    static auto* files = new std::map<std::string, std::unique_ptr<FontFile>>();  // outlives every face
+    auto& slot = (*files)[path];
+    if (!slot) slot = std::make_unique<FontFile>(path);
+    return slot->ok() ? slot.get() : nullptr;
+}
+
+// A stream over a font file with its own position: seeking costs nothing.
+struct FontStream {
+    FontFile* file;
+    int64_t pos = 0;
+};
+
+FontStream& StreamOf(SDL_RWops* rw) { return *static_cast<FontStream*>(rw->hidden.unknown.data1); }
+
+SDL_RWops* OpenFontStream(FontFile* file) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new FontStream{file};
+    rw->size = [](SDL_RWops* r) -> Sint64 { return StreamOf(r).file->size(); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        FontStream& st = StreamOf(r);
+        const int64_t base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? st.pos : st.file->size();
+        if (base + offset < 0) return SDL_SetError("seek before the start of a font file");
+        st.pos = base + offset;
+        return st.pos;
+    };
+    rw->read = [](SDL_RWops* r, void* out, size_t size, size_t count) -> size_t {
+        FontStream& st = StreamOf(r);
+        if (size == 0 || count == 0 || count > SIZE_MAX / size) return 0;
+        const size_t got = st.file->Read(st.pos, static_cast<uint8_t*>(out), size * count);
+        st.pos += static_cast<int64_t>(got);
+        return got / size;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* r) -> int {
+        delete &StreamOf(r);
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
 }
 
 }  // namespace
 
 FontFace::FontFace(const std::string& file, int pixelSize) {
     if (!EnsureTtf() || file.empty() || pixelSize <= 0) return;
-    if (const MappedFile* data = FontFileData(file)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
-        if (rw) font_ = TTF_OpenFontRW(rw, 1, pixelSize);  // the face closes the stream
-    } else {
-        font_ = TTF_OpenFont(file.c_str(), pixelSize);
-    }
+    FontFile* data = FontFileOf(file);
+    SDL_RWops* rw = data ? OpenFontStream(data) : nullptr;
+    // The face closes the stream.
+    font_ = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : TTF_OpenFont(file.c_str(), pixelSize);
     // The game's font is the heaviest weight; faces without a heavy cut are
     // emboldened, except at small sizes where strokes would run together.
     if (font_ && pixelSize >= 24) TTF_SetFontStyle(static_cast<TTF_Font*>(font_), TTF_STYLE_BOLD);
