@@ -1,6 +1,6 @@
-// The month end of a running campaign, as it is today (the computer rulers'
-// turns are not part of it yet). Nothing is shown: the canvas has no
-// window, so its waits return at once. Each repetition plays 1200 months;
+// The month end of a running campaign, the computer rulers' turns
+// included. Nothing is shown: the canvas has no window, so its waits
+// return at once. Each repetition plays 1200 months;
 // a campaign that ends (won, or its ruler gone) starts again, untimed.
 #include <benchmark/benchmark.h>
 
