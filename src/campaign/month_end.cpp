@@ -209,6 +209,7 @@ void GameMap::HeroCheck(int32_t i) {
 void GameMap::HeroUpdate() {
     LogBegin("GameMap::HeroUpdate", date.month);
     playerHeroCount = 0;
+    bool noHeir = false;
     for (int32_t i = 0; i < kHeroCount; ++i) {
         HeroCheck(i);
         HeroRecord& h = heroList.heroes[i];
@@ -222,14 +223,20 @@ void GameMap::HeroUpdate() {
                 ShowMessage(kv::G("君主老死，请另立新君"), "", 50, 280, 12, 1, 1000);
                 kv::ChronicleAdd(date.year, date.month, std::string(HeroName(i)) + kv::G("老死，另立新君"));
                 heroList.Init(column, row, period, 25, playerRuler);
-                heroList.Show(0);
-                successorFlag = kSuccessorChoosing;
+                if (heroList.ShownRows() == 0) {
+                    // Nobody serves him who could take his place.
+                    noHeir = true;
+                } else {
+                    heroList.Show(0);
+                    successorFlag = kSuccessorChoosing;
+                }
             }
         }
         h.stamina = std::min(h.stamina, 100);
         if (date.month == 1) ++h.age;
         if (h.ruler == playerRuler) ++playerHeroCount;
     }
+    if (noHeir) PlayerLoses();
 }
 
 void GameMap::SuccessorKey(int32_t key) {

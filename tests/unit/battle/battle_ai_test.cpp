@@ -121,7 +121,7 @@ TEST_F(BattleAITest, TheTileOfTheHardestBlowWinsAndLaterTilesTakeTiesOnRoughGrou
     // With every tile on rough ground (kind 2) the last tile of the scan
     // that strikes as hard wins.
     for (auto& row : f->map.kinds)
-        for (int32_t& k : row) k = 2;
+        for (int32_t& kind : row) kind = 2;
     u.row = 10, u.col = 13;
     MoveOnly(*f, kSideB + 1);
     EXPECT_EQ(std::abs(u.row - 10) + std::abs(u.col - 16), 1) << u.row << "," << u.col;

@@ -99,7 +99,9 @@ TEST_F(BattlePanelsTest, TheGroundTextByTileNumber) {
     for (const auto& [tile, field] : cases) {
         f->map.tiles[6][6] = tile;
         const std::string want = field < 0 ? "" : LookupStringField("dFgtTrnInf", field, 2);
-        if (field >= 0) ASSERT_FALSE(want.empty());
+        if (field >= 0) {
+            ASSERT_FALSE(want.empty());
+        }
         EXPECT_EQ(f->GroundText(), want) << tile;
     }
 }

@@ -261,6 +261,23 @@ TEST_F(MonthEndTest, TheRulerDiesAndAnHeirIsChosen) {
     EXPECT_EQ(map->playerCityCount, ownedBefore);
 }
 
+// A ruler who dies of old age with nobody left in his service ends the
+// campaign instead of waiting on an empty heir list.
+TEST_F(MonthEndTest, TheRulerDiesWithNoHeirAndTheCampaignIsLost) {
+    const int32_t lord = map->playerRuler - 1;
+    for (uint32_t seed = 1; seed < 100 && Hero(lord).ruler != 0; ++seed) {
+        SetUp();
+        for (int32_t i = 0; i < kHeroCount; ++i)
+            if (i != lord && Hero(i).ruler == map->playerRuler) Hero(i).ruler = 0;
+        Hero(lord).age = 130;
+        SeedGameRand(seed);
+        map->DoEndEvent();
+    }
+    ASSERT_EQ(Hero(lord).ruler, 0);
+    EXPECT_EQ(map->successorFlag, 0) << "no empty choice is left open";
+    EXPECT_EQ(map->gameLost, 1);
+}
+
 TEST_F(MonthEndTest, TheWholeMonthEnd) {
     map->date.month = 12;
     const int32_t year = map->date.year;
