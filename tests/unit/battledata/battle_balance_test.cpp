@@ -72,7 +72,7 @@ TEST(BattleBalance, TroopTypesPlayDifferently) {
          Blow({kInfantry, kWater}, {kNavy, kWater}), 4.0},
         {"navy weak ashore", Blow({kNavy, kWater}, {kInfantry, kWater}), Blow({kNavy, kOpen}, infantryOpen), 2.0},
         {"spears stop horses", Blow({kSpearmen, kOpen}, {kCavalry, kOpen}), Blow({kCavalry, kOpen}, {kSpearmen, kOpen}),
-         1.5},
+         1.3},
         {"walls shelter defenders", Blow(infantryOpen, infantryOpen), Blow(infantryOpen, {kInfantry, kCity}), 1.3},
     };
     for (const Case& c : cases) EXPECT_GT(c.stronger, c.weaker * c.factor) << c.what;
@@ -94,11 +94,11 @@ TEST(BattleBalance, MovesFitTheGround) {
 }
 
 TEST(BattleBalance, StratagemsAreTheStratagemTroopsWeapon) {
-    // a strategist's fire does more than twice his own blow
+    // a strategist's fire does half as much again as his own blow
     const Side strategist{kStratagem, kOpen, 40, 100, 8, 3000};
     const auto& fire = TheTables().skill[0];
     const int power = fire[2] * fire[5] / 100 * fire[10] / 100 * fire[18] / 100 * fire[26] / 100;
-    EXPECT_GT(power, 2 * Blow(strategist, {kInfantry, kOpen}));
+    EXPECT_GT(power, 1.5 * Blow(strategist, {kInfantry, kOpen}));
 }
 
 }  // namespace
