@@ -15,6 +15,7 @@
 #include "log.h"
 #include "name_tables.h"
 #include "random.h"
+#include "saturate.h"
 #include "string_table.h"
 #include "style.h"
 
@@ -73,11 +74,11 @@ bool CalamityEnds(const City& c, int32_t roll) {
 constexpr int32_t kNoBattle = -2, kBattlesOver = -1;
 constexpr int32_t kSuccessorChoosing = 1, kSuccessorChosen = 2;
 
-bool IsRuler(const HeroRecord& h) { return h.id >= 0 && h.ruler == h.id + 1; }
+bool IsRuler(const HeroRecord& h) { return h.id >= 0 && h.ruler == kv::SatAdd(h.id, 1); }
 
 // Income raises a store up to the cap; a store already above it stays.
 void AddIncome(int32_t& store, int32_t gain) {
-    const int32_t total = store + gain;
+    const int32_t total = kv::SatAdd(store, gain);
     store = total > kIncomeCap ? std::max(store, kIncomeCap) : total;
 }
 
@@ -110,7 +111,7 @@ void GameMap::DoEndEvent() {
     } else if (battleCounter == 0) {
         if (date.month == 6 || date.month == 10) AddFood();
         if (date.month % 3 == 0) AddMoney();
-        for (City& c : cityList.cities) c.population = std::min(c.population + 50, c.populationMax);
+        for (City& c : cityList.cities) c.population = std::min(kv::SatAdd(c.population, 50), c.populationMax);
         date.Caculate();
         heroList.ClearInListFlag();
         warOutcomeCount = 0;
@@ -213,7 +214,7 @@ void GameMap::HeroUpdate() {
     for (int32_t i = 0; i < kHeroCount; ++i) {
         HeroCheck(i);
         HeroRecord& h = heroList.heroes[i];
-        h.stamina += 4;
+        h.stamina = kv::SatAdd(h.stamina, 4);
         if (h.age >= 120 && GameRand() % 100 < 20) {
             h.city = 0;
             const bool playersRuler = h.ruler == i + 1 && h.ruler == playerRuler;
@@ -286,7 +287,7 @@ void GameMap::GetCityState() {
         City& c = cities[j];
         int32_t men = c.garrison;
         for (int32_t i = 0; i < kHeroCount; ++i)
-            if (heroes[i].city == j + 1) men += heroes[i].soldiers;
+            if (heroes[i].city == j + 1) men = kv::SatAdd(men, heroes[i].soldiers);
         const int32_t need = men / 50;
         if (c.food > need) {
             c.food -= need;

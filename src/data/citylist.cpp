@@ -6,6 +6,7 @@
 #include "log.h"
 #include "map_cells.h"
 #include "name_tables.h"
+#include "saturate.h"
 #include "string_table.h"
 #include "text_tables.h"
 
@@ -17,7 +18,7 @@ constexpr int32_t kStoreCeiling = 99998;  // more gold or food than this is a da
 void CityList::PubInit(int32_t p) {
     LogBegin("CityList::PubInit", p);
     char path[64];
-    std::snprintf(path, sizeof path, "Res\\City\\city%d.sdt", p + 1);
+    std::snprintf(path, sizeof path, "Res\\City\\city%d.sdt", static_cast<int>(kv::SatAdd(p, 1)));
     kv::IntReader in(path);
     int32_t v[kCityFileFields];
     for (int32_t i = 0; i < kCityCount && in.NextRecord(v, kCityFileFields); ++i) {

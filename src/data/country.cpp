@@ -4,18 +4,19 @@
 #include <cstring>
 
 #include "log.h"
+#include "saturate.h"
 #include "text_tables.h"
 
 const char* CityOwnerTablePath(int32_t period) {
     static char path[64];
     std::snprintf(path, sizeof path, period >= 0 && period < 4 ? "Res//citytowho%d.sdt" : "Res\\citytowho%d.sdt",
-                  period + 1);
+                  static_cast<int>(kv::SatAdd(period, 1)));
     return path;
 }
 
 const char* HeroOwnerTablePath(int32_t period) {
     static char path[64];
-    std::snprintf(path, sizeof path, "Res\\Hero\\herotowho%d.sdt", period + 1);
+    std::snprintf(path, sizeof path, "Res\\Hero\\herotowho%d.sdt", static_cast<int>(kv::SatAdd(period, 1)));
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "log.h"
 #include "map_cells.h"
 #include "name_tables.h"
+#include "saturate.h"
 #include "string_table.h"
 #include "text_tables.h"
 
@@ -20,7 +21,7 @@ constexpr int kRowStep = 60;
 void GoodList::PubInit(int32_t p) {
     LogBegin("GoodList::PubInit", p);
     char path[64];
-    std::snprintf(path, sizeof path, "Res\\Good\\goods%d.sdt", p + 1);
+    std::snprintf(path, sizeof path, "Res\\Good\\goods%d.sdt", static_cast<int>(kv::SatAdd(p, 1)));
     kv::IntReader in(path);
     int32_t v[kGoodsFileFields];
     for (int32_t i = 0; i < kGoodsCount && in.NextRecord(v, kGoodsFileFields); ++i) {

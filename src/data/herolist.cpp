@@ -6,6 +6,7 @@
 #include "log.h"
 #include "map_cells.h"
 #include "name_tables.h"
+#include "saturate.h"
 #include "string_table.h"
 #include "text_tables.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int32_t kHeroFileFields = 16;
 
 bool Serves(const HeroRecord& h) { return h.ruler >= 1 && h.ruler <= kHeroCount - 1; }
-bool IsRuler(const HeroRecord& h) { return h.ruler == h.id + 1; }
+bool IsRuler(const HeroRecord& h) { return h.ruler == kv::SatAdd(h.id, 1); }
 }  // namespace
 
 int32_t MountBonus(int32_t goodsNumber) {
@@ -26,7 +27,7 @@ int32_t MountBonus(int32_t goodsNumber) {
 void HeroList::PubInit(int32_t p) {
     LogBegin("HeroList::PubInit", p);
     char path[64];
-    std::snprintf(path, sizeof path, "Res\\Hero\\hero%d.sdt", p + 1);
+    std::snprintf(path, sizeof path, "Res\\Hero\\hero%d.sdt", static_cast<int>(kv::SatAdd(p, 1)));
     kv::IntReader in(path);
     int32_t v[kHeroFileFields];
     for (int32_t i = 0; i < kHeroCount && in.NextRecord(v, kHeroFileFields); ++i) {

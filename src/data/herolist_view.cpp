@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "herolist.h"
 #include "log.h"
+#include "saturate.h"
 #include "string_table.h"
 
 namespace {
@@ -51,7 +52,7 @@ void HeroList::DrawRow(int32_t k, int32_t id) {
         case 2:
             DrawListNumber(h.force, 260, y);
             DrawListNumber(h.intellect, 400, y);
-            if (h.ruler == h.id + 1)
+            if (h.ruler == kv::SatAdd(h.id, 1))
                 DrawListText(LookupString("ATRR_STR71"), 540, y);
             else
                 DrawListNumber(h.loyalty, 540, y);

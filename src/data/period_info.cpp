@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "log.h"
+#include "saturate.h"
 #include "text_tables.h"
 
 PeriodTable& Periods() {
@@ -34,6 +35,6 @@ const char* PeriodStem(int32_t period) {
     static const char* const kStems[4] = {"1dznq", "2ccjq", "3cbzz", "4sgdl"};
     if (period >= 0 && period < 4) return kStems[period];
     static char later[32];
-    std::snprintf(later, sizeof later, "period%d", period + 1);
+    std::snprintf(later, sizeof later, "period%d", static_cast<int>(kv::SatAdd(period, 1)));
     return later;
 }

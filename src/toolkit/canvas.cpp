@@ -5,6 +5,7 @@
 
 #include "log.h"
 #include "paths.h"
+#include "saturate.h"
 #include "settings.h"
 #include "style.h"
 
@@ -367,7 +368,7 @@ void Head::Show(int x, int y) {
 void Head::LoadFromBMP(const kv::Picture* sheet, int x, int y) {
     if (index < 0) return;
     const int sx = (index % 10) * 120;
-    const int sy = (index / 10) * 120;
+    const int sy = kv::SatMul(index / 10, 120);  // a damaged index stays outside the sheet
     BlitRect(SurfaceId::Back, x, y, 120, 120, sheet, sx, sy, BlitMode::Copy);
     RequestRepaint();
 }

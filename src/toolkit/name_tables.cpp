@@ -7,6 +7,7 @@
 
 #include "log.h"
 #include "paths.h"
+#include "saturate.h"
 #include "text_tables.h"
 
 namespace {
@@ -35,7 +36,7 @@ int32_t kv::LoadNameSlots(const std::string& path, char* slots, int32_t size, in
 void InitSSS(int32_t period) {
     LogBegin("InitSSS", period);
     char path[64];
-    std::snprintf(path, sizeof path, "%s%d%s", "Res\\Hero\\heroname", period + 1, ".sss");
+    std::snprintf(path, sizeof path, "%s%d%s", "Res\\Hero\\heroname", static_cast<int>(kv::SatAdd(period, 1)), ".sss");
     kv::LoadNameSlots(path, &g_heroNames[0][0], kHeroNameSize, kHeroNameSlots);
     kv::LoadNameSlots("Res\\goods.sss", &g_goodsNames[0][0], kGoodsNameSize, kGoodsNameSlots);
     kv::LoadNameSlots("Res\\skill.sss", &g_skillNames[0][0], kSkillNameSize, kSkillNameSlots);

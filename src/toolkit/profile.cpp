@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "file_check.h"
+
 namespace kv {
 
 namespace {
@@ -29,8 +31,11 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
+// A settings file that is no regular file, or far too large, reads as a
+// missing one: every value takes its default.
 std::vector<std::string> ReadLines(const std::string& file) {
     std::vector<std::string> lines;
+    if (CheckDataFile(file) != FileCheck::kOk) return lines;
     std::ifstream in(file, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
@@ -173,6 +178,10 @@ int32_t ProfileInt(const std::string& file, const std::string& section, const st
 
 bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
+    // Only a regular file (or a new one) is written: a FIFO or a device
+    // would block or swallow the settings.
+    const FileCheck check = CheckDataFile(file);
+    if (check == FileCheck::kNotRegular || check == FileCheck::kTooLarge) return false;
     std::vector<std::string> lines = ReadLines(file);
     std::string entry = key;
     entry += '=';

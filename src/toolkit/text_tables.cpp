@@ -2,13 +2,23 @@
 
 #include <vector>
 
+#include "file_check.h"
 #include "log.h"
 #include "paths.h"
 #include "platform/platform.h"
 
 namespace kv {
 
-LineReader::LineReader(const std::string& gamePath) : file_(std::make_unique<plat::MappedFile>(GamePath(gamePath))) {}
+std::unique_ptr<plat::MappedFile> OpenDataFile(const std::string& gamePath, bool& refused) {
+    const std::string path = GamePath(gamePath);
+    const FileCheck check = CheckDataFile(path);
+    refused = check == FileCheck::kNotRegular || check == FileCheck::kTooLarge;
+    if (refused) WriteLog(2, "OpenDataFile", path.c_str(), static_cast<int32_t>(check));
+    // An empty path maps nothing: the reader then sees an empty file.
+    return std::make_unique<plat::MappedFile>(check == FileCheck::kOk ? path : std::string());
+}
+
+LineReader::LineReader(const std::string& gamePath) : file_(OpenDataFile(gamePath, refused_)) {}
 LineReader::~LineReader() = default;
 
 bool LineReader::ok() const { return file_->ok(); }
@@ -31,7 +41,7 @@ LineReader::Result LineReader::Next(std::string& out, size_t limit) {
     return Result::Line;
 }
 
-IntReader::IntReader(const std::string& gamePath) : file_(std::make_unique<plat::MappedFile>(GamePath(gamePath))) {}
+IntReader::IntReader(const std::string& gamePath) : file_(OpenDataFile(gamePath, refused_)) {}
 IntReader::~IntReader() = default;
 
 bool IntReader::ok() const { return file_->ok(); }
@@ -40,11 +50,31 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 }  // namespace
 
+void IntReader::SkipSpace() {
+    if (!file_->ok()) return;
+    const char* d = reinterpret_cast<const char*>(file_->data());
+    while (at_ < file_->size() && IsSpace(d[at_])) ++at_;
+}
+
+bool IntReader::AtEnd() {
+    SkipSpace();
+    return !file_->ok() || at_ >= file_->size();
+}
+
+int32_t IntReader::Line() const {
+    if (!file_->ok()) return 1;
+    const char* d = reinterpret_cast<const char*>(file_->data());
+    int32_t line = 1;
+    for (size_t i = 0; i < at_ && i < file_->size(); ++i)
+        if (d[i] == '\n' && line < INT32_MAX) ++line;
+    return line;
+}
+
 bool IntReader::Next(int32_t& value) {
     if (failed_ || !file_->ok()) return false;
+    SkipSpace();
     const char* d = reinterpret_cast<const char*>(file_->data());
     const size_t size = file_->size();
-    while (at_ < size && IsSpace(d[at_])) ++at_;
     size_t p = at_;
     bool negative = false;
     if (p < size && (d[p] == '-' || d[p] == '+')) negative = d[p++] == '-';

@@ -1,7 +1,9 @@
 // Readers of the plain text files under Res/: lines with a length limit (the
 // name and string tables) and whitespace-separated integers (the .sdt
 // tables). Paths are game paths ("Res\\Hero\\hero1.sdt"). A missing file
-// reads as an empty one; readers never report anything.
+// reads as an empty one. Only regular files of a sane size are opened: a
+// FIFO, a device, a folder or a huge file is refused (refused() says so) and
+// reads as empty too.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,7 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     bool ok() const;
+    bool refused() const { return refused_; }
 
     enum class Result { Line, End, TooLong };
     // The next line of at most `limit` bytes into out (without its end).
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<plat::MappedFile> file_;
     size_t at_ = 0;
     bool stopped_ = false;
+    bool refused_ = false;
 };
 
 // Decimal integers separated by white space, read as formatted extraction
@@ -49,17 +53,30 @@ public:
     IntReader& operator=(const IntReader&) = delete;
 
     bool ok() const;
+    bool refused() const { return refused_; }
     bool Next(int32_t& value);
+    // True when nothing but white space is left (a failed Next at the end of
+    // the file, not at a token that is no number).
+    bool AtEnd();
+    // The 1-based line of the reading position, for messages.
+    int32_t Line() const;
 
     // Reads n integers into values; on a failure nothing is stored and the
     // reader is spent. A record is therefore taken whole or not at all.
     bool NextRecord(int32_t* values, int n);
 
 private:
+    void SkipSpace();
+
     std::unique_ptr<plat::MappedFile> file_;
     size_t at_ = 0;
     bool failed_ = false;
+    bool refused_ = false;
 };
+
+// Maps a game file when it may be opened (see file_check.h); else an empty
+// mapping, with refused set for a file that exists but is not acceptable.
+std::unique_ptr<plat::MappedFile> OpenDataFile(const std::string& gamePath, bool& refused);
 
 }  // namespace kv
 

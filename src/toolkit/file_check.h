@@ -1,0 +1,22 @@
+// What may be opened as a game file: only a regular file, and only one of a
+// sane size. A FIFO or a device would block or never end, a folder is no
+// file, and a file far larger than any the game writes is damaged; all of
+// them are refused before a byte is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// Larger than any table, settings file or save the game writes (the largest,
+// a save, is about 120 KB).
+constexpr uint64_t kMaxDataFileBytes = 1u << 20;
+
+enum class FileCheck { kOk, kMissing, kNotRegular, kTooLarge };
+
+// Looks at the file behind the path (links followed) without opening it.
+FileCheck CheckDataFile(const std::string& path, uint64_t maxBytes = kMaxDataFileBytes);
+
+}  // namespace kv
