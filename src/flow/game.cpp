@@ -161,9 +161,12 @@ void Game::LoadScreenKey(int32_t key) {
     if (r == 3) return;
     mode = kLoaded;
     const int32_t read = loadScreen.Read(r);
-    if (read == -1 || read == -2) {
+    if (read == -1 || read == -2 || read == kSaveDamaged) {
         mode = kLoadScreen;
-        ShowMessage(G(read == -1 ? "无法读取空存档！" : "存档版本错误！"), "", 50, 280, 12, 1, 1000);
+        if (read == kSaveDamaged)
+            ShowMessage(DamagedSaveText(), SlotWords(r).c_str(), 50, 280, 12, 1, 1000);
+        else
+            ShowMessage(G(read == -1 ? "无法读取空存档！" : "存档版本错误！"), "", 50, 280, 12, 1, 1000);
         Load();
         return;
     }

@@ -5,8 +5,11 @@
 
 #include "campaign/chronicle.h"
 #include "canvas.h"
+#include "data/period_info.h"
+#include "gbk.h"
 #include "log.h"
 #include "name_tables.h"
+#include "save_check.h"
 #include "settings.h"
 #include "string_table.h"
 
@@ -16,7 +19,25 @@ void CopyName(char (&slot)[kSlotNameSize], const char* text) {
     std::snprintf(slot, sizeof slot, "%s", text ? text : "");
 }
 
+// Reads a slot's file whole and checks it; the record changes only when it
+// is sound.
+SaveRead ReadSlot(int32_t slot, SaveRecord& record) {
+    std::string problem;
+    const SaveRead r = ReadSaveFile(SaveSlotPath(slot), record, kv::Config().version, ScenarioSaveLimits(), problem);
+    if (r == SaveRead::kDamaged) WriteLog(2, "Save::Read", problem.c_str(), slot);
+    return r;
+}
+
 }  // namespace
+
+const char* DamagedSaveText() { return kv::G("存档已损坏！"); }
+
+std::string SlotWords(int32_t slot) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%d%s save%d.ssv", kv::G("第"), static_cast<int>(slot) + 1, kv::G("栏"),
+                  static_cast<int>(slot));
+    return text;
+}
 
 Save::Save() : record(std::make_unique<SaveRecord>()) {}
 
@@ -32,27 +53,43 @@ int32_t Save::Read(int32_t slot) {
     if (slot == -1) {
         // The slot list: each file's ruler by the names of that file's period,
         // then the running campaign's names again.
+        // Each file is read whole and checked, so that a damaged one is shown
+        // as such and not as a slot to load.
         const int32_t kept = record->period;
+        auto scratch = std::make_unique<SaveRecord>();
         for (int32_t s = 0; s < kSaveSlots; ++s) {
+            const SaveRead r = ReadSlot(s, *scratch);
+            slotDamaged[s] = r == SaveRead::kDamaged ? 1 : 0;
             int32_t ruler = 0, year = 0, period = 0;
-            if (!ReadSaveHeader(SaveSlotPath(s), ruler, year, period)) ruler = year = 0;
+            if (r == SaveRead::kOk) {
+                ruler = scratch->playerRuler;
+                year = scratch->year;
+                period = scratch->period;
+            } else if (r == SaveRead::kNewerVersion && !ReadSaveHeader(SaveSlotPath(s), ruler, year, period)) {
+                ruler = year = 0;
+            }
             slotRuler[s] = ruler;
             slotYear[s] = year;
-            if (ruler > 0) {
+            if (ruler > 0 && period >= 0 && period < kPeriodSlots) {
                 InitSSS(period);
                 CopyName(slotName[s], HeroName(ruler - 1));
             }
         }
         record->period = kept;
         InitSSS(kept);
-        for (int32_t s = 0; s < kSaveSlots; ++s)
-            if (slotRuler[s] <= 0) CopyName(slotName[s], LookupString("ATRR_STR70"));
+        for (int32_t s = 0; s < kSaveSlots; ++s) {
+            if (slotDamaged[s])
+                CopyName(slotName[s], DamagedSaveText());
+            else if (slotRuler[s] <= 0)
+                CopyName(slotName[s], LookupString("ATRR_STR70"));
+        }
         return 0;
     }
     if (slot < 0 || slot >= kSaveSlots) return -1;
-    switch (ReadSaveFile(SaveSlotPath(slot), *record, kv::Config().version)) {
+    switch (ReadSlot(slot, *record)) {
         case SaveRead::kEmpty: return -1;
         case SaveRead::kNewerVersion: return -2;
+        case SaveRead::kDamaged: return kSaveDamaged;
         case SaveRead::kOk: break;
     }
     InitSSS(record->period);

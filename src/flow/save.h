@@ -5,12 +5,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "save_record.h"
 
 constexpr int32_t kSaveSlots = 3;
 constexpr int32_t kEmergencySlot = 9;
 constexpr int32_t kSlotNameSize = 20;
+constexpr int32_t kSaveDamaged = -3;
+
+// What the player is told of a damaged slot, and the slot's own words for the
+// message ("第2栏 save1.ssv").
+const char* DamagedSaveText();
+std::string SlotWords(int32_t slot);
 
 class Save {
 public:
@@ -19,7 +26,8 @@ public:
     void Init(int32_t ruler, int32_t year);
     // With -1, fills in what the slot screen shows of each slot (gives 0).
     // With a slot number, loads that slot into the record: 0 when it worked,
-    // -1 when there is nothing there, -2 when a later version wrote it.
+    // -1 when there is nothing there, -2 when a later version wrote it, -3
+    // when the file is damaged (the record is then left as it was).
     int32_t Read(int32_t slot);
     // Writes the record to slot 0..2 or 9; false when it could not be written.
     bool Write(int32_t slot);
@@ -27,6 +35,7 @@ public:
     int32_t KeyDown(int32_t key);  // -1 backed out, 3 handled, else the chosen slot
 
     int32_t slotRuler[kSaveSlots] = {};
+    int32_t slotDamaged[kSaveSlots] = {};  // 1: the file is there but can't be loaded
     int32_t slotYear[kSaveSlots] = {};
     int32_t cursor = 0;
     std::unique_ptr<SaveRecord> record;  // large: kept off the stack

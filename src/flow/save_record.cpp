@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "paths.h"
+#include "save_check.h"
 #include "text_tables.h"
 
 namespace {
@@ -116,36 +119,75 @@ bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int3
     return true;
 }
 
-SaveRead ReadSaveFile(const std::string& path, SaveRecord& r, int32_t programVersion) {
-    kv::IntReader in(path);
-    int32_t ruler = 0;
-    if (!in.ok() || !in.Next(ruler) || ruler == 0) return SaveRead::kEmpty;
-    r.playerRuler = ruler;
-    // A file that ends early keeps the rest of the record as it was: each
-    // value is stored only when it was read.
-    auto read = [&in](int32_t& v) {
-        int32_t x = 0;
-        if (in.Next(x)) v = x;
-    };
-    read(r.year);
-    read(r.period);
+namespace {
+
+// Hands out the numbers of a save in file order.
+class Values {
+public:
+    explicit Values(const std::vector<int32_t>& v) : v_(v) {}
+    int32_t Next() { return v_[at_++]; }
+
+private:
+    const std::vector<int32_t>& v_;
+    size_t at_ = 0;
+};
+
+void Fill(Values& in, SaveRecord& r) {
+    r.playerRuler = in.Next();
+    r.year = in.Next();
+    r.period = in.Next();
     for (HeroRecord& h : r.heroes)
         for (int32_t k = 0; k < kSaveHeroFields; ++k)
-            read(h.*(kHeroFields[static_cast<size_t>(HeroFieldIndex(k))].member));
+            h.*(kHeroFields[static_cast<size_t>(HeroFieldIndex(k))].member) = in.Next();
     for (City& c : r.cities)
-        for (int32_t k = 0; k < kSaveCityFields; ++k) read(c.*(kCityFields[static_cast<size_t>(k)].member));
+        for (int32_t k = 0; k < kSaveCityFields; ++k) c.*(kCityFields[static_cast<size_t>(k)].member) = in.Next();
     for (GoodsRecord& g : r.goods)
         for (int32_t k = 0; k < kSaveGoodsFields; ++k)
-            read(g.*(kGoodsFields[static_cast<size_t>(GoodsFieldIndex(k))].member));
+            g.*(kGoodsFields[static_cast<size_t>(GoodsFieldIndex(k))].member) = in.Next();
     for (TaskRecord& t : r.tasks)
-        for (int32_t& v : t.word) read(v);
-    for (int32_t& v : r.heroView) read(v);
-    for (int32_t& v : r.cityView) read(v);
-    for (int32_t& v : r.goodsView) read(v);
-    for (int32_t& v : r.campaign) read(v);
-    read(r.month);
-    int32_t fileVersion = 0;
-    if (in.Next(fileVersion) && programVersion < fileVersion) return SaveRead::kNewerVersion;
-    read(r.taskCount);
+        for (int32_t& v : t.word) v = in.Next();
+    for (int32_t& v : r.heroView) v = in.Next();
+    for (int32_t& v : r.cityView) v = in.Next();
+    for (int32_t& v : r.goodsView) v = in.Next();
+    for (int32_t& v : r.campaign) v = in.Next();
+    r.month = in.Next();
+    in.Next();  // the version, looked at before
+    r.taskCount = in.Next();
+}
+
+}  // namespace
+
+SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
+                      std::string& problem) {
+    kv::IntReader in(path);
+    if (in.refused()) {
+        problem = "not a regular file, or far too large";
+        return SaveRead::kDamaged;
+    }
+    if (!in.ok()) return SaveRead::kEmpty;
+    // Every number first: the record changes only once the whole file has
+    // been read and found sound. One more than a save holds is enough to
+    // tell a file that runs on.
+    std::vector<int32_t> values;
+    values.reserve(kSaveValueCount + 1);
+    int32_t v = 0;
+    while (values.size() <= static_cast<size_t>(kSaveValueCount) && in.Next(v)) values.push_back(v);
+    if (values.empty() && in.AtEnd()) return SaveRead::kEmpty;
+    if (!values.empty() && values[0] == 0) return SaveRead::kEmpty;  // ruler 0 marks an empty slot
+    if (!in.AtEnd()) {
+        problem = "line " + std::to_string(in.Line()) + ": not a number, or more than a save holds";
+        return SaveRead::kDamaged;
+    }
+    if (values.size() != static_cast<size_t>(kSaveValueCount)) {
+        problem = std::to_string(values.size()) + " numbers of " + std::to_string(kSaveValueCount);
+        return SaveRead::kDamaged;
+    }
+    if (programVersion < values[static_cast<size_t>(kSaveValueCount - 2)]) return SaveRead::kNewerVersion;
+    // The fields a save does not store keep what the record held.
+    auto read = std::make_unique<SaveRecord>(record);
+    Values numbers(values);
+    Fill(numbers, *read);
+    if (!CheckSaveRecord(*read, limits, problem)) return SaveRead::kDamaged;
+    record = *read;
     return SaveRead::kOk;
 }

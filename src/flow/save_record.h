@@ -52,15 +52,25 @@ std::string FormatSave(const SaveRecord& record, int32_t version);
 // place of a good one (a temporary file, then a rename). False on failure.
 bool WriteSaveFile(const std::string& path, const SaveRecord& record, int32_t version);
 
+// How many numbers a save file holds.
+constexpr int32_t kSaveValueCount = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSaveCityFields +
+                                    kGoodsCount * kSaveGoodsFields + kTaskCount * kTaskWords + kHeroViewWords +
+                                    kCityViewWords + kGoodsViewWords + kCampaignWords + 3;
+
 // What reading a save file found.
-enum class SaveRead { kOk, kEmpty, kNewerVersion };
+enum class SaveRead { kOk, kEmpty, kNewerVersion, kDamaged };
 
 // Reads the three header values only; false when the file can't be read.
 bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int32_t& period);
 
-// Reads a whole file into the record. A file that ends early leaves the rest
-// of the record as it was. `programVersion` refuses files of newer versions.
-SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion);
+// Reads a whole file, checks it (save_check.h) and only then stores it in
+// the record: a damaged file (cut short, not numbers, values out of range,
+// not a regular file or far too large) changes nothing and gives kDamaged.
+// A missing file or ruler 0 is an empty slot; `programVersion` refuses files
+// of newer versions. `problem` says what was wrong, for the log.
+struct SaveLimits;
+SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
+                      std::string& problem);
 
 // The slot's file: Res/Save/save<slot>.ssv.
 std::string SaveSlotPath(int32_t slot);

@@ -36,10 +36,10 @@ public:
     Result Next(std::string& out, size_t limit);
 
 private:
+    bool refused_ = false;  // set while file_ is opened: declared first
     std::unique_ptr<plat::MappedFile> file_;
     size_t at_ = 0;
     bool stopped_ = false;
-    bool refused_ = false;
 };
 
 // Decimal integers separated by white space, read as formatted extraction
@@ -68,10 +68,10 @@ public:
 private:
     void SkipSpace();
 
+    bool refused_ = false;  // set while file_ is opened: declared first
     std::unique_ptr<plat::MappedFile> file_;
     size_t at_ = 0;
     bool failed_ = false;
-    bool refused_ = false;
 };
 
 // Maps a game file when it may be opened (see file_check.h); else an empty

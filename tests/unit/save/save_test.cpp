@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "canvas.h"
 #include "flow/game.h"
 #include "flow/save.h"
+#include "flow/save_check.h"
 #include "gbk.h"
 #include "paths.h"
 #include "settings.h"
@@ -27,69 +31,76 @@ protected:
         kv::InitCanvas(platform.get());
         LoadConstStrings();
     }
-    // A record with recognisable values everywhere.
-    static void Fill(SaveRecord& r) {
-        for (int i = 0; i < kHeroCount; ++i) {
-            r.heroes[i] = HeroRecord{};
-            r.heroes[i].id = i;
-            r.heroes[i].level = 1 + i % 20;
-            r.heroes[i].force = i % 150;
-            r.heroes[i].age = 20 + i % 50;
-            r.heroes[i].destinedRecruiter = i % 7;
-            r.heroes[i].reserved15 = 77;  // never stored
-        }
-        for (int i = 0; i < kCityCount; ++i) {
-            r.cities[i] = City{};
-            r.cities[i].id = i + 1;
-            r.cities[i].gold = 100 * i;
-            r.cities[i].state = i % 5;
-        }
-        for (int i = 0; i < kGoodsCount; ++i) {
-            r.goods[i] = GoodsRecord{};
-            r.goods[i].id = i + 1;
-            r.goods[i].present = 1;
-            r.goods[i].destinedFinder = i;
-        }
-        for (int i = 0; i < kTaskCount; ++i)
-            for (int w = 0; w < kTaskWords; ++w) r.tasks[i].word[w] = i * 10 + w;
-        for (int i = 0; i < kCampaignWords; ++i) r.campaign[i] = i + 1;
-        r.month = 7;
-        r.year = 200;
-        r.playerRuler = 5;
-        r.taskCount = 3;
-        r.period = 1;
-    }
-
     kvtest::TempRoot root{true};
     std::unique_ptr<plat::Platform> platform;
 };
 
+// A save written by today's game (period 2, a few moves on the map).
+std::string TodaysSave() {
+    std::ifstream in(kvtest::SourceDir() + "/tests/unit/save/fixtures/today.ssv", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Where a value lies among the numbers of a save.
+constexpr int kCampaignAt = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSaveCityFields +
+                            kGoodsCount * kSaveGoodsFields + kTaskCount * kTaskWords + kHeroViewWords + kCityViewWords +
+                            kGoodsViewWords;
+
+// The numbers of a save as text tokens, and back (one line: readers treat
+// every white space alike).
+std::vector<std::string> Tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    return t;
+}
+std::string Join(const std::vector<std::string>& t) {
+    std::string out;
+    for (const auto& w : t) out += w + " ";
+    return out;
+}
+
+TEST_F(SaveTest, TodaysSaveLoadsAndWritesBackUnchanged) {
+    const std::string today = TodaysSave();
+    ASSERT_FALSE(today.empty());
+    root.Write("Res/Save/save0.ssv", today);
+    Save s;
+    ASSERT_EQ(s.Read(0), 0);
+    EXPECT_EQ(s.record->playerRuler, 76);
+    EXPECT_EQ(s.record->year, 208);
+    EXPECT_EQ(s.record->period, 2);
+    EXPECT_EQ(FormatSave(*s.record, kv::Config().version), today) << "a round trip loses nothing";
+}
+
 TEST_F(SaveTest, WriteThenReadGivesTheRecordBack) {
+    root.Write("Res/Save/save0.ssv", TodaysSave());
     Save out;
-    Fill(*out.record);
+    ASSERT_EQ(out.Read(0), 0);
+    SaveRecord& a = *out.record;
+    a.heroes[3].age = 61;
+    a.cities[49].gold = 4900;
+    a.goods[9].destinedFinder = 9;
+    a.tasks[254].word[4] = 2549;
+    a.month = 7;
+    a.taskCount = 3;
     ASSERT_TRUE(out.Write(1));
     const std::string text = root.Read("Res/Save/save1.ssv");
-    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "5 200 1\r\n") << "the header: ruler, year, period";
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "76 208 2\r\n") << "the header: ruler, year, period";
     // 1 header + 300 + 1 + 50 + 1 + 50 + 1 + 255 + 1 + 4 + 3 lines.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 667);
 
     Save in;
     ASSERT_EQ(in.Read(1), 0);
-    const SaveRecord& a = *out.record;
     const SaveRecord& b = *in.record;
-    for (int i = 0; i < kHeroCount; ++i) {
-        EXPECT_EQ(b.heroes[i].level, a.heroes[i].level);
-        EXPECT_EQ(b.heroes[i].age, a.heroes[i].age);
-        EXPECT_EQ(b.heroes[i].destinedRecruiter, a.heroes[i].destinedRecruiter);
-        EXPECT_EQ(b.heroes[i].reserved15, 0) << "the spare word is not stored";
-    }
+    EXPECT_EQ(b.heroes[3].age, 61);
     EXPECT_EQ(b.cities[49].gold, 4900);
-    EXPECT_EQ(b.cities[3].state, 3);
     EXPECT_EQ(b.goods[9].destinedFinder, 9);
-    EXPECT_EQ(b.tasks[254].word[9], 2549);
-    EXPECT_EQ(b.campaign[8], 9);
+    EXPECT_EQ(b.tasks[254].word[4], 2549);
     EXPECT_EQ(b.month, 7);
     EXPECT_EQ(b.taskCount, 3);
+    EXPECT_EQ(FormatSave(b, 1), FormatSave(a, 1));
     EXPECT_FALSE(root.Exists("Res/Save/save1.ssv.new"));
 }
 
@@ -98,48 +109,157 @@ TEST_F(SaveTest, EmptyMissingAndNewerSlots) {
     EXPECT_EQ(s.Read(0), -1) << "missing file";
     root.Write("Res/Save/save0.ssv", "0 190 0\r\n");
     EXPECT_EQ(s.Read(0), -1) << "ruler 0 is an empty slot";
-    Fill(*s.record);
-    kv::Config().version = 130818101;
-    ASSERT_TRUE(s.Write(2));
-    kv::Config().version = 130818100;
+    root.Write("Res/Save/save0.ssv", " \r\n");
+    EXPECT_EQ(s.Read(0), -1) << "nothing but blanks";
+    root.Write("Res/Save/save2.ssv", TodaysSave());
+    kv::Config().version = 130818099;
     EXPECT_EQ(s.Read(2), -2) << "a newer version is refused";
     kv::Config().version = 130818102;
     EXPECT_EQ(s.Read(2), 0) << "older versions load";
 }
 
-TEST_F(SaveTest, AShortFileKeepsTheRestOfTheRecord) {
-    Save s;
-    Fill(*s.record);
-    root.Write("Res/Save/save0.ssv", "9 210 2\r\n3 4");
-    ASSERT_EQ(s.Read(0), 0);
-    EXPECT_EQ(s.record->playerRuler, 9);
-    EXPECT_EQ(s.record->year, 210);
-    EXPECT_EQ(s.record->heroes[0].id, 3);
-    EXPECT_EQ(s.record->heroes[0].ruler, 4);
-    EXPECT_EQ(s.record->heroes[0].level, 1) << "not in the file: kept";
-    EXPECT_EQ(s.record->month, 7);
+// Damaged copies of a good save, each with what it breaks.
+struct Damage {
+    std::string name;
+    std::function<std::string(const std::string&)> make;
+};
+
+std::vector<Damage> DamagedSaves(const std::string& good) {
+    std::vector<Damage> d;
+    auto setValue = [](int at, const std::string& v) {
+        return [at, v](const std::string& text) {
+            auto t = Tokens(text);
+            t[static_cast<size_t>(at)] = v;
+            return Join(t);
+        };
+    };
+    for (int i = 1; i <= 20; ++i) {
+        const size_t cut = good.size() * static_cast<size_t>(i) / 21;
+        d.push_back({"cut at " + std::to_string(cut), [cut](const std::string& t) { return t.substr(0, cut); }});
+    }
+    d.push_back({"header alone", [](const std::string& t) { return t.substr(0, t.find('\n') + 1); }});
+    d.push_back({"one number more", [](const std::string& t) { return t + "5\r\n"; }});
+    d.push_back({"NUL bytes", [](const std::string& t) { return t.substr(0, 100) + std::string(64, '\0'); }});
+    d.push_back({"random bytes", [](const std::string&) {
+                     std::string r;
+                     uint32_t x = 12345;
+                     for (int i = 0; i < 4000; ++i) r += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+                     return r;
+                 }});
+    d.push_back({"a word", setValue(100, "abc")});
+    d.push_back({"an over-long number", setValue(100, "123456789012345678901234567890")});
+    d.push_back({"year -1", setValue(1, "-1")});
+    d.push_back({"period 4", setValue(2, "4")});
+    d.push_back({"period 301 everywhere", [&](const std::string& t) {
+                     return setValue(kCampaignAt + kWordPeriodAgain,
+                                     "301")(setValue(kCampaignAt + kWordPeriod, "301")(setValue(2, "301")(t)));
+                 }});
+    d.push_back({"playerRuler -1", setValue(0, "-1")});
+    d.push_back({"playerRuler 301", [&](const std::string& t) {
+                     return setValue(kCampaignAt + kWordPlayerRuler, "301")(setValue(0, "301")(t));
+                 }});
+    d.push_back({"playerCityCount -1", setValue(kCampaignAt + kWordCityCount, "-1")});
+    d.push_back({"playerCityCount 301", setValue(kCampaignAt + kWordCityCount, "301")});
+    d.push_back({"rulerPosition 301", setValue(kCampaignAt + kWordRulerPosition, "301")});
+    d.push_back({"month 13", setValue(kCampaignAt + kCampaignWords, "13")});
+    d.push_back({"taskCount 256", setValue(kSaveValueCount - 1, "256")});
+    d.push_back({"hero ids swapped",
+                 [&](const std::string& t) { return setValue(3, "1")(setValue(3 + kSaveHeroFields, "0")(t)); }});
+    d.push_back({"a general's character 9", setValue(3 + 6, "9")});
+    d.push_back({"a city's state 7", setValue(3 + kHeroCount * kSaveHeroFields + 18, "7")});
+    return d;
 }
 
-TEST_F(SaveTest, SlotListNamesRulersByTheirPeriodAndEmptySlots) {
+TEST_F(SaveTest, DamagedSavesAreRefusedAndChangeNothing) {
+    const std::string good = TodaysSave();
     Save s;
-    Fill(*s.record);
-    s.record->playerRuler = 1;
-    s.record->period = 2;
-    ASSERT_TRUE(s.Write(1));
+    root.Write("Res/Save/save1.ssv", good);
+    ASSERT_EQ(s.Read(1), 0);
+    s.record->month = 5;  // the record as the running game holds it
+    const std::string before = FormatSave(*s.record, 1);
+    for (const Damage& d : DamagedSaves(good)) {
+        root.Write("Res/Save/save1.ssv", d.make(good));
+        EXPECT_EQ(s.Read(1), kSaveDamaged) << d.name;
+        EXPECT_EQ(FormatSave(*s.record, 1), before) << d.name << ": the record is untouched";
+    }
+}
+
+TEST_F(SaveTest, FlippedBytesAreRefusedOrLoadSoundValues) {
+    const std::string good = TodaysSave();
+    Save s;
+    int refused = 0, loaded = 0;
+    for (size_t at = 0; at < good.size(); at += 61) {
+        std::string bad = good;
+        bad[at] = static_cast<char>(bad[at] ^ (1 << (at % 8)));
+        root.Write("Res/Save/save0.ssv", bad);
+        const int32_t r = s.Read(0);
+        ASSERT_TRUE(r == 0 || r == kSaveDamaged || r == -1) << "byte " << at << " gave " << r;
+        if (r == kSaveDamaged) ++refused;
+        if (r != 0) continue;
+        ++loaded;
+        std::string problem;
+        EXPECT_TRUE(CheckSaveRecord(*s.record, ScenarioSaveLimits(), problem)) << "byte " << at << ": " << problem;
+    }
+    EXPECT_GT(refused, 100) << "most flips break a number or a range";
+    EXPECT_GT(loaded, 0) << "a digit turned into another digit may still be a sound save";
+}
+
+TEST_F(SaveTest, OnlyRegularFilesOfASaneSizeAreOpened) {
+    const std::string dir = root.path() + "/Res/Save/";
+    ASSERT_EQ(mkfifo((dir + "save0.ssv").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir + "save1.ssv");
+    std::filesystem::create_symlink("/dev/zero", dir + "save2.ssv");
+    Save s;
+    for (int32_t slot = 0; slot < kSaveSlots; ++slot) EXPECT_EQ(s.Read(slot), kSaveDamaged) << slot;
+    std::filesystem::remove(dir + "save2.ssv");
+    root.Write("Res/Save/save2.ssv", std::string(3u << 20, ' '));
+    EXPECT_EQ(s.Read(2), kSaveDamaged) << "far larger than any save";
+    s.Init(-1, -1);
+    ASSERT_EQ(s.Read(-1), 0) << "listing never blocks on the FIFO";
+    for (int32_t slot = 0; slot < kSaveSlots; ++slot) EXPECT_EQ(s.slotDamaged[slot], 1);
+}
+
+TEST_F(SaveTest, SlotListNamesRulersByTheirPeriodAndShowsDamage) {
+    Save s;
+    root.Write("Res/Save/save1.ssv", TodaysSave());
+    root.Write("Res/Save/save2.ssv", TodaysSave().substr(0, 500));
     s.record->period = 0;
     s.Init(-1, -1);
     ASSERT_EQ(s.Read(-1), 0);
-    EXPECT_EQ(s.slotRuler[1], 1);
-    EXPECT_EQ(s.slotYear[1], 200);
-    EXPECT_EQ(std::string(s.slotName[1]), kv::Utf8ToGbk("曹操")) << "ruler 1 of the year 208";
+    EXPECT_EQ(s.slotRuler[1], 76);
+    EXPECT_EQ(s.slotYear[1], 208);
+    EXPECT_EQ(std::string(s.slotName[1]), kv::Utf8ToGbk("刘备")) << "ruler 76 of the year 208";
     EXPECT_EQ(s.slotRuler[0], 0);
     EXPECT_EQ(std::string(s.slotName[0]), LookupString("ATRR_STR70"));
+    EXPECT_EQ(s.slotDamaged[2], 1);
+    EXPECT_EQ(s.slotRuler[2], 0) << "no year is shown for a damaged slot";
+    EXPECT_EQ(std::string(s.slotName[2]), DamagedSaveText());
     EXPECT_EQ(s.record->period, 0) << "the running campaign's period is kept";
+}
+
+TEST_F(SaveTest, TheStartScreenRefusesADamagedSlotAndKeepsItsState) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);  // a campaign in memory that must not change
+    Who& map = game.newGame.who;
+    map.ChangeDataToSave();
+    const std::string before = FormatSave(*map.save.record, 1);
+    root.Write("Res/Save/save1.ssv", TodaysSave().substr(0, 9000));
+    game.mode = Game::kLoadScreen;
+    game.Load();
+    game.KeyDown(kv::Config().keyDown);
+    game.KeyDown(kv::Config().keyReturn);
+    EXPECT_EQ(game.mode, Game::kLoadScreen) << "back on the slot screen";
+    map.ChangeDataToSave();
+    EXPECT_EQ(FormatSave(*map.save.record, 1), before);
+    EXPECT_EQ(SlotWords(1), kv::Utf8ToGbk("第2栏 save1.ssv"));
 }
 
 TEST_F(SaveTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
     Save s;
-    Fill(*s.record);
+    root.Write("Res/Save/save0.ssv", TodaysSave());
+    ASSERT_EQ(s.Read(0), 0);
     ASSERT_TRUE(s.Write(0));
     const std::string before = root.Read("Res/Save/save0.ssv");
     std::filesystem::permissions(root.path() + "/Res/Save",
