@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 namespace kv {
 
 namespace {
@@ -38,7 +40,12 @@ std::string Normalise(const std::string& p) {
 }  // namespace
 
 void SetBaseFolder(const std::string& folder) {
-    std::string f = Normalise(folder);
+    // Resolved once to an absolute folder: a path formed here is then never
+    // joined to the base a second time, and no change of the working folder
+    // moves it.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(Normalise(folder.empty() ? "." : folder), ec);
+    std::string f = Normalise(ec ? folder : absolute.lexically_normal().string());
     while (f.size() > 1 && f.back() == '/') f.pop_back();
     Base() = f.empty() ? std::string(".") : f;
 }

@@ -7,6 +7,8 @@
 
 namespace kv {
 
+// Sets the base folder, made absolute (a relative one against the working
+// folder of the moment).
 void SetBaseFolder(const std::string& folder);
 const std::string& BaseFolder();
 
