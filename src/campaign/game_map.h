@@ -198,6 +198,7 @@ public:
     int32_t warDisplay = 0;
     int32_t successorFlag = 0;
     int32_t saveTicks = 0;
+    int32_t saveFailureTold = 0;  // 1: the player knows the real-time save fails
 
     // The battle (battle_handover): the hand-over from a war task of three
     // entries, the defending commander, the map positions of the cities, the

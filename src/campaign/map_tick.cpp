@@ -1,5 +1,6 @@
 // The 1500 ms timer: a battle's animation step, or the real-time save.
 #include "game_map.h"
+#include "gbk.h"
 #include "log.h"
 
 namespace {
@@ -16,9 +17,17 @@ void GameMap::TimerTick() {
     // saved half done: the save comes with the next quiet tick.
     if (!RealTimeSave() || battleCounter != 0 || warDisplay != 0 || successorFlag != 0) return;
     if (++saveTicks > kTicksPerSave) {
-        saveTicks = 0;
         WriteLog(1, "GameMap::TimerTick", "save", 0);
         ChangeDataToSave();
-        save.Write(0);
+        if (save.Write(0)) {
+            saveTicks = 0;
+            saveFailureTold = 0;
+            return;
+        }
+        // The count stays past its mark, so the next tick tries again; the
+        // player hears of it once until a save succeeds.
+        saveTicks = kTicksPerSave;
+        if (!saveFailureTold) ShowMessage(kv::G("实时存档失败！"), "", 50, 280, 12, 1, 1000);
+        saveFailureTold = 1;
     }
 }

@@ -330,3 +330,25 @@ TEST_F(SaveTest, SavingDuringPlayReportsAFailedWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveTest, AFailingRealTimeSaveIsToldOnceAndTriedAgainAtTheNextTick) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    Who& map = game.newGame.who;
+    RealTimeSave() = 1;
+    std::filesystem::remove_all(root.path() + "/Res/Save");
+    for (int i = 0; i < 41; ++i) map.TimerTick();
+    EXPECT_EQ(map.saveFailureTold, 1);
+    std::filesystem::create_directories(root.path() + "/Res/Save");
+    map.TimerTick();
+    EXPECT_TRUE(root.Exists("Res/Save/save0.ssv")) << "the very next tick saves";
+    EXPECT_EQ(map.saveFailureTold, 0) << "a later failure is told again";
+    EXPECT_EQ(map.saveTicks, 0);
+    RealTimeSave() = 0;
+}
+
+}  // namespace
