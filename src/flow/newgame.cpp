@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "data/period_info.h"
+#include "data/scenario_check.h"
 #include "log.h"
 #include "screen_state.h"
 #include "settings.h"
@@ -56,6 +57,8 @@ int32_t NewGame::KeyDown(int32_t key) {
         if (across < periodCount) period = across;
         History();
     } else if (key == cfg.keyReturn) {
+        // A period whose tables are damaged is not offered as a campaign.
+        if (!ScenarioReady(period)) return 0;
         who.InitWho(period);
         who.Show();
         inWho = 1;

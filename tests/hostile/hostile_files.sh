@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Whole runs against hostile files: each case must end normally (no crash,
+# no hang) with a clear message, and lose nothing.
+#   hostile_files.sh GAME RES
+set -uo pipefail
+GAME="$1"; RES="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*"; [ -f "$WORK/out.txt" ] && cat "$WORK/out.txt"; exit 1; }
+
+fresh_root() {  # a private root whose Res/ links to the generated data
+  ROOT="$WORK/root$1"
+  mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
+  for e in "$RES"/*; do
+    n="$(basename "$e")"
+    case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
+  done
+}
+run() {  # run ROOT_ARG < script; the game must end with code 0 within 60 s
+  timeout 60 "$GAME" --headless --root "$1" --script - > "$WORK/out.txt" 2>&1
+  local rc=$?
+  [ $rc = 0 ] || fail "exit code $rc"
+}
+
+# A deleted city table: the period is refused with the file named, and the
+# game stays on the period screen.
+fresh_root 1
+rm "$ROOT/Res/City"; mkdir "$ROOT/Res/City"
+for f in "$RES"/City/*; do [ "$(basename "$f")" = city1.sdt ] || ln -s "$f" "$ROOT/Res/City/"; done
+run "$ROOT" <<'S'
+key Down
+key Return
+key Return
+expect /game/mode == 1
+expect /newGame/inWho == 0
+S
+grep -q "Res/City/city1.sdt" "$WORK/out.txt" || fail "the message does not name the file"
+
+# One flipped byte in the window title: the state dump still writes.
+fresh_root 2
+printf '[Startup]\nVersion=130818100\nTitle=Kel\xffvarin\n' > "$ROOT/Res/version.ini"
+run "$ROOT" <<S
+dump $ROOT/state.json
+S
+grep -q 'Kel\\\\xFFvarin' "$ROOT/state.json" || fail "the title is not escaped: $(grep title "$ROOT/state.json")"
+
+# Settings and save slots that are FIFOs, a device or a huge file: the game
+# starts, lists the slots and refuses them.
+fresh_root 3
+rm "$ROOT/Res/startup.ini"; mkfifo "$ROOT/Res/startup.ini"
+mkfifo "$ROOT/Res/Save/save0.ssv"
+ln -s /dev/zero "$ROOT/Res/Save/save1.ssv"
+truncate -s 1G "$ROOT/Res/Save/save2.ssv"
+run "$ROOT" <<'S'
+key Down
+key Down
+key Return
+expect /game/mode == 2
+key Return
+expect /game/mode == 2
+key Up
+key Return
+expect /game/mode == 2
+S
+
+# A relative --root keeps the saves: saved in one run, loaded in the next.
+fresh_root 4
+(cd "$WORK" && run root4 <<'S'
+seed 3
+menu 40024
+key Down
+key Return 3
+expect /game/mode == 1
+tick 41
+S
+) || exit 1
+[ -s "$ROOT/Res/Save/save0.ssv" ] || fail "the real-time save is not under the relative root"
+(cd "$WORK" && run ./root4/ <<'S'
+key Down
+key Down
+key Return
+key Return
+expect /game/mode == 3
+expect /campaign/year == 190
+S
+) || exit 1
+echo "hostile files: all cases held"
