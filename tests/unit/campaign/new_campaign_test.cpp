@@ -1,4 +1,5 @@
 // The period screen and the ruler screen, and the keys' way through them.
+#include <filesystem>
 #include <string>
 
 #include "campaign_fixture.h"
@@ -11,6 +12,9 @@ class NewCampaignTest : public CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
+        // A campaign is only made of sound record tables: the generated ones.
+        for (const char* dir : {"Hero", "City", "Good"})
+            std::filesystem::create_symlink(kvtest::GeneratedRes() + "/" + dir, root.Res(dir));
         game = std::make_unique<NewGame>();
     }
     std::unique_ptr<NewGame> game;
