@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets for a fixed time each, from seed corpora taken from
+# the generated Res/ (and today's save). A finding stops with its input kept
+# in the crash folder.
+#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp)
+# Extra libFuzzer options may come in KV_FUZZ_OPTIONS (e.g. -runs=1000000).
+set -euo pipefail
+BUILD="$1"; RES="$2"; SECONDS_EACH="$3"; shift 3
+TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp)
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+WORK="$BUILD/fuzz-work"
+mkdir -p "$WORK"
+
+seed() {  # seed TARGET FILE...
+  local dir="$WORK/seeds-$1"; shift
+  mkdir -p "$dir"
+  for f in "$@"; do [ -f "$f" ] && cp "$f" "$dir/"; done
+}
+seed save "$HERE/../unit/save/fixtures/today.ssv"
+seed sdt "$RES/Hero/hero1.sdt" "$RES/City/city1.sdt" "$RES/Good/goods1.sdt" "$RES/citytowho1.sdt" "$RES/who.sdt"
+seed sss "$RES/const.sss" "$RES/Hero/heroname1.sss" "$RES/goods.sss" "$RES/cityname.sss"
+seed ini "$RES/startup.ini" "$RES/version.ini"
+# The smallest pictures of each kind make quick seeds.
+seed sbp $(find "$RES" -name '*.sbp' -size -20k | sort | head -4)
+
+status=0
+for t in "${TARGETS[@]}"; do
+  corpus="$WORK/corpus-$t"; crashes="$WORK/crashes-$t"
+  mkdir -p "$corpus" "$crashes"
+  echo "fuzz_$t: ${SECONDS_EACH}s"
+  if ! KELVARIN_TEST_RES="$RES" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$crashes/" ${KV_FUZZ_OPTIONS:-} "$corpus" "$WORK/seeds-$t" > "$WORK/log-$t.txt" 2>&1; then
+    echo "fuzz_$t: FINDING (input in $crashes/)"; tail -40 "$WORK/log-$t.txt"; status=1
+  fi
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$WORK/log-$t.txt" | sed "s/^/  /" || true
+done
+exit $status
