@@ -1,0 +1,125 @@
+// The long soak: campaigns of many months in every period, run by hand.
+//   soak [MONTHS] [SEED]       (default 10000 months, seed 1)
+// At every month end each record is checked against its field's ranges (the
+// same checks a save must pass to load); every 100 months the campaign is
+// saved, loaded back into itself, and the state dumps before and after must
+// be equal: a save and load loses nothing. Today the player only ends the
+// months; the computer rulers' months join the run as they arrive.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "automation/campaign_dump.h"
+#include "automation/state_dump.h"
+#include "canvas.h"
+#include "flow/game.h"
+#include "flow/save_check.h"
+#include "paths.h"
+#include "random.h"
+#include "settings.h"
+#include "string_table.h"
+#include "temp_root.h"
+
+namespace {
+
+constexpr int32_t kRoundTripEvery = 100;
+constexpr int32_t kSoakSlot = 1;
+
+// What a save keeps of the campaign, from the state dump.
+nlohmann::json Saved(const nlohmann::json& dump) {
+    nlohmann::json kept;
+    for (const char* table : {"heroes", "cities", "goods", "tasks"}) kept[table] = dump[table];
+    for (const char* key : {"period", "rulerPosition", "playerRuler", "year", "month", "column", "row",
+                            "playerCityCount", "playerHeroCount", "taskCount"})
+        kept["campaign"][key] = dump["campaign"][key];
+    return kept;
+}
+
+// The first difference between two dumps, as a JSON patch line.
+std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b) {
+    const nlohmann::json patch = nlohmann::json::diff(a, b);
+    return patch.empty() ? std::string() : patch[0].dump();
+}
+
+struct PeriodResult {
+    int32_t months = 0;
+    int32_t roundTrips = 0;
+    int32_t lastYear = 0;
+    double seconds = 0;
+    std::string failure;
+};
+
+PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
+    PeriodResult result;
+    kvtest::TempRoot root;
+    // No day log: a line for every operation of 10 000 months is not wanted.
+    std::filesystem::remove_all(root.path() + "/Res/Log");
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ResetCanvas();
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::InitCanvas(platform.get());
+    LoadConstStrings();
+    SeedGameRand(seed);
+
+    Game& game = TheGame();
+    game.newGame.Int();
+    for (int32_t p = 0; p < period; ++p) game.newGame.KeyDown(kv::Config().keyDown);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    Who& map = game.newGame.who;
+    const SaveLimits limits = ScenarioSaveLimits();
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t m = 1; m <= months && result.failure.empty(); ++m) {
+        map.ShowEnd();
+        map.DoEndEvent();
+        // An heir is named when the ruler dies of old age: the first offered.
+        for (int32_t tries = 0; map.successorFlag != 0 && tries < 10; ++tries) map.KeyDown(kv::Config().keyReturn);
+        result.months = m;
+        map.ChangeDataToSave();
+        std::string problem;
+        if (!CheckSaveRecord(*map.save.record, limits, problem)) {
+            result.failure = "month " + std::to_string(m) + ": " + problem;
+            break;
+        }
+        if (m % kRoundTripEvery != 0) continue;
+        const nlohmann::json before = Saved(kv::BuildStateDump());
+        if (!map.save.Write(kSoakSlot)) {
+            result.failure = "month " + std::to_string(m) + ": the save could not be written";
+            break;
+        }
+        const int32_t read = game.loadScreen.Read(kSoakSlot);
+        if (read != 0) {
+            result.failure = "month " + std::to_string(m) + ": the save does not load (" + std::to_string(read) + ")";
+            break;
+        }
+        game.ChangeSaveToData();
+        const std::string diff = FirstDifference(before, Saved(kv::BuildStateDump()));
+        if (!diff.empty()) result.failure = "month " + std::to_string(m) + ": the round trip changed " + diff;
+        ++result.roundTrips;
+    }
+    result.lastYear = map.date.year;
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int32_t months = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
+    kv::ConnectCampaign();
+    int failures = 0;
+    for (int32_t period = 0; period < 4; ++period) {
+        const PeriodResult r = SoakPeriod(period, months, seed);
+        std::printf("period %d: %d months (to year %d), %d save/load round trips, %.1f s%s%s\n", period + 1,
+                    r.months, r.lastYear, r.roundTrips, r.seconds, r.failure.empty() ? "" : ": FAILED at ",
+                    r.failure.c_str());
+        if (!r.failure.empty()) ++failures;
+    }
+    std::printf("soak: %s (computer rulers: not yet in the game)\n", failures ? "FAILED" : "no finding");
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The monkey: seeded random keys, clicks, wheel turns and timer ticks thrown
+# at the headless game, seed after seed, until enough inputs have been played.
+# Every run is recorded; a run that crashes, hangs or reports a sanitizer
+# finding keeps its recording, which replays the run exactly:
+#   kelvarin --headless --root ROOT --script FAILED.rec
+#
+#   monkey.sh GAME RES [TOTAL_INPUTS] [FIRST_SEED] [INPUTS_PER_SEED]
+# Prints the seeds run, the inputs played and any failing seed.
+set -uo pipefail
+GAME="$1"; RES="$2"; TOTAL="${3:-1000000}"; SEED="${4:-1}"; PER="${5:-3000}"
+WORK="$(mktemp -d)"
+KEEP="${KV_MONKEY_KEEP:-$PWD/monkey-failures}"
+trap 'rm -rf "$WORK"' EXIT
+
+ROOT="$WORK/root"
+mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
+for e in "$RES"/*; do
+  n="$(basename "$e")"
+  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
+done
+
+# A script of PER random inputs for a seed. The first lines enter a campaign
+# so that most of the inputs reach the map, its menus and dialogs; Esc is
+# rare, for on the start screen it ends the game. Window and path dialogs
+# need scripted answers and are left out (End, the settings menus).
+script_for() {
+  awk -v seed="$1" -v n="$PER" 'BEGIN {
+    srand(seed);
+    split("Up Down Left Right Return", moves, " ");
+    split("Space Home Tab", extras, " ");
+    printf "seed %d\n", seed;
+    if (seed % 4 != 0) { print "key Down"; print "key Return"; printf "key Down %d\n", seed % 4; print "key Return"; print "key Return" }
+    for (i = 0; i < n; ++i) {
+      r = rand();
+      if (r < 0.50) print "key " moves[int(rand() * 5) + 1];
+      else if (r < 0.53) print "key Esc";
+      else if (r < 0.57) print "key " extras[int(rand() * 3) + 1];
+      else if (r < 0.80) printf "click %d %d\n", int(rand() * 800), int(rand() * 600);
+      else if (r < 0.83) printf "rclick %d %d\n", int(rand() * 800), int(rand() * 600);
+      else if (r < 0.91) print "wheel " (rand() < 0.5 ? "up" : "down");
+      else if (r < 0.995) print "tick";
+      else print "menu 40024";
+    }
+  }'
+}
+
+played=0; seeds=0; failed=0
+while [ "$played" -lt "$TOTAL" ]; do
+  rm -f "$ROOT"/Res/Save/*
+  script_for "$SEED" > "$WORK/script.txt"
+  timeout 300 "$GAME" --headless --root "$ROOT" --script "$WORK/script.txt" --record "$WORK/run.rec" \
+    > "$WORK/out.txt" 2>&1
+  rc=$?
+  n=$(($(wc -l < "$WORK/run.rec") - 1))
+  played=$((played + n)); seeds=$((seeds + 1))
+  if [ $rc -ne 0 ] || grep -q "runtime error\|AddressSanitizer\|LeakSanitizer" "$WORK/out.txt"; then
+    failed=$((failed + 1))
+    mkdir -p "$KEEP"
+    cp "$WORK/run.rec" "$KEEP/seed$SEED.rec"; cp "$WORK/out.txt" "$KEEP/seed$SEED.out"
+    echo "seed $SEED: exit $rc after $n inputs (replay: $KEEP/seed$SEED.rec)"
+    tail -5 "$WORK/out.txt"
+  fi
+  SEED=$((SEED + 1))
+done
+echo "monkey: $seeds seeds, $played inputs, $failed failing"
+[ "$failed" -eq 0 ]
