@@ -2,7 +2,8 @@
 # Builds everything that is missing and runs the whole test suite: the
 # normal build's tests (unit, content checks, end-to-end scripts, the real
 # window under Xvfb), then the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and the fuzz targets of the file readers for a
+# short fixed time each.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 kv_install "${KV_PACKAGES[@]}" "${KV_TEST_PACKAGES[@]}"
@@ -17,4 +18,10 @@ KV_BUILD_TYPE=Debug kv_build "$ASAN_BUILD" -DKELVARIN_SANITIZE=ON -DKELVARIN_ASS
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$KV_ROOT/tests/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$KV_JOBS" --timeout 900 -LE window)
+
+# The file readers under libFuzzer and the sanitizers, a short fixed time
+# each (KV_FUZZ_SECONDS); the seeds come from the normal build's Res/.
+FUZZ_BUILD="${KV_FUZZ_BUILD:-$KV_ROOT/build-fuzz}"
+CC=clang CXX=clang++ kv_build "$FUZZ_BUILD" -DKELVARIN_FUZZ=ON
+"$KV_ROOT/tests/fuzz/run_fuzz.sh" "$FUZZ_BUILD" "$KV_BUILD/Res" "${KV_FUZZ_SECONDS:-20}"
 echo "kelvarin: all tests passed"

@@ -14,7 +14,8 @@ KV_PACKAGES=(
   nlohmann-json3-dev
   fonts-wqy-zenhei fonts-arphic-ukai fonts-dejavu-core
 )
-KV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick)
+KV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
+  clang libclang-rt-dev)  # the fuzz targets: clang's libFuzzer and sanitizers
 
 kv_install() {
   local missing=()

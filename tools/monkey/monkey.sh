@@ -9,6 +9,12 @@
 # Prints the seeds run, the inputs played and any failing seed.
 set -uo pipefail
 GAME="$1"; RES="$2"; TOTAL="${3:-1000000}"; SEED="${4:-1}"; PER="${5:-3000}"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# Under the sanitizers: stop at the first report; the known leaks of the
+# system's font libraries are not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/../../tests/lsan.supp:print_suppressions=0}"
 WORK="$(mktemp -d)"
 KEEP="${KV_MONKEY_KEEP:-$PWD/monkey-failures}"
 trap 'rm -rf "$WORK"' EXIT
