@@ -28,13 +28,15 @@ done
 
 # A script of PER random inputs for a seed. The first lines enter a campaign
 # so that most of the inputs reach the map, its menus and dialogs; Esc is
-# rare, for on the start screen it ends the game. Window and path dialogs
-# need scripted answers and are left out (End, the settings menus).
+# rare, for on the start screen it ends the game. The menu bar's dialogs
+# are opened and answered at once (a random key would leave them waiting
+# for an answer); the folder and file pickers, End and Exit are left out.
 script_for() {
   awk -v seed="$1" -v n="$PER" 'BEGIN {
     srand(seed);
     split("Up Down Left Right Return", moves, " ");
     split("Space Home Tab", extras, " ");
+    split("menu 40024|menu 40015|menu 40035|menu 40012|menu 40009\ndialog cancel|menu 40014\ndialog ok|menu 40010\ndialog ok", menus, "|");
     printf "seed %d\n", seed;
     if (seed % 4 != 0) { print "key Down"; print "key Return"; printf "key Down %d\n", seed % 4; print "key Return"; print "key Return" }
     for (i = 0; i < n; ++i) {
@@ -46,7 +48,7 @@ script_for() {
       else if (r < 0.83) printf "rclick %d %d\n", int(rand() * 800), int(rand() * 600);
       else if (r < 0.91) print "wheel " (rand() < 0.5 ? "up" : "down");
       else if (r < 0.995) print "tick";
-      else print "menu 40024";
+      else print menus[int(rand() * 7) + 1];
     }
   }'
 }
