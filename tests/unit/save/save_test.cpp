@@ -352,3 +352,38 @@ TEST_F(SaveTest, AFailingRealTimeSaveIsToldOnceAndTriedAgainAtTheNextTick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A short soak (the long one is bench/soak): months ended by the player,
+// every record in range at every month end, and a save loaded back into the
+// running campaign changes nothing.
+TEST_F(SaveTest, MonthAfterMonthTheRecordsStayInRangeAndSavesLoseNothing) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    Who& map = game.newGame.who;
+    const SaveLimits limits = ScenarioSaveLimits();
+    for (int32_t month = 1; month <= 120; ++month) {
+        map.ShowEnd();
+        map.DoEndEvent();
+        for (int tries = 0; map.successorFlag != 0 && tries < 10; ++tries) map.KeyDown(kv::Config().keyReturn);
+        map.ChangeDataToSave();
+        std::string problem;
+        ASSERT_TRUE(CheckSaveRecord(*map.save.record, limits, problem)) << "month " << month << ": " << problem;
+        if (month % 60 != 0) continue;
+        const std::string before = FormatSave(*map.save.record, 1);
+        int32_t captives[kHeroCount];
+        for (int32_t i = 0; i < kHeroCount; ++i) captives[i] = map.heroList.heroes[i].captive;
+        ASSERT_TRUE(map.save.Write(1));
+        ASSERT_EQ(game.loadScreen.Read(1), 0);
+        game.ChangeSaveToData();
+        map.ChangeDataToSave();
+        EXPECT_EQ(FormatSave(*map.save.record, 1), before) << "month " << month;
+        for (int32_t i = 0; i < kHeroCount; ++i) EXPECT_EQ(map.heroList.heroes[i].captive, captives[i]) << i;
+    }
+    EXPECT_EQ(map.date.year, 200);
+}
+
+}  // namespace
