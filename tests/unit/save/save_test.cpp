@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "flow/save.h"
 #include "flow/save_check.h"
 #include "gbk.h"
+#include "name_tables.h"
 #include "paths.h"
 #include "settings.h"
 #include "string_table.h"
@@ -384,6 +386,44 @@ TEST_F(SaveTest, MonthAfterMonthTheRecordsStayInRangeAndSavesLoseNothing) {
         for (int32_t i = 0; i < kHeroCount; ++i) EXPECT_EQ(map.heroList.heroes[i].captive, captives[i]) << i;
     }
     EXPECT_EQ(map.date.year, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// Values at the 32-bit limits, as a damaged table may give them: the month
+// end's sums stop at the limit instead of overflowing (the sanitizer build
+// would stop on an overflow), and no look-up runs off its table.
+TEST_F(SaveTest, SumsOfExtremeValuesSaturate) {
+    Game& game = TheGame();
+    game.newGame.Int();
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    game.newGame.KeyDown(kv::Config().keyReturn);
+    Who& map = game.newGame.who;
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    City& c = map.cityList.cities[0];
+    c.garrison = kMax;
+    c.population = kMax - 10;
+    c.populationMax = kMax;
+    c.food = kMax;
+    c.farmland = kMax;
+    for (int32_t i = 0; i < 2; ++i) {
+        map.heroList.heroes[i].city = 1;
+        map.heroList.heroes[i].soldiers = kMax;
+        map.heroList.heroes[i].stamina = kMax;
+    }
+    map.heroList.heroes[299].id = kMax;
+    map.date.month = 6;  // a month of harvest: food is added
+    map.DoEndEvent();
+    EXPECT_EQ(c.population, kMax);
+    EXPECT_LE(map.heroList.heroes[0].stamina, 100);
+    EXPECT_LT(c.food, kMax) << "the upkeep of the saturated garrison is paid";
+    EXPECT_STREQ(HeroName(kMax), "");
+    Head head;
+    head.Init("Res\\Head\\1dznq.sbp", kMax);
+    head.Show(0, 0);  // a cell far beyond the sheet: nothing is copied
+    InitSSS(kMax);    // no name file of such a period: the names stay
 }
 
 }  // namespace
