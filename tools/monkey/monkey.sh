@@ -6,7 +6,8 @@
 #   kelvarin --headless --root ROOT --script FAILED.rec
 #
 #   monkey.sh GAME RES [TOTAL_INPUTS] [FIRST_SEED] [INPUTS_PER_SEED]
-# Prints the seeds run, the inputs played and any failing seed.
+# Every save a run writes must load again. Prints the seeds run, the inputs
+# played and any failing seed.
 set -uo pipefail
 GAME="$1"; RES="$2"; TOTAL="${3:-1000000}"; SEED="${4:-1}"; PER="${5:-3000}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -69,6 +70,18 @@ while [ "$played" -lt "$TOTAL" ]; do
     echo "seed $SEED: exit $rc after $n inputs (replay: $KEEP/seed$SEED.rec)"
     tail -5 "$WORK/out.txt"
   fi
+  # A save the run wrote (the real-time save) must load again.
+  for slot in 0 1 2; do
+    [ -s "$ROOT/Res/Save/save$slot.ssv" ] || continue
+    { printf 'key Down\nkey Down\nkey Return\n'; for ((k = 0; k < slot; ++k)); do echo "key Down"; done
+      printf 'key Return\nexpect /game/mode == 3\n'; } |
+      timeout 60 "$GAME" --headless --root "$ROOT" --script - > "$WORK/load.txt" 2>&1 && continue
+    failed=$((failed + 1))
+    mkdir -p "$KEEP"
+    cp "$ROOT/Res/Save/save$slot.ssv" "$KEEP/seed$SEED-save$slot.ssv"; cp "$WORK/run.rec" "$KEEP/seed$SEED.rec"
+    echo "seed $SEED: its save$slot.ssv does not load (kept in $KEEP)"
+    tail -3 "$WORK/load.txt"
+  done
   SEED=$((SEED + 1))
 done
 echo "monkey: $seeds seeds, $played inputs, $failed failing"
