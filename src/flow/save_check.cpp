@@ -135,7 +135,8 @@ bool CheckCampaign(const SaveRecord& r, const SaveLimits& limits, std::string& p
     if (w[kWordPeriod] != r.period || w[kWordPeriodAgain] != r.period)
         return Fail(problem, "period words differ from the header", w[kWordPeriod]);
     if (!In(r.playerRuler, {1, kHeroCount})) return Fail(problem, "player's ruler", r.playerRuler);
-    if (w[kWordPlayerRuler] != r.playerRuler) return Fail(problem, "ruler word differs from the header", w[6]);
+    if (w[kWordPlayerRuler] != r.playerRuler)
+        return Fail(problem, "ruler word differs from the header", w[kWordPlayerRuler]);
     if (r.heroes[r.playerRuler - 1].id != r.playerRuler - 1)
         return Fail(problem, "player's ruler is no general", r.playerRuler);
     if (!In(w[kWordRulerPosition], {0, limits.rulerSlots - 1}))
