@@ -3,8 +3,8 @@
 // At every month end each record is checked against its field's ranges (the
 // same checks a save must pass to load); every 100 months the campaign is
 // saved, loaded back into itself, and the state dumps before and after must
-// be equal: a save and load loses nothing. Today the player only ends the
-// months; the computer rulers' months join the run as they arrive.
+// be equal: a save and load loses nothing. The player only ends the months;
+// the computer rulers take their turns in every month end.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +120,6 @@ int main(int argc, char** argv) {
                     r.failure.c_str());
         if (!r.failure.empty()) ++failures;
     }
-    std::printf("soak: %s (computer rulers: not yet in the game)\n", failures ? "FAILED" : "no finding");
+    std::printf("soak: %s\n", failures ? "FAILED" : "no finding");
     return failures ? 1 : 0;
 }
