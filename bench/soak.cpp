@@ -76,8 +76,14 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
     for (int32_t m = 1; m <= months && result.failure.empty(); ++m) {
         map.ShowEnd();
         map.DoEndEvent();
-        // An heir is named when the ruler dies of old age: the first offered.
-        for (int32_t tries = 0; map.successorFlag != 0 && tries < 10; ++tries) map.KeyDown(kv::Config().keyReturn);
+        // What the month end asks of the player: a city a computer army
+        // marches on is given up (no defenders), the first heir offered named.
+        for (int32_t tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
+            map.KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+        if (map.WarScreenWaits()) {
+            result.failure = "month " + std::to_string(m) + ": the month end still waits for the player";
+            break;
+        }
         result.months = m;
         map.ChangeDataToSave();
         std::string problem;
@@ -115,9 +121,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (int32_t period = 0; period < 4; ++period) {
         const PeriodResult r = SoakPeriod(period, months, seed);
-        std::printf("period %d: %d months (to year %d), %d save/load round trips, %.1f s%s%s\n", period + 1,
-                    r.months, r.lastYear, r.roundTrips, r.seconds, r.failure.empty() ? "" : ": FAILED at ",
-                    r.failure.c_str());
+        std::printf("period %d: %d months (to year %d), %d save/load round trips, %.1f s%s%s\n", period + 1, r.months,
+                    r.lastYear, r.roundTrips, r.seconds, r.failure.empty() ? "" : ": FAILED at ", r.failure.c_str());
         if (!r.failure.empty()) ++failures;
     }
     std::printf("soak: %s\n", failures ? "FAILED" : "no finding");

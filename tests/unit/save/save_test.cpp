@@ -370,7 +370,11 @@ TEST_F(SaveTest, MonthAfterMonthTheRecordsStayInRangeAndSavesLoseNothing) {
     for (int32_t month = 1; month <= 120; ++month) {
         map.ShowEnd();
         map.DoEndEvent();
-        for (int tries = 0; map.successorFlag != 0 && tries < 10; ++tries) map.KeyDown(kv::Config().keyReturn);
+        // The player gives up a city a computer army marches on, and names
+        // the first heir offered.
+        for (int tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
+            map.KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+        ASSERT_FALSE(map.WarScreenWaits()) << "month " << month;
         map.ChangeDataToSave();
         std::string problem;
         ASSERT_TRUE(CheckSaveRecord(*map.save.record, limits, problem)) << "month " << month << ": " << problem;
