@@ -3,8 +3,10 @@
 // At every month end each record is checked against its field's ranges (the
 // same checks a save must pass to load); every 100 months the campaign is
 // saved, loaded back into itself, and the state dumps before and after must
-// be equal: a save and load loses nothing. The player only ends the months;
-// the computer rulers take their turns in every month end.
+// be equal: a save and load loses nothing. The player only ends the months
+// (a city under attack is given up, the first heir named); the computer
+// rulers take their turns in every month end. When the player's house dies
+// out, a new campaign of the period carries the count on.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +46,18 @@ std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b) {
     return patch.empty() ? std::string() : patch[0].dump();
 }
 
+// Whether anybody still serves the player's ruler.
+bool HasHeir(const GameMap& map) {
+    for (const HeroRecord& h : map.heroList.heroes)
+        if (h.id >= 0 && h.city != 0 && h.ruler == map.playerRuler) return true;
+    return false;
+}
+
 struct PeriodResult {
     int32_t months = 0;
+    int32_t campaigns = 0;
+    int32_t housesDiedOut = 0;
     int32_t roundTrips = 0;
-    int32_t lastYear = 0;
     double seconds = 0;
     std::string failure;
 };
@@ -63,14 +73,18 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
     auto platform = plat::MakeHeadlessPlatform();
     kv::InitCanvas(platform.get());
     LoadConstStrings();
-    SeedGameRand(seed);
-
     Game& game = TheGame();
-    game.newGame.Int();
-    for (int32_t p = 0; p < period; ++p) game.newGame.KeyDown(kv::Config().keyDown);
-    game.newGame.KeyDown(kv::Config().keyReturn);
-    game.newGame.KeyDown(kv::Config().keyReturn);
     Who& map = game.newGame.who;
+    // A new campaign of the period, its first ruler, with its own seed.
+    auto begin = [&](uint32_t campaignSeed) {
+        SeedGameRand(campaignSeed);
+        game.newGame.Int();
+        for (int32_t p = 0; p < period; ++p) game.newGame.KeyDown(kv::Config().keyDown);
+        game.newGame.KeyDown(kv::Config().keyReturn);
+        game.newGame.KeyDown(kv::Config().keyReturn);
+        ++result.campaigns;
+    };
+    begin(seed);
     const SaveLimits limits = ScenarioSaveLimits();
     const auto start = std::chrono::steady_clock::now();
     for (int32_t m = 1; m <= months && result.failure.empty(); ++m) {
@@ -81,6 +95,14 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
         for (int32_t tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
             map.KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
         if (map.WarScreenWaits()) {
+            // A ruler who dies with nobody left to serve him leaves an heir
+            // list with no one in it: the player's house has died out. The
+            // soak goes on with a new campaign of the period.
+            if (map.successorFlag != 0 && !HasHeir(map)) {
+                ++result.housesDiedOut;
+                begin(seed + static_cast<uint32_t>(result.campaigns));
+                continue;
+            }
             result.failure = "month " + std::to_string(m) + ": the month end still waits for the player";
             break;
         }
@@ -107,7 +129,6 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
         if (!diff.empty()) result.failure = "month " + std::to_string(m) + ": the round trip changed " + diff;
         ++result.roundTrips;
     }
-    result.lastYear = map.date.year;
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
@@ -121,8 +142,11 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (int32_t period = 0; period < 4; ++period) {
         const PeriodResult r = SoakPeriod(period, months, seed);
-        std::printf("period %d: %d months (to year %d), %d save/load round trips, %.1f s%s%s\n", period + 1, r.months,
-                    r.lastYear, r.roundTrips, r.seconds, r.failure.empty() ? "" : ": FAILED at ", r.failure.c_str());
+        std::printf(
+            "period %d: %d months in %d campaigns (%d ended with the player's house), %d save/load round "
+            "trips, %.1f s%s%s\n",
+            period + 1, r.months, r.campaigns, r.housesDiedOut, r.roundTrips, r.seconds,
+            r.failure.empty() ? "" : ": FAILED at ", r.failure.c_str());
         if (!r.failure.empty()) ++failures;
     }
     std::printf("soak: %s\n", failures ? "FAILED" : "no finding");
