@@ -145,6 +145,7 @@ int RunScript(App& app, const Script& script) {
                 std::fprintf(stderr, "line %d: fight: %s\n", l.number, why.c_str());
                 return kRunBadScript;
             }
+            app.RecordLine("fight " + l.args[0] + " " + l.args[1]);
             ServiceRepaint();
         } else if (c == "quit") {
             PostQuit(0);

@@ -113,6 +113,12 @@ void App::Record(const plat::Event& e) {
     std::fflush(record_);
 }
 
+void App::RecordLine(const std::string& line) {
+    if (!record_) return;
+    std::fprintf(record_, "%s\n", line.c_str());
+    std::fflush(record_);
+}
+
 void App::HandleEvent(const plat::Event& e) {
     if (destroyed_) return;
     Record(e);

@@ -38,6 +38,9 @@ public:
     bool QuitRequested() const;
     plat::Platform& platform() { return *platform_; }
     const AppOptions& options() const { return options_; }
+    // A script line that is not an input event (a trial battle) goes into
+    // the recording as it stands, so that the recording still replays.
+    void RecordLine(const std::string& line);
 
 private:
     void Destroy();

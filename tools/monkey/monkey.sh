@@ -28,7 +28,7 @@ for e in "$RES"/*; do
 done
 
 # A script of PER random inputs for a seed. The first lines enter a campaign
-# so that most of the inputs reach the map, its menus and dialogs; Esc is
+# so that most of the inputs reach the map, its menus, dialogs and battles; Esc is
 # rare, for on the start screen it ends the game. The menu bar's dialogs
 # are opened and answered at once (a random key would leave them waiting
 # for an answer); the folder and file pickers, End and Exit are left out.
@@ -40,6 +40,10 @@ script_for() {
     split("menu 40024|menu 40015|menu 40035|menu 40012|menu 40009\ndialog cancel|menu 40014\ndialog ok|menu 40010\ndialog ok", menus, "|");
     printf "seed %d\n", seed;
     if (seed % 4 != 0) { print "key Down"; print "key Return"; printf "key Down %d\n", seed % 4; print "key Return"; print "key Return" }
+    # Every other campaign starts in a battle between a city of the player
+    # and a rival one of that period, so the battle gets its share.
+    split("11 0|1 0|3 0", fights, "|");
+    if (seed % 4 != 0 && int(seed / 4) % 2 == 1) print "fight " fights[seed % 4];
     for (i = 0; i < n; ++i) {
       r = rand();
       if (r < 0.50) print "key " moves[int(rand() * 5) + 1];
