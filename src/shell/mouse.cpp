@@ -109,10 +109,9 @@ void RulerClick(int x, int y) {
     Press(Config().keyReturn);
 }
 
-// The bare campaign map: a drag moves the map the way the hand went, the
-// edge arrows and the back button act as their keys, a cell brings the
-// cursor there.
-void MapClick(int x, int y) {
+// A drag of more than 50 pixels from where the button went down scrolls the
+// way the hand went, a step of the arrows for every 50; true when it did.
+bool DragAsKeys(int x, int y) {
     const Settings& k = Config();
     const MouseState& m = Mouse();
     const int dx = x - m.pressX, dy = y - m.pressY;
@@ -121,7 +120,15 @@ void MapClick(int x, int y) {
     if (dx < -50) Press(k.keyRight, -dx / 50), dragged = true;
     if (dy > 50) Press(k.keyUp, dy / 50), dragged = true;
     if (dy < -50) Press(k.keyDown, -dy / 50), dragged = true;
-    if (dragged) return;
+    return dragged;
+}
+
+// The bare campaign map: a drag moves the map the way the hand went, the
+// edge arrows and the back button act as their keys, a cell brings the
+// cursor there.
+void MapClick(int x, int y) {
+    const Settings& k = Config();
+    if (DragAsKeys(x, y)) return;
     if (In(x, y, 0, 24, 274, 306)) return Press(k.keyLeft);
     if (In(x, y, 640, 664, 274, 306)) return Press(k.keyRight);
     if (In(x, y, 320, 352, 50, 74)) return Press(k.keyUp);
@@ -263,14 +270,7 @@ void BattleClick(const Fight& f, int x, int y) {
     const Settings& k = Config();
     if (const Menu* menu = BattleMenu(f)) return MenuRowClick(*menu, x, y, menu->left, menu->left + 60 * menu->width);
     if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
-    const MouseState& m = Mouse();
-    const int dx = x - m.pressX, dy = y - m.pressY;
-    bool dragged = false;
-    if (dx > 50) Press(k.keyLeft, dx / 50), dragged = true;
-    if (dx < -50) Press(k.keyRight, -dx / 50), dragged = true;
-    if (dy > 50) Press(k.keyUp, dy / 50), dragged = true;
-    if (dy < -50) Press(k.keyDown, -dy / 50), dragged = true;
-    if (dragged) return;
+    if (DragAsKeys(x, y)) return;
     if (In(x, y, 0, 24, 235, 267)) return Press(k.keyLeft);
     if (In(x, y, 760, 784, 235, 267)) return Press(k.keyRight);
     if (In(x, y, 380, 412, 50, 74)) return Press(k.keyUp);

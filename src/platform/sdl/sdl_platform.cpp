@@ -329,7 +329,7 @@ private:
         }
         if (overlay_) {
             // Whether the bar or a dialog takes a press depends on what lies
-            // under the pointer now: after motion not yet drawn, lay out a
+            // under the pointer now: after motion that no frame has drawn, lay out a
             // frame first (nothing is shown) so that the answer is current.
             const bool press =
                 ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL;
@@ -436,7 +436,7 @@ private:
     bool initialised_ = false;
     bool software_ = false;          // SDL's software renderer on the window's surface
     std::vector<uint32_t> shown_;    // the game picture as the window has it
-    std::vector<uint32_t> pending_;  // the frame taken last, not yet shown
+    std::vector<uint32_t> pending_;  // the frame taken last, waiting for its turn on screen
     bool pendingNew_ = false;
     SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame
     SDL_Rect overlayBefore_{0, 0, 0, 0};
