@@ -5,15 +5,12 @@
 # $ROOT in its lines; shots land there and, with KELVARIN_E2E_SHOTS set, are
 # kept in that folder as <script>-style<STYLE>-<name>.png.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"; SCRIPT="$3"; STYLE="$4"
 ROOT="$(mktemp -d)"
 trap 'rm -rf "$ROOT"' EXIT
-mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save" "$ROOT/shots"
-for e in "$RES"/*; do
-  [ -e "$e" ] || continue
-  n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
-done
+kv_game_root "$ROOT" "$RES"
+mkdir -p "$ROOT/shots"
 if grep -q '^Color=' "$ROOT/Res/startup.ini" 2>/dev/null; then
   sed -i "s/^Color=.*/Color=$STYLE/" "$ROOT/Res/startup.ini"
 else

@@ -3,6 +3,7 @@
 # no hang) with a clear message, and lose nothing.
 #   hostile_files.sh GAME RES
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -10,11 +11,7 @@ fail() { echo "FAIL: $*"; [ -f "$WORK/out.txt" ] && cat "$WORK/out.txt"; exit 1;
 
 fresh_root() {  # a private root whose Res/ links to the generated data
   ROOT="$WORK/root$1"
-  mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
-  for e in "$RES"/*; do
-    n="$(basename "$e")"
-    case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
-  done
+  kv_game_root "$ROOT" "$RES"
 }
 run() {  # run ROOT_ARG < script; the game must end with code 0 within 60 s
   timeout 60 "$GAME" --headless --root "$1" --script - > "$WORK/out.txt" 2>&1

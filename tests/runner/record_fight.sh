@@ -2,14 +2,11 @@
 # A trial battle opened by a script is part of the recording: replaying the
 # recording opens the same battle.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
 ROOT="$(mktemp -d)"
 trap 'rm -rf "$ROOT"' EXIT
-mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
-for e in "$RES"/*; do
-  n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
-done
+kv_game_root "$ROOT" "$RES"
 printf 'key Down\nkey Return 3\nfight 15 6\nkey Right\n' |
   "$GAME" --headless --root "$ROOT" --seed 3 --script - --record "$ROOT/rec.txt" || exit 1
 grep -qx 'fight 15 6' "$ROOT/rec.txt" || { echo "no fight line in the recording"; cat "$ROOT/rec.txt"; exit 1; }

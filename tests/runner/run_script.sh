@@ -4,15 +4,11 @@
 # The script may use $ROOT (the root folder) in its lines; STARTUP_INI
 # replaces Res/startup.ini. Output of the game is shown on failure.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"; SCRIPT="$3"; WANT="$4"; INI="${5:-}"
 ROOT="$(mktemp -d)"
 trap 'rm -rf "$ROOT"' EXIT
-mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
-for e in "$RES"/*; do
-  [ -e "$e" ] || continue
-  n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
-done
+kv_game_root "$ROOT" "$RES"
 [ -n "$INI" ] && cp "$INI" "$ROOT/Res/startup.ini"
 sed "s|\$ROOT|$ROOT|g" "$SCRIPT" > "$ROOT/script.txt"
 "$GAME" --headless --root "$ROOT" --script "$ROOT/script.txt" > "$ROOT/out.txt" 2>&1

@@ -3,14 +3,11 @@
 # in a later run, and a crash leaves the emergency save.
 #   save_and_load.sh GAME RES
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
 ROOT="$(mktemp -d)"
 trap 'rm -rf "$ROOT"' EXIT
-mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
-for e in "$RES"/*; do
-  n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
-done
+kv_game_root "$ROOT" "$RES"
 run() {  # script text on stdin
   "$GAME" --headless --root "$ROOT" --script - > "$ROOT/out.txt" 2>&1
   local rc=$?

@@ -2,14 +2,11 @@
 # The real window under Xvfb: it opens, shows the start screen, and takes a
 # click and keys from the X server like a player's.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
 WORK="$(mktemp -d)"
 trap 'kill $XPID 2>/dev/null || true; kill $GPID 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/Res/Log/Err" "$WORK/Res/Save"
-for e in "$RES"/*; do
-  n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$WORK/Res/$n" ;; *) ln -s "$e" "$WORK/Res/$n" ;; esac
-done
+kv_game_root "$WORK" "$RES"
 printf '[Startup]\nWidth=1024\nHeight=768\nColor=1\n' > "$WORK/Res/startup.ini"
 
 DISP=":$(( (RANDOM % 400) + 100 ))"

@@ -1,0 +1,12 @@
+# Sourced by the shell tests. kv_game_root DIR RES fills DIR with a game
+# root of its own: Res/ links to the generated data, with private copies of
+# the two settings files and empty Log/ and Save/ folders.
+kv_game_root() {
+  local dir="$1" res="$2" e n
+  mkdir -p "$dir/Res/Log/Err" "$dir/Res/Save"
+  for e in "$res"/*; do
+    [ -e "$e" ] || continue
+    n="$(basename "$e")"
+    case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$dir/Res/$n" ;; *) ln -s "$e" "$dir/Res/$n" ;; esac
+  done
+}
