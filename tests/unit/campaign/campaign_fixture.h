@@ -9,6 +9,7 @@
 
 #include "bmp_fixture.h"
 #include "canvas.h"
+#include "data/map_cells.h"
 #include "flow/who.h"
 #include "paths.h"
 #include "settings.h"
@@ -27,6 +28,19 @@ protected:
     // The map itself, as the campaign's keys reach it.
     GameMap& Map() { return *map; }
     uint32_t Back(int x, int y) const { return kv::TheCanvas().back.px[y * kv::kW + x]; }
+    // A city of the given kind (GetCityPostion's answer) other than
+    // `except`, or -1; and the cursor put on a city's cell.
+    int32_t CityOfKind(int32_t kind, int32_t except = -1) {
+        const CityCells cells = ReadCityCells();
+        for (int32_t i = 0; i < cells.count; ++i)
+            if (i != except && map->GetCityPostion(cells.column[i], cells.row[i]) == kind) return i;
+        return -1;
+    }
+    void CursorTo(int32_t city) {
+        const CityCells cells = ReadCityCells();
+        map->column = cells.column[city];
+        map->row = cells.row[city];
+    }
 
     kvtest::TempRoot root;
     std::unique_ptr<Who> map;

@@ -37,18 +37,6 @@ protected:
         Press(k.keyReturn);
         ASSERT_EQ(map->orderCode, code);
     }
-    // A city of the given kind (GetCityPostion's answer), or -1.
-    int32_t CityOfKind(int32_t kind, int32_t except = -1) {
-        const CityCells cells = ReadCityCells();
-        for (int32_t i = 0; i < cells.count; ++i)
-            if (i != except && map->GetCityPostion(cells.column[i], cells.row[i]) == kind) return i;
-        return -1;
-    }
-    void CursorTo(int32_t city) {
-        const CityCells cells = ReadCityCells();
-        map->column = cells.column[city];
-        map->row = cells.row[city];
-    }
     bool Bare() const {
         return map->menuState == 0 && map->groupState == 0 && map->orderCode == 0 && map->targetListOpen == 0 &&
                map->goodsListOpen == 0 && map->amountOpen == 0;

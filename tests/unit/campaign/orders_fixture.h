@@ -88,18 +88,6 @@ protected:
             if (map->ListedHero(r) == id) return r;
         return -1;
     }
-    // A city of the given kind (GetCityPostion's answer) other than `except`.
-    int32_t CityOfKind(int32_t kind, int32_t except = -1) {
-        const CityCells cells = ReadCityCells();
-        for (int32_t i = 0; i < cells.count; ++i)
-            if (i != except && map->GetCityPostion(cells.column[i], cells.row[i]) == kind) return i;
-        return -1;
-    }
-    void CursorTo(int32_t city) {
-        const CityCells cells = ReadCityCells();
-        map->column = cells.column[city];
-        map->row = cells.row[city];
-    }
     // The cursor on a cell without a city: drawing the map then leaves the
     // prefects as a test sets them.
     void CursorOffCities() {
