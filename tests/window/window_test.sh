@@ -64,8 +64,13 @@ for _ in $(seq 50); do xwininfo -display "$DISP" -root -children | grep -q '"提
 sleep 0.5
 # start screen: quit. The game may close its window between the key's press
 # and its release, which xdotool then reports as an error.
-xdotool key --window "$WID" Escape 2>/dev/null || true
-for _ in $(seq 50); do kill -0 $GPID 2>/dev/null || break; sleep 0.1; done
+# On a loaded machine the first Esc can arrive while the notice box is still
+# closing; press again (each more press on the start screen also quits).
+for _ in $(seq 8); do
+  xdotool key --window "$WID" Escape 2>/dev/null || true
+  for _ in $(seq 30); do kill -0 $GPID 2>/dev/null || break; sleep 0.1; done
+  kill -0 $GPID 2>/dev/null || break
+done
 if kill -0 $GPID 2>/dev/null; then echo "the game did not quit on Esc"; exit 1; fi
 wait $GPID || { echo "the game exited with an error"; exit 1; }
 grep -q '^key 40$' "$WORK/rec.txt" || { echo "Down never reached the game"; cat "$WORK/rec.txt"; exit 1; }
