@@ -1,31 +1,25 @@
 // The game font: fontconfig finds a face for the game's face names, SDL_ttf
 // renders its glyphs. Works without a window (the headless runner draws too).
-#include <SDL_ttf.h>
+#include <SDL.h>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-
-#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "font_library.h"
+#include "glyph_store.h"
 #include "platform.h"
 
 namespace plat {
 
 namespace {
-
-bool EnsureTtf() {
-    static const bool ready = TTF_Init() == 0;
-    return ready;
-}
 
 // The classic face names the settings use, and the installed families that
 // serve them; any font covering simplified Chinese is the last resort.
@@ -41,34 +35,37 @@ const std::map<std::string, std::vector<std::string>>& FamilyAliases() {
 
 // True when the font fontconfig matched covers a sample of common GB2312
 // characters (the match for a bare Chinese name is often a Latin font).
-bool CoversChinese(FcPattern* font) {
+bool CoversChinese(const FcApi& fc, FcPattern* font) {
     FcCharSet* cs = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
+    if (fc.PatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
     for (FcChar32 c : {0x4E09u, 0x56FDu, 0x5F00u, 0x59CBu, 0x6B66u, 0x5C06u}) {
-        if (!FcCharSetHasChar(cs, c)) return false;
+        if (!fc.CharSetHasChar(cs, c)) return false;
     }
     return true;
 }
 
 std::string MatchFamily(const std::string& family) {
-    FcPattern* pat = FcPatternCreate();
-    if (!family.empty()) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcLangSet* ls = FcLangSetCreate();
-    FcLangSetAdd(ls, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcPatternAddLangSet(pat, FC_LANG, ls);
-    FcLangSetDestroy(ls);
-    FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_HEAVY);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
+    const FcApi* api = Fc();
+    if (!api) return {};
+    const FcApi& fc = *api;
+    FcPattern* pat = fc.PatternCreate();
+    if (!family.empty()) fc.PatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcLangSet* ls = fc.LangSetCreate();
+    fc.LangSetAdd(ls, reinterpret_cast<const FcChar8*>("zh-cn"));
+    fc.PatternAddLangSet(pat, FC_LANG, ls);
+    fc.LangSetDestroy(ls);
+    fc.PatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_HEAVY);
+    fc.ConfigSubstitute(nullptr, pat, FcMatchPattern);
+    fc.DefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
-    FcPattern* font = FcFontMatch(nullptr, pat, &result);
+    FcPattern* font = fc.FontMatch(nullptr, pat, &result);
     std::string file;
-    if (font && CoversChinese(font)) {
+    if (font && CoversChinese(fc, font)) {
         FcChar8* f = nullptr;
-        if (FcPatternGetString(font, FC_FILE, 0, &f) == FcResultMatch) file = reinterpret_cast<char*>(f);
+        if (fc.PatternGetString(font, FC_FILE, 0, &f) == FcResultMatch) file = reinterpret_cast<char*>(f);
     }
-    if (font) FcPatternDestroy(font);
-    FcPatternDestroy(pat);
+    if (font) fc.PatternDestroy(font);
+    fc.PatternDestroy(pat);
     return file;
 }
 
@@ -78,6 +75,13 @@ std::string ResolveFontFile(const std::string& faceUtf8) {
     static std::map<std::string, std::string> cache;
     auto it = cache.find(faceUtf8);
     if (it != cache.end()) return it->second;
+    GlyphStore* store = TheGlyphStore();
+    if (store) {
+        // A stored match stands while the configuration is unchanged and
+        // its file is still there.
+        const std::string* known = store->Face(faceUtf8);
+        if (known && (known->empty() || IdentityOf(*known).size > 0)) return cache[faceUtf8] = *known;
+    }
     std::string file;
     auto alias = FamilyAliases().find(faceUtf8);
     if (alias != FamilyAliases().end()) {
@@ -89,6 +93,7 @@ std::string ResolveFontFile(const std::string& faceUtf8) {
     if (file.empty()) file = MatchFamily(faceUtf8);
     if (file.empty()) file = MatchFamily("");
     cache[faceUtf8] = file;
+    if (store) store->SetFace(faceUtf8, file);
     return file;
 }
 
@@ -204,34 +209,107 @@ SDL_RWops* OpenFontStream(FontFile* file) {
 
 }  // namespace
 
-FontFace::FontFace(const std::string& file, int pixelSize) {
-    if (!EnsureTtf() || file.empty() || pixelSize <= 0) return;
-    FontFile* data = FontFileOf(file);
+FontFace::FontFace(const std::string& file, int pixelSize) : FontFace(file, pixelSize, TheGlyphStore()) {}
+
+FontFace::FontFace(const std::string& file, int pixelSize, GlyphStore* store)
+    : file_(file), pixelSize_(pixelSize), store_(store) {
+    if (file.empty() || pixelSize <= 0) {
+        tried_ = true;  // nothing to open
+        store_ = nullptr;
+        return;
+    }
+    if (store_) record_ = &store_->Font(file, IdentityOf(file), pixelSize);
+}
+
+bool FontFace::Open() const {
+    if (tried_) return font_ != nullptr;
+    tried_ = true;
+    const TtfApi* ttf = Ttf();
+    if (!ttf) return false;
+    FontFile* data = FontFileOf(file_);
     SDL_RWops* rw = data ? OpenFontStream(data) : nullptr;
     // The face closes the stream.
-    font_ = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : TTF_OpenFont(file.c_str(), pixelSize);
+    font_ = rw ? ttf->OpenFontRW(rw, 1, pixelSize_) : ttf->OpenFont(file_.c_str(), pixelSize_);
     // The game's font is the heaviest weight; faces without a heavy cut are
     // emboldened, except at small sizes where strokes would run together.
-    if (font_ && pixelSize >= 24) TTF_SetFontStyle(static_cast<TTF_Font*>(font_), TTF_STYLE_BOLD);
+    auto* font = static_cast<TTF_Font*>(font_);
+    if (font && pixelSize_ >= 24) ttf->SetFontStyle(font, TTF_STYLE_BOLD);
+    if (record_) {
+        const int8_t opens = font ? 1 : 0;
+        const int32_t ascent = font ? ttf->FontAscent(font) : 0;
+        const int32_t line = font ? ttf->FontHeight(font) : 0;
+        if (record_->opens != opens || record_->ascent != ascent || record_->lineHeight != line) {
+            record_->opens = opens;
+            record_->ascent = ascent;
+            record_->lineHeight = line;
+            store_->MarkDirty();
+        }
+    }
+    return font_ != nullptr;
 }
 
 FontFace::~FontFace() {
-    if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
+    if (font_) Ttf()->CloseFont(static_cast<TTF_Font*>(font_));
+}
+
+bool FontFace::ok() const {
+    if (record_ && record_->opens >= 0) return record_->opens == 1;
+    return Open();
 }
 
 bool FontFace::HasGlyph(uint32_t codepoint) const {
-    return font_ && TTF_GlyphIsProvided32(static_cast<TTF_Font*>(font_), codepoint) != 0;
+    GlyphFacts* facts = nullptr;
+    if (record_) {
+        facts = &record_->glyphs[codepoint];
+        if (facts->providedKnown) return facts->provided;
+    }
+    const bool provided = ok() && Open() && Ttf()->GlyphIsProvided32(static_cast<TTF_Font*>(font_), codepoint) != 0;
+    if (facts && !store_->Full()) {
+        facts->providedKnown = true;
+        facts->provided = provided;
+        store_->MarkDirty();
+    }
+    return provided;
 }
 
-int FontFace::Ascent() const { return font_ ? TTF_FontAscent(static_cast<TTF_Font*>(font_)) : 0; }
-int FontFace::LineHeight() const { return font_ ? TTF_FontHeight(static_cast<TTF_Font*>(font_)) : 0; }
+int FontFace::Ascent() const {
+    if (record_ && record_->opens == 1) return record_->ascent;
+    return Open() ? Ttf()->FontAscent(static_cast<TTF_Font*>(font_)) : 0;
+}
+
+int FontFace::LineHeight() const {
+    if (record_ && record_->opens == 1) return record_->lineHeight;
+    return Open() ? Ttf()->FontHeight(static_cast<TTF_Font*>(font_)) : 0;
+}
 
 bool FontFace::Render(uint32_t codepoint, Glyph& out) const {
-    if (!font_) return false;
+    GlyphFacts* facts = nullptr;
+    if (record_) {
+        facts = &record_->glyphs[codepoint];
+        if (facts->renderKnown) {
+            if (facts->rendered) out = facts->glyph;
+            return facts->rendered;
+        }
+    }
+    const bool rendered = ok() && Open() && RenderNow(codepoint, out);
+    if (facts && !store_->Full()) {
+        facts->renderKnown = true;
+        facts->rendered = rendered;
+        if (rendered) {
+            facts->glyph = out;
+            store_->CountGlyph(out);
+        }
+        store_->MarkDirty();
+    }
+    return rendered;
+}
+
+bool FontFace::RenderNow(uint32_t codepoint, Glyph& out) const {
     auto* font = static_cast<TTF_Font*>(font_);
+    const TtfApi& ttf = *Ttf();  // the face is open, so the library is there
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
-    SDL_Surface* s = TTF_RenderGlyph32_Shaded(font, codepoint, SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0});
+    if (ttf.GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+    SDL_Surface* s = ttf.RenderGlyph32_Shaded(font, codepoint, SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0});
     if (!s) return false;
     out.width = s->w;
     out.height = s->h;

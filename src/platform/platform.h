@@ -124,7 +124,8 @@ std::string ProgramFolder();
 // Starts argv[0] (searched on PATH when it holds no slash) without a shell.
 bool SpawnDetached(const std::vector<std::string>& argv);
 
-// A read-only view of a whole file; empty when it cannot be read.
+// A read-only view of a whole regular file; empty when it cannot be read.
+// Files up to kReadBytes are read into memory, bigger ones mapped.
 class MappedFile {
 public:
     explicit MappedFile(const std::string& path);
@@ -135,10 +136,20 @@ public:
     size_t size() const { return size_; }
     bool ok() const { return data_ != nullptr; }
 
+    static constexpr size_t kReadBytes = 2u << 20;
+
 private:
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
+    size_t capacity_ = 0;  // of the buffer it was read into; 0: mapped
 };
+
+// Zeroed memory for big pixel buffers (the screen's surfaces, decoded
+// pictures), placed in large pages where the system has them: a first
+// touch then costs one fault for 2 MiB instead of one for each 4 KiB.
+// Null when there is no memory; FreeLarge takes the same size back.
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* p, size_t bytes);
 
 // Glyph rasteriser for the game font (a TrueType face at a pixel size).
 struct Glyph {
@@ -148,22 +159,45 @@ struct Glyph {
     std::vector<uint8_t> alpha;
 };
 
+class GlyphStore;
+struct FontRecord;
+
+// A face is opened only when something asked of it is not already in the
+// glyph store (see UseGlyphStore); its answers are the same either way.
 class FontFace {
 public:
+    // store: where answers are kept; by default the process's store, if any.
     FontFace(const std::string& file, int pixelSize);
+    FontFace(const std::string& file, int pixelSize, GlyphStore* store);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
-    bool ok() const { return font_ != nullptr; }
+    bool ok() const;
     bool HasGlyph(uint32_t codepoint) const;
     // Renders one code point; cell height is the font's line height.
     bool Render(uint32_t codepoint, Glyph& out) const;
     int Ascent() const;
     int LineHeight() const;
+    // The font file was opened (tests: a warm store needs no file).
+    bool opened() const { return font_ != nullptr; }
 
 private:
-    void* font_ = nullptr;
+    bool Open() const;
+    bool RenderNow(uint32_t codepoint, Glyph& out) const;
+
+    std::string file_;
+    int pixelSize_ = 0;
+    GlyphStore* store_ = nullptr;
+    FontRecord* record_ = nullptr;
+    mutable void* font_ = nullptr;
+    mutable bool tried_ = false;
 };
+
+// Keeps what the fonts answer (the face matches, metrics and glyphs) in a
+// file between runs, read when first needed. SaveGlyphStore writes it back
+// when something new was learned; false when it could not be written.
+void UseGlyphStore(const std::string& path);
+bool SaveGlyphStore();
 
 // Finds an installed font file for a face name (e.g. "黑体", "隶书") that
 // covers simplified Chinese; empty when there is none at all.

@@ -5,9 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform.h"
 
@@ -42,22 +48,118 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     return rc == 0;
 }
 
+namespace {
+constexpr size_t kLargePage = 2u << 20;
+
+size_t LargeLength(size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
+}  // namespace
+
+void* AllocateLarge(size_t bytes) {
+    if (bytes == 0 || bytes > (size_t{1} << 40)) return nullptr;
+    // Mapped one large page longer, then trimmed to a large-page boundary
+    // at both ends so that the whole buffer can sit in large pages.
+    const size_t len = LargeLength(bytes);
+    void* raw = mmap(nullptr, len + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    const uintptr_t end = start + len + kLargePage;
+    if (end > aligned + len) munmap(reinterpret_cast<void*>(aligned + len), end - (aligned + len));
+    void* p = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    madvise(p, len, MADV_HUGEPAGE);  // a hint; small pages serve as well
+#endif
+    return p;
+}
+
+void FreeLarge(void* p, size_t bytes) {
+    if (p && bytes) munmap(p, LargeLength(bytes));
+}
+
+namespace {
+
+// Buffers for the files that are read rather than mapped, handed from one
+// file to the next: memory already touched costs nothing to fill again,
+// where a fresh mapping faults on every page.
+struct BufferPool {
+    std::mutex lock;
+    std::vector<std::pair<uint8_t*, size_t>> free;  // start, capacity
+    static constexpr size_t kKept = 8;
+
+    std::pair<uint8_t*, size_t> Take(size_t size) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            for (size_t i = 0; i < free.size(); ++i) {
+                if (free[i].second >= size) {
+                    const auto buf = free[i];
+                    free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
+                    return buf;
+                }
+            }
+        }
+        const size_t capacity = std::max<size_t>(size, 64u << 10);
+        return {static_cast<uint8_t*>(std::malloc(capacity)), capacity};
+    }
+    void Give(uint8_t* buf, size_t capacity) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (free.size() < kKept) {
+            free.emplace_back(buf, capacity);
+            return;
+        }
+        std::free(buf);
+    }
+};
+
+BufferPool& Pool() {
+    static auto* pool = new BufferPool();  // outlives every file
+    return *pool;
+}
+
+}  // namespace
+
 MappedFile::MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open: a pipe or a device in place of a game file is
+    // refused below instead of hanging the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) {
-            data_ = static_cast<const uint8_t*>(p);
-            size_ = static_cast<size_t>(st.st_size);
+        const auto size = static_cast<size_t>(st.st_size);
+        if (size <= kReadBytes) {
+            // A small file is read: copying it is cheaper than mapping it.
+            const auto [buf, capacity] = Pool().Take(size);
+            size_t got = 0;
+            while (buf && got < size) {
+                const ssize_t r = ::pread(fd, buf + got, size - got, static_cast<off_t>(got));
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) break;
+                got += static_cast<size_t>(r);
+            }
+            if (buf && got == size) {
+                data_ = buf;
+                size_ = size;
+                capacity_ = capacity;
+            } else if (buf) {
+                Pool().Give(buf, capacity);
+            }
+        } else {
+            void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = static_cast<const uint8_t*>(p);
+                size_ = size;
+            }
         }
     }
     ::close(fd);
 }
 
 MappedFile::~MappedFile() {
-    if (data_) munmap(const_cast<uint8_t*>(data_), size_);
+    if (!data_) return;
+    if (capacity_)
+        Pool().Give(const_cast<uint8_t*>(data_), capacity_);
+    else
+        munmap(const_cast<uint8_t*>(data_), size_);
 }
 
 }  // namespace plat

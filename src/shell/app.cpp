@@ -28,12 +28,15 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
     if (record_) std::fclose(record_);
+    // The glyphs drawn this run make the next start quicker.
+    if (!plat::SaveGlyphStore()) WriteLog(2, "App", "the glyph store could not be written", 0);
 }
 
 bool App::Start() {
     // The base folder comes first so that even the first log line lands in
     // this game's own Res/Log.
     SetUpGameFolders(options_.root);
+    plat::UseGlyphStore(GamePath("Res/Cache/glyphs.bin"));
     WriteLog(5, "WinMain", kLogBegin, 0);
     LoadSettings();
     Settings& cfg = Config();

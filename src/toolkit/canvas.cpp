@@ -1,10 +1,13 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "log.h"
 #include "paths.h"
+#include "platform/platform.h"
 #include "saturate.h"
 #include "settings.h"
 #include "style.h"
@@ -14,6 +17,27 @@ namespace kv {
 Canvas& TheCanvas() {
     static Canvas* canvas = new Canvas();  // lives for the whole run
     return *canvas;
+}
+
+PixelPlane::PixelPlane() {
+    p_ = static_cast<uint32_t*>(plat::AllocateLarge(kBytes));
+    large_ = p_ != nullptr;
+    if (!p_) p_ = static_cast<uint32_t*>(std::calloc(kCount, sizeof(uint32_t)));
+    if (!p_) throw std::bad_alloc();
+}
+
+PixelPlane::PixelPlane(const PixelPlane& other) : PixelPlane() { std::memcpy(p_, other.p_, kBytes); }
+
+PixelPlane& PixelPlane::operator=(const PixelPlane& other) {
+    if (this != &other) std::memcpy(p_, other.p_, kBytes);
+    return *this;
+}
+
+PixelPlane::~PixelPlane() {
+    if (large_)
+        plat::FreeLarge(p_, kBytes);
+    else
+        std::free(p_);
 }
 
 Surface& SurfaceOf(SurfaceId id) {
@@ -44,14 +68,14 @@ void InitCanvas(plat::Platform* platform) {
     Picture rest(GamePath("Res\\01a.sbp"));
     if (rest.ok()) {
         CopyWhole(rest, c.back);
-        CopyWhole(rest, c.scratch);
+        std::memcpy(c.scratch.px, c.back.px, PixelPlane::kBytes);
     }
 }
 
 void ResetCanvas() {
     Canvas& c = TheCanvas();
     for (Surface* s : {&c.window, &c.back, &c.scratch}) {
-        std::memset(s->px, 0, sizeof s->px);
+        std::memset(s->px, 0, PixelPlane::kBytes);
         s->textColour = 0;
         s->transparentText = false;
         s->backColour = 0x00FFFFFF;
@@ -69,7 +93,7 @@ void ShowWindowSurface() {
 void ServiceRepaint() {
     Canvas& c = TheCanvas();
     if (c.repaintPending) {
-        std::memcpy(c.window.px, c.back.px, sizeof c.window.px);
+        std::memcpy(c.window.px, c.back.px, PixelPlane::kBytes);
         c.repaintPending = false;
         c.windowDirty = true;
     }
@@ -142,6 +166,9 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
             in = &scratch.px[(sy + j) * kW + sx];
         } else if (picture->Row(0)) {
             in = picture->Row(sy + j) + sx;
+        } else if (mode == BlitMode::Copy) {
+            picture->ReadRow(sx, sy + j, w, out);  // decoded straight into place
+            continue;
         } else {
             picture->ReadRow(sx, sy + j, w, row);
             in = row;
@@ -161,7 +188,7 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
 
 void PresentNow() {
     kv::Canvas& c = kv::TheCanvas();
-    std::memcpy(c.window.px, c.back.px, sizeof c.window.px);
+    std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
     kv::ShowWindowSurface();
 }
 

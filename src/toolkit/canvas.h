@@ -19,9 +19,34 @@ namespace kv {
 constexpr int kW = plat::kScreenW;
 constexpr int kH = plat::kScreenH;
 
+// The pixels of a surface (0x00RRGGBB, row by row), zero when new. They
+// live in large pages of their own: the system hands them out zeroed, and
+// a first touch costs a fault for each 2 MiB rather than for each 4 KiB.
+class PixelPlane {
+public:
+    static constexpr size_t kCount = static_cast<size_t>(kW) * kH;
+    static constexpr size_t kBytes = kCount * sizeof(uint32_t);
+
+    PixelPlane();
+    PixelPlane(const PixelPlane& other);
+    PixelPlane& operator=(const PixelPlane& other);
+    ~PixelPlane();
+
+    operator uint32_t*() { return p_; }
+    operator const uint32_t*() const { return p_; }
+    uint32_t* data() { return p_; }
+    const uint32_t* data() const { return p_; }
+    uint32_t* begin() { return p_; }
+    uint32_t* end() { return p_ + kCount; }
+
+private:
+    uint32_t* p_ = nullptr;
+    bool large_ = false;  // from AllocateLarge, else from calloc
+};
+
 struct Surface {
-    uint32_t px[kW * kH] = {};  // 0x00RRGGBB
-    uint32_t textColour = 0;    // 0x00RRGGBB
+    PixelPlane px;
+    uint32_t textColour = 0;  // 0x00RRGGBB
     bool transparentText = false;
     uint32_t backColour = 0x00FFFFFF;  // opaque text background (white)
 };

@@ -18,9 +18,10 @@ std::string& Writes() {
 }
 
 // What the game writes: the settings, the saves, the logs, screenshots and
-// the battle's scratch file (paths already normalised).
+// the battle's scratch file and what is kept to start faster (paths
+// already normalised).
 bool IsPlayerFile(const std::string& rel) {
-    for (const char* folder : {"Res/Save", "Res/Log", "Res/Shots"}) {
+    for (const char* folder : {"Res/Save", "Res/Log", "Res/Shots", "Res/Cache"}) {
         const std::string f = folder;
         if (rel == f || rel.rfind(f + "/", 0) == 0) return true;
     }

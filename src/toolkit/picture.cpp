@@ -112,8 +112,16 @@ Picture Picture::Decoded() const {
     Picture out;
     out.width_ = width_;
     out.height_ = height_;
-    // Not cleared first: every pixel is written below.
-    std::shared_ptr<uint32_t[]> px(new uint32_t[static_cast<size_t>(width_) * height_]);
+    // Not cleared first: every pixel is written below. A screen-sized
+    // picture goes into large pages (see AllocateLarge).
+    const size_t count = static_cast<size_t>(width_) * height_;
+    std::shared_ptr<uint32_t[]> px;
+    if (count * 4 >= kLargeBytes) {
+        if (void* mem = plat::AllocateLarge(count * 4))
+            px = std::shared_ptr<uint32_t[]>(static_cast<uint32_t*>(mem),
+                                             [count](uint32_t* p) { plat::FreeLarge(p, count * 4); });
+    }
+    if (!px) px.reset(new uint32_t[count]);
     for (int y = 0; y < height_; ++y) ReadRow(0, y, width_, px.get() + static_cast<size_t>(y) * width_);
     out.pixels_ = std::move(px);
     return out;
@@ -142,6 +150,12 @@ constexpr size_t kCacheBytes = 16u << 20;
 // And at most this many pictures.
 constexpr size_t kCacheEntries = 256;
 
+// A picture not kept yet: its file's version and how often it was drawn.
+struct Sighting {
+    FileStamp stamp;
+    int draws = 0;
+};
+
 struct Entry {
     std::shared_ptr<const Picture> picture;
     std::list<std::string>::iterator use;  // place in the use order
@@ -149,8 +163,8 @@ struct Entry {
 
 struct Cache {
     std::unordered_map<std::string, Entry> entries;
-    std::list<std::string> order;                     // most recently used first
-    std::unordered_map<std::string, FileStamp> seen;  // read once so far
+    std::list<std::string> order;                    // most recently used first
+    std::unordered_map<std::string, Sighting> seen;  // read from the file so far
     size_t bytes = 0;
     int tag = 0;
 
@@ -193,11 +207,17 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     auto mapped = std::make_shared<const Picture>(fullPath);
     if (!mapped->ok()) return nullptr;
     // A picture drawn once (most of the intro) is read straight from its
-    // file; one drawn a second time is decoded once and kept.
+    // file; one drawn a second time is decoded once and kept. A screen-sized
+    // one waits for its third draw: decoding it whole and copying it costs
+    // more than reading it from its file twice.
     auto seen = c.seen.find(fullPath);
-    if (seen == c.seen.end() || !(seen->second == stamp)) {
+    if (seen == c.seen.end() || !(seen->second.stamp == stamp)) {
         if (c.seen.size() >= kCacheEntries * 4) c.seen.clear();
-        c.seen[fullPath] = stamp;
+        c.seen[fullPath] = Sighting{stamp, 1};
+        return mapped;
+    }
+    const size_t decodedBytes = static_cast<size_t>(mapped->width()) * mapped->height() * 4;
+    if (++seen->second.draws < (decodedBytes >= Picture::kLargeBytes ? 3 : 2)) {
         return mapped;
     }
     // Too big to keep whole: kept mapped, its rows read as they are drawn.

@@ -27,6 +27,7 @@ public:
     bool decoded() const { return pixels_ != nullptr; }
 
     static constexpr size_t kDecodeBytes = 4u << 20;
+    static constexpr size_t kLargeBytes = 1u << 20;
 
     bool ok() const { return pixels_ != nullptr || file_ != nullptr; }
     int width() const { return width_; }

@@ -30,7 +30,7 @@ public:
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(res, ec)) {
             const std::string name = e.path().filename().string();
-            if (name == "Log" || name == "Save") continue;
+            if (name == "Log" || name == "Save" || name == "Cache") continue;
             // Folders are made real, so that a file inside one can be replaced.
             if (e.is_directory()) {
                 fs::create_directories(path_ + "/Res/" + name);

@@ -2,11 +2,11 @@
 # Runs the fuzz targets for a fixed time each, from seed corpora taken from
 # the generated Res/ (and today's save). A finding stops with its input kept
 # in the crash folder.
-#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp)
+#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs)
 # Extra libFuzzer options may come in KV_FUZZ_OPTIONS (e.g. -runs=1000000).
 set -euo pipefail
 BUILD="$1"; RES="$2"; SECONDS_EACH="$3"; shift 3
-TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp)
+TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs)
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$BUILD/fuzz-work"
 mkdir -p "$WORK"
@@ -22,6 +22,13 @@ seed sss "$RES/const.sss" "$RES/Hero/heroname1.sss" "$RES/goods.sss" "$RES/cityn
 seed ini "$RES/startup.ini" "$RES/version.ini"
 # The smallest pictures of each kind make quick seeds.
 seed sbp $(find "$RES" -name '*.sbp' -size -20k | sort | head -4)
+# A glyph store (the target adds the checksum): one face match, one font
+# at 12 px with one 2 x 2 glyph.
+mkdir -p "$WORK/seeds-glyphs"
+printf 'KVGS\x01\0\0\0\x01\0\0\0\0\0\0\0\x02\0\0\0\0\0\0\0%b%b' \
+  '\x01\0\0\0\x01\0\0\0a\x01\0\0\0f' \
+  '\x01\0\0\0\x01\0\0\0f\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x0c\0\0\0\x01\x0a\0\0\0\x0c\0\0\0\x01\0\0\0A\0\0\0\x0f\x02\0\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\x04\0\0\0\x10\x80\xff\x40' \
+  > "$WORK/seeds-glyphs/store.bin"
 
 status=0
 for t in "${TARGETS[@]}"; do

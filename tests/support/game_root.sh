@@ -7,6 +7,6 @@ kv_game_root() {
   for e in "$res"/*; do
     [ -e "$e" ] || continue
     n="$(basename "$e")"
-    case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$dir/Res/$n" ;; *) ln -s "$e" "$dir/Res/$n" ;; esac
+    case "$n" in Log|Save|Cache) ;; startup.ini|version.ini) cp "$e" "$dir/Res/$n" ;; *) ln -s "$e" "$dir/Res/$n" ;; esac
   done
 }

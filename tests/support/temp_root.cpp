@@ -26,7 +26,7 @@ TempRoot::TempRoot(bool withData) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(GeneratedRes(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name == "Log" || name == "Save") continue;
+        if (name == "Log" || name == "Save" || name == "Cache") continue;
         if (name == "startup.ini" || name == "version.ini") {
             fs::copy_file(entry.path(), path_ + "/Res/" + name, fs::copy_options::overwrite_existing, ec);
             continue;

@@ -24,7 +24,7 @@ ROOT="$WORK/root"
 mkdir -p "$ROOT/Res/Log/Err" "$ROOT/Res/Save"
 for e in "$RES"/*; do
   n="$(basename "$e")"
-  case "$n" in Log|Save) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
+  case "$n" in Log|Save|Cache) ;; startup.ini|version.ini) cp "$e" "$ROOT/Res/$n" ;; *) ln -s "$e" "$ROOT/Res/$n" ;; esac
 done
 
 # A script of PER random inputs for a seed. The first lines enter a campaign

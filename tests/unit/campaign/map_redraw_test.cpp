@@ -12,7 +12,7 @@ protected:
     MapRedrawTest() : CampaignTest(true) {}
     std::vector<uint32_t> Screen() const {
         const kv::Surface& b = kv::TheCanvas().back;
-        return std::vector<uint32_t>(b.px, b.px + kv::kW * kv::kH);
+        return std::vector<uint32_t>(b.px.data(), b.px.data() + kv::kW * kv::kH);
     }
 };
 

@@ -116,7 +116,7 @@ TEST_F(CanvasTest, FramesAreTheOutlineFilledThenItsInside) {
             fill(q.l - in, q.t - in, q.r + (width - in), q.b + (width - in),
                  kv::ColourFromComponents(10 + width, 0, 0));
             fill(q.l + (width - in), q.t + (width - in), q.r - in, q.b - in, 0xFFFFFF);
-            const std::vector<uint32_t> got(kv::TheCanvas().back.px, kv::TheCanvas().back.px + kv::kW * kv::kH);
+            const std::vector<uint32_t> got(kv::TheCanvas().back.px.data(), kv::TheCanvas().back.px.data() + kv::kW * kv::kH);
             ASSERT_EQ(got, want) << "line " << width << ", frame at " << q.l << "," << q.t;
         }
     }
@@ -221,7 +221,7 @@ TEST_F(CanvasTest, KeptPicturesDrawExactlyAsTheirFilesRead) {
             FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x445566);
             DrawPicture("Res\\k.sbp", 3, -48);
             DrawMaskedPicture("Res\\k.sbp", "Res\\k.sbp", 20, -40);
-            std::vector<uint32_t> now(kv::TheCanvas().back.px, kv::TheCanvas().back.px + 30 * kv::kW);
+            std::vector<uint32_t> now(kv::TheCanvas().back.px.data(), kv::TheCanvas().back.px.data() + 30 * kv::kW);
             if (n == 0)
                 first = now;
             else

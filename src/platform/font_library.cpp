@@ -1,0 +1,103 @@
+#include "font_library.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifndef KELVARIN_FONT_LIBDIR
+#define KELVARIN_FONT_LIBDIR "/usr/lib"
+#endif
+
+namespace plat {
+
+namespace {
+
+constexpr const char* kTtfName = "libSDL2_ttf-2.0.so.0";
+constexpr const char* kFcName = "libfontconfig.so.1";
+
+// Opens a library for good (it is never closed) and fills the functions
+// named; false when anything is missing.
+template <typename Api, size_t N>
+bool Load(const char* soname, const char* const (&names)[N], Api& api) {
+    static_assert(sizeof(Api) == N * sizeof(void*), "one name for each function of the table");
+    void* lib = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::fprintf(stderr, "kelvarin: %s could not be loaded (%s); text is not drawn\n", soname, dlerror());
+        return false;
+    }
+    void* slots[N];
+    for (size_t i = 0; i < N; ++i) {
+        slots[i] = dlsym(lib, names[i]);
+        if (!slots[i]) {
+            std::fprintf(stderr, "kelvarin: %s lacks %s; text is not drawn\n", soname, names[i]);
+            return false;
+        }
+    }
+    std::memcpy(&api, slots, sizeof api);
+    return true;
+}
+
+}  // namespace
+
+const TtfApi* Ttf() {
+    static const TtfApi* api = []() -> const TtfApi* {
+        static TtfApi t;
+        static const char* const names[] = {"TTF_Init",           "TTF_OpenFont",
+                                            "TTF_OpenFontRW",     "TTF_CloseFont",
+                                            "TTF_SetFontStyle",   "TTF_GlyphIsProvided32",
+                                            "TTF_FontAscent",     "TTF_FontHeight",
+                                            "TTF_GlyphMetrics32", "TTF_RenderGlyph32_Shaded"};
+        if (!Load(kTtfName, names, t)) return nullptr;
+        if (t.Init() != 0) {
+            std::fprintf(stderr, "kelvarin: the text rasteriser did not start; text is not drawn\n");
+            return nullptr;
+        }
+        return &t;
+    }();
+    return api;
+}
+
+const FcApi* Fc() {
+    static const FcApi* api = []() -> const FcApi* {
+        static FcApi f;
+        static const char* const names[] = {"FcPatternCreate",     "FcPatternDestroy",    "FcPatternAddString",
+                                            "FcPatternAddInteger", "FcPatternAddLangSet", "FcPatternGetString",
+                                            "FcPatternGetCharSet", "FcLangSetCreate",     "FcLangSetAdd",
+                                            "FcLangSetDestroy",    "FcCharSetHasChar",    "FcConfigSubstitute",
+                                            "FcDefaultSubstitute", "FcFontMatch"};
+        return Load(kFcName, names, f) ? &f : nullptr;
+    }();
+    return api;
+}
+
+uint64_t RasteriserFilesPrint() {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            h ^= static_cast<const uint8_t*>(p)[i];
+            h *= 1099511628211ull;
+        }
+    };
+    // A library path set for this run may put other builds in their place.
+    const char* extra = std::getenv("LD_LIBRARY_PATH");
+    if (extra) mix(extra, std::strlen(extra));
+    for (const char* name : {kTtfName, "libfreetype.so.6", "libharfbuzz.so.0"}) {
+        const std::string path = std::string(KELVARIN_FONT_LIBDIR) + "/" + name;
+        struct stat st {};
+        int64_t id[3] = {0, 0, 0};
+        if (::stat(path.c_str(), &st) == 0) {
+            id[0] = static_cast<int64_t>(st.st_size);
+            id[1] = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+            id[2] = static_cast<int64_t>(st.st_ino);
+        }
+        mix(name, std::strlen(name));
+        mix(id, sizeof id);
+    }
+    return h;
+}
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+// The text rasteriser and the font configuration are loaded only when a
+// glyph or a face match is missing from the glyph store: a warm start then
+// never maps, relocates or initialises them (a dozen shared libraries with
+// what they pull in).
+#pragma once
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+
+namespace plat {
+
+struct TtfApi {
+    decltype(&TTF_Init) Init;
+    decltype(&TTF_OpenFont) OpenFont;
+    decltype(&TTF_OpenFontRW) OpenFontRW;
+    decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_SetFontStyle) SetFontStyle;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32;
+    decltype(&TTF_FontAscent) FontAscent;
+    decltype(&TTF_FontHeight) FontHeight;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32;
+    decltype(&TTF_RenderGlyph32_Shaded) RenderGlyph32_Shaded;
+};
+
+struct FcApi {
+    decltype(&FcPatternCreate) PatternCreate;
+    decltype(&FcPatternDestroy) PatternDestroy;
+    decltype(&FcPatternAddString) PatternAddString;
+    decltype(&FcPatternAddInteger) PatternAddInteger;
+    decltype(&FcPatternAddLangSet) PatternAddLangSet;
+    decltype(&FcPatternGetString) PatternGetString;
+    decltype(&FcPatternGetCharSet) PatternGetCharSet;
+    decltype(&FcLangSetCreate) LangSetCreate;
+    decltype(&FcLangSetAdd) LangSetAdd;
+    decltype(&FcLangSetDestroy) LangSetDestroy;
+    decltype(&FcCharSetHasChar) CharSetHasChar;
+    decltype(&FcConfigSubstitute) ConfigSubstitute;
+    decltype(&FcDefaultSubstitute) DefaultSubstitute;
+    decltype(&FcFontMatch) FontMatch;
+};
+
+// Loaded (and, for the rasteriser, initialised) on the first call; null
+// when the library or one of its functions is missing, which is said once
+// on the standard error.
+const TtfApi* Ttf();
+const FcApi* Fc();
+
+// A fingerprint of the rasterising libraries on disk (the files the loader
+// would map), taken without loading them.
+uint64_t RasteriserFilesPrint();
+
+}  // namespace plat
