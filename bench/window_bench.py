@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-GAME, RES = sys.argv[1], sys.argv[2]
+GAME, RES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -30,7 +30,7 @@ def make_root():
     os.makedirs(f"{root}/Res/Log/Err")
     os.makedirs(f"{root}/Res/Save")
     for n in os.listdir(RES):
-        if n in ("Log", "Save"):
+        if n in ("Log", "Save", "Cache"):
             continue
         src = os.path.join(RES, n)
         if n in ("startup.ini", "version.ini"):

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -210,7 +211,13 @@ std::vector<uint8_t> GlyphStore::Serialise() const {
         w.I32(rec->ascent);
         w.I32(rec->lineHeight);
         w.U32(static_cast<uint32_t>(rec->glyphs.size()));
-        for (const auto& [cp, f] : rec->glyphs) {
+        // In code point order: the same store always writes the same file.
+        std::vector<uint32_t> order;
+        order.reserve(rec->glyphs.size());
+        for (const auto& entry : rec->glyphs) order.push_back(entry.first);
+        std::sort(order.begin(), order.end());
+        for (uint32_t cp : order) {
+            const GlyphFacts& f = rec->glyphs.at(cp);
             w.U32(cp);
             w.U8(static_cast<uint8_t>((f.providedKnown ? kProvidedKnown : 0) | (f.provided ? kProvided : 0) |
                                       (f.renderKnown ? kRenderKnown : 0) | (f.rendered ? kRendered : 0)));

@@ -150,6 +150,8 @@ private:
 // Null when there is no memory; FreeLarge takes the same size back.
 void* AllocateLarge(size_t bytes);
 void FreeLarge(void* p, size_t bytes);
+// The memory an AllocateLarge of that many bytes holds.
+size_t LargeSize(size_t bytes);
 
 // Glyph rasteriser for the game font (a TrueType face at a pixel size).
 struct Glyph {

@@ -50,15 +50,15 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
 
 namespace {
 constexpr size_t kLargePage = 2u << 20;
-
-size_t LargeLength(size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
 }  // namespace
+
+size_t LargeSize(size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
 
 void* AllocateLarge(size_t bytes) {
     if (bytes == 0 || bytes > (size_t{1} << 40)) return nullptr;
     // Mapped one large page longer, then trimmed to a large-page boundary
     // at both ends so that the whole buffer can sit in large pages.
-    const size_t len = LargeLength(bytes);
+    const size_t len = LargeSize(bytes);
     void* raw = mmap(nullptr, len + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<uintptr_t>(raw);
@@ -74,7 +74,7 @@ void* AllocateLarge(size_t bytes) {
 }
 
 void FreeLarge(void* p, size_t bytes) {
-    if (p && bytes) munmap(p, LargeLength(bytes));
+    if (p && bytes) munmap(p, LargeSize(bytes));
 }
 
 namespace {
@@ -85,7 +85,7 @@ namespace {
 struct BufferPool {
     std::mutex lock;
     std::vector<std::pair<uint8_t*, size_t>> free;  // start, capacity
-    static constexpr size_t kKept = 8;
+    static constexpr size_t kKept = 3;
 
     std::pair<uint8_t*, size_t> Take(size_t size) {
         {

@@ -6,14 +6,29 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace kv {
 
 namespace {
 
+// The converters, opened once for each pair of encodings: opening one looks
+// its modules up again every time, and text is converted character by
+// character as it is drawn.
+iconv_t Converter(const char* to, const char* from) {
+    static std::map<std::pair<std::string, std::string>, iconv_t> open;
+    auto& cd = open.try_emplace({to, from}, reinterpret_cast<iconv_t>(-1)).first->second;
+    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open(to, from);
+    return cd;
+}
+
 std::string Convert(const char* to, const char* from, std::string_view in) {
-    iconv_t cd = iconv_open(to, from);
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> hold(lock);
+    iconv_t cd = Converter(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     std::string out;
     out.resize(in.size() * 4 + 8);
     char* src = const_cast<char*>(in.data());
@@ -29,7 +44,6 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
         }
     }
     out.resize(out.size() - dstLeft);
-    iconv_close(cd);
     return out;
 }
 

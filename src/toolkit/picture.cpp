@@ -116,10 +116,13 @@ Picture Picture::Decoded() const {
     // picture goes into large pages (see AllocateLarge).
     const size_t count = static_cast<size_t>(width_) * height_;
     std::shared_ptr<uint32_t[]> px;
+    out.held_ = count * 4;
     if (count * 4 >= kLargeBytes) {
-        if (void* mem = plat::AllocateLarge(count * 4))
+        if (void* mem = plat::AllocateLarge(count * 4)) {
             px = std::shared_ptr<uint32_t[]>(static_cast<uint32_t*>(mem),
                                              [count](uint32_t* p) { plat::FreeLarge(p, count * 4); });
+            out.held_ = plat::LargeSize(count * 4);
+        }
     }
     if (!px) px.reset(new uint32_t[count]);
     for (int y = 0; y < height_; ++y) ReadRow(0, y, width_, px.get() + static_cast<size_t>(y) * width_);

@@ -33,7 +33,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Bytes of memory the picture holds (a mapped one: none of its own).
-    size_t bytes() const { return pixels_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
+    size_t bytes() const { return pixels_ ? held_ : 0; }
 
     // Pixel as 0x00RRGGBB; the caller keeps (x, y) inside the picture.
     uint32_t Pixel(int x, int y) const {
@@ -56,6 +56,7 @@ private:
     const uint8_t* bits_ = nullptr;                 // its first stored row
     size_t stride_ = 0;
     int depth_ = 0;
+    size_t held_ = 0;  // bytes of memory behind pixels_
     bool topDown_ = false;
     std::shared_ptr<const std::vector<uint32_t>> palette_;
     int width_ = 0;

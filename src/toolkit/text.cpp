@@ -42,6 +42,20 @@ const plat::Glyph* GlyphOf(FaceCache& fc, uint32_t cp) {
     return &fc.glyphs.emplace(cp, std::move(g)).first->second;
 }
 
+constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
+
+// The character of one GBK byte or pair (kNoCodePoint when it has none),
+// each converted once.
+char32_t CodePointOf(std::string_view bytes) {
+    static std::unordered_map<uint32_t, char32_t> known;
+    uint32_t key = static_cast<uint32_t>(bytes.size()) << 16;
+    for (char b : bytes) key = (key & 0xFFFF0000u) | ((key << 8) & 0xFFFFu) | static_cast<unsigned char>(b);
+    auto it = known.find(key);
+    if (it != known.end()) return it->second;
+    const std::u32string cps = GbkToUnicode(bytes);
+    return known[key] = cps.empty() ? kNoCodePoint : cps[0];
+}
+
 inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
     const uint32_t ia = 255 - a;
     const uint32_t r = (((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * ia) / 255;
@@ -86,9 +100,9 @@ int DrawText(SurfaceId target, const char* gbk, int x, int y, const GameFont& fo
         const size_t len = wide ? 2 : 1;
         const int cellW = wide ? h : h / 2;
         if (!s.transparentText) FillCell(s, cx, y, cellW, h, s.backColour);
-        const std::u32string cps = GbkToUnicode(text.substr(i, len));
-        if (!cps.empty() && cps[0] != U' ' && cps[0] != U'\u3000') {
-            const plat::Glyph* g = GlyphOf(*fc, static_cast<uint32_t>(cps[0]));
+        const char32_t cp = CodePointOf(text.substr(i, len));
+        if (cp != kNoCodePoint && cp != U' ' && cp != U'\u3000') {
+            const plat::Glyph* g = GlyphOf(*fc, static_cast<uint32_t>(cp));
             if (g->width > 0) PutGlyph(s, *g, cx + (cellW - g->width) / 2, y + (h - line) / 2, s.textColour);
         }
         cx += cellW;
