@@ -15,6 +15,7 @@
 #include "menu_commands.h"
 #include "mouse.h"
 #include "paths.h"
+#include "profile.h"
 #include "random.h"
 #include "screenshot.h"
 #include "settings.h"
@@ -36,6 +37,7 @@ bool App::Start() {
     // The base folder comes first so that even the first log line lands in
     // this game's own Res/Log.
     SetUpGameFolders(options_.root);
+    ProfileNewTurn();  // the start is one turn
     plat::UseGlyphStore(GamePath("Res/Cache/glyphs.bin"));
     WriteLog(5, "WinMain", kLogBegin, 0);
     LoadSettings();
@@ -124,6 +126,7 @@ void App::RecordLine(const std::string& line) {
 
 void App::HandleEvent(const plat::Event& e) {
     if (destroyed_) return;
+    ProfileNewTurn();
     Record(e);
     // The chronicle reader, while open, keeps the game's input to itself.
     if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&

@@ -153,12 +153,6 @@ constexpr size_t kCacheBytes = 16u << 20;
 // And at most this many pictures.
 constexpr size_t kCacheEntries = 256;
 
-// A picture not kept yet: its file's version and how often it was drawn.
-struct Sighting {
-    FileStamp stamp;
-    int draws = 0;
-};
-
 struct Entry {
     std::shared_ptr<const Picture> picture;
     std::list<std::string>::iterator use;  // place in the use order
@@ -166,8 +160,8 @@ struct Entry {
 
 struct Cache {
     std::unordered_map<std::string, Entry> entries;
-    std::list<std::string> order;                    // most recently used first
-    std::unordered_map<std::string, Sighting> seen;  // read from the file so far
+    std::list<std::string> order;                     // most recently used first
+    std::unordered_map<std::string, FileStamp> seen;  // read once so far
     size_t bytes = 0;
     int tag = 0;
 
@@ -210,17 +204,11 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     auto mapped = std::make_shared<const Picture>(fullPath);
     if (!mapped->ok()) return nullptr;
     // A picture drawn once (most of the intro) is read straight from its
-    // file; one drawn a second time is decoded once and kept. A screen-sized
-    // one waits for its third draw: decoding it whole and copying it costs
-    // more than reading it from its file twice.
+    // file; one drawn a second time is decoded once and kept.
     auto seen = c.seen.find(fullPath);
-    if (seen == c.seen.end() || !(seen->second.stamp == stamp)) {
+    if (seen == c.seen.end() || !(seen->second == stamp)) {
         if (c.seen.size() >= kCacheEntries * 4) c.seen.clear();
-        c.seen[fullPath] = Sighting{stamp, 1};
-        return mapped;
-    }
-    const size_t decodedBytes = static_cast<size_t>(mapped->width()) * mapped->height() * 4;
-    if (++seen->second.draws < (decodedBytes >= Picture::kLargeBytes ? 3 : 2)) {
+        c.seen[fullPath] = stamp;
         return mapped;
     }
     // Too big to keep whole: kept mapped, its rows read as they are drawn.

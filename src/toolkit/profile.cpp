@@ -77,6 +77,7 @@ std::string Lower(const std::string& s) {
 struct Cached {
     long long mtime = -1;
     long long size = -1;
+    uint64_t turn = 0;  // when the stamp was last compared
     std::unordered_map<std::string, std::string> values;
 };
 
@@ -100,12 +101,25 @@ std::unordered_map<std::string, std::string> Parse(const std::vector<std::string
     return values;
 }
 
-const Cached& Parsed(const std::string& file) {
+std::map<std::string, Cached>& ParsedFiles() {
     static std::map<std::string, Cached> cache;
+    return cache;
+}
+
+// The turn of the message loop; 0 until the loop tells of one.
+uint64_t g_turn = 0;
+
+const Cached& Parsed(const std::string& file) {
     struct stat st {};
-    Cached& c = cache[file];
+    Cached& c = ParsedFiles()[file];
+    // Within one turn of the message loop a file read once is trusted: the
+    // screens read their settings on every draw, and nothing outside the
+    // game edits them in the middle of a turn.
+    if (g_turn != 0 && c.turn == g_turn) return c;
+    c.turn = g_turn;
     if (stat(file.c_str(), &st) != 0) {
         c = Cached{};
+        c.turn = g_turn;
         return c;
     }
     const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
@@ -126,6 +140,8 @@ bool Find(const std::string& file, const std::string& section, const std::string
 }
 
 }  // namespace
+
+void ProfileNewTurn() { ++g_turn; }
 
 std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& def, size_t maxBytes) {
@@ -212,6 +228,7 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
+    ParsedFiles().erase(file);  // read again, whatever happens below
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     for (const auto& l : lines) out << l << "\n";

@@ -22,6 +22,10 @@ int32_t ProfileInt(const std::string& file, const std::string& section, const st
 // Parses a profile integer from text (the rule above; def for empty text).
 int32_t ParseProfileInt(const std::string& text, int32_t def);
 
+// A new turn of the message loop: each settings file is checked for edits
+// again at its next read. Until the first call every read checks.
+void ProfileNewTurn();
+
 // Sets key=value in the section, adding the section or key when missing.
 bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value);

@@ -70,14 +70,23 @@ void FillCell(Surface& s, int x0, int y0, int w, int h, uint32_t rgb) {
 }
 
 void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour) {
+    // The columns of the glyph that fall on the screen.
+    const int gx0 = std::max(0, -x0);
+    const int gx1 = std::min(g.width, kW - x0);
+    if (gx0 >= gx1) return;
+    const uint32_t ink = colour & 0x00FFFFFFu;  // what full coverage blends to
     for (int gy = 0; gy < g.height; ++gy) {
         const int y = y0 + gy;
         if (y < 0 || y >= kH) continue;
-        for (int gx = 0; gx < g.width; ++gx) {
-            const int x = x0 + gx;
-            if (x < 0 || x >= kW) continue;
-            const uint32_t a = g.alpha[static_cast<size_t>(gy) * g.width + gx];
-            if (a) s.px[y * kW + x] = Blend(s.px[y * kW + x], colour, a);
+        const uint8_t* alpha = &g.alpha[static_cast<size_t>(gy) * g.width];
+        uint32_t* row = &s.px[y * kW];
+        for (int gx = gx0; gx < gx1; ++gx) {
+            const uint32_t a = alpha[gx];
+            uint32_t& px = row[x0 + gx];
+            if (a == 255)
+                px = ink;
+            else if (a)
+                px = Blend(px, colour, a);
         }
     }
 }

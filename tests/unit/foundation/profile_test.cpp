@@ -38,6 +38,21 @@ TEST(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
     EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
 }
 
+TEST(Profile, AnEditIsSeenFromTheNextTurnAndTheGamesOwnWritesAtOnce) {
+    kvtest::TempRoot root(false);
+    root.Write("a.ini", "[Startup]\nColor=1\n");
+    const std::string f = root.path() + "/a.ini";
+    kv::ProfileNewTurn();
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Color", 0), 1);
+    root.Write("a.ini", "[Startup]\nColor=2\nWidth=1024\n");  // edited outside the game
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Color", 0), 1);
+    kv::ProfileNewTurn();
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Color", 0), 2);
+    ASSERT_TRUE(kv::WriteProfileString(f, "Startup", "Color", "0"));
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Color", 9), 0);
+    EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
+}
+
 TEST(Settings, DefaultsTitleAndUnusableWindowSides) {
     kvtest::TempRoot root(false);
     kv::SetBaseFolder(root.path());
