@@ -141,7 +141,8 @@ public:
 private:
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
-    size_t capacity_ = 0;  // of the buffer it was read into; 0: mapped
+    bool read_ = false;   // read into memory (else mapped)
+    bool large_ = false;  // into a pooled buffer in large pages
 };
 
 // Zeroed memory for big pixel buffers (the screen's surfaces, decoded

@@ -79,35 +79,47 @@ void FreeLarge(void* p, size_t bytes) {
 
 namespace {
 
-// Buffers for the files that are read rather than mapped, handed from one
-// file to the next: memory already touched costs nothing to fill again,
-// where a fresh mapping faults on every page.
+// Buffers for the files that are read rather than mapped. A small file
+// gets memory of its own from the heap; a big one (a screen's picture) one
+// of a few buffers of kReadBytes in large pages, handed from one file to
+// the next: memory already touched costs nothing to fill again, where fresh
+// memory faults on every page.
 struct BufferPool {
-    std::mutex lock;
-    std::vector<std::pair<uint8_t*, size_t>> free;  // start, capacity
-    static constexpr size_t kKept = 3;
+    static constexpr size_t kSmall = 256u << 10;
+    static constexpr size_t kKept = 1;
 
-    std::pair<uint8_t*, size_t> Take(size_t size) {
+    struct Buffer {
+        uint8_t* data = nullptr;
+        bool large = false;  // from AllocateLarge, and kReadBytes long
+    };
+
+    std::mutex lock;
+    std::vector<Buffer> free;
+
+    Buffer Take(size_t size) {
+        if (size <= kSmall) return {static_cast<uint8_t*>(std::malloc(size)), false};
         {
             std::lock_guard<std::mutex> hold(lock);
-            for (size_t i = 0; i < free.size(); ++i) {
-                if (free[i].second >= size) {
-                    const auto buf = free[i];
-                    free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
-                    return buf;
-                }
+            if (!free.empty()) {
+                const Buffer buf = free.back();
+                free.pop_back();
+                return buf;
             }
         }
-        const size_t capacity = std::max<size_t>(size, 64u << 10);
-        return {static_cast<uint8_t*>(std::malloc(capacity)), capacity};
+        if (void* p = AllocateLarge(MappedFile::kReadBytes)) return {static_cast<uint8_t*>(p), true};
+        return {static_cast<uint8_t*>(std::malloc(size)), false};
     }
-    void Give(uint8_t* buf, size_t capacity) {
-        std::lock_guard<std::mutex> hold(lock);
-        if (free.size() < kKept) {
-            free.emplace_back(buf, capacity);
+    void Give(const Buffer& buf) {
+        if (buf.large) {
+            std::lock_guard<std::mutex> hold(lock);
+            if (free.size() < kKept) {
+                free.push_back(buf);
+                return;
+            }
+            FreeLarge(buf.data, MappedFile::kReadBytes);
             return;
         }
-        std::free(buf);
+        std::free(buf.data);
     }
 };
 
@@ -128,20 +140,21 @@ MappedFile::MappedFile(const std::string& path) {
         const auto size = static_cast<size_t>(st.st_size);
         if (size <= kReadBytes) {
             // A small file is read: copying it is cheaper than mapping it.
-            const auto [buf, capacity] = Pool().Take(size);
+            const BufferPool::Buffer buf = Pool().Take(size);
             size_t got = 0;
-            while (buf && got < size) {
-                const ssize_t r = ::pread(fd, buf + got, size - got, static_cast<off_t>(got));
+            while (buf.data && got < size) {
+                const ssize_t r = ::pread(fd, buf.data + got, size - got, static_cast<off_t>(got));
                 if (r < 0 && errno == EINTR) continue;
                 if (r <= 0) break;
                 got += static_cast<size_t>(r);
             }
-            if (buf && got == size) {
-                data_ = buf;
+            if (buf.data && got == size) {
+                data_ = buf.data;
                 size_ = size;
-                capacity_ = capacity;
-            } else if (buf) {
-                Pool().Give(buf, capacity);
+                read_ = true;
+                large_ = buf.large;
+            } else if (buf.data) {
+                Pool().Give(buf);
             }
         } else {
             void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -156,8 +169,8 @@ MappedFile::MappedFile(const std::string& path) {
 
 MappedFile::~MappedFile() {
     if (!data_) return;
-    if (capacity_)
-        Pool().Give(const_cast<uint8_t*>(data_), capacity_);
+    if (read_)
+        Pool().Give({const_cast<uint8_t*>(data_), large_});
     else
         munmap(const_cast<uint8_t*>(data_), size_);
 }

@@ -118,6 +118,9 @@ void Overlay::RebuildFont() {
     }
     if (!font) io.Fonts->AddFontDefault();  // no Chinese font installed: at least the digits show
     io.Fonts->Build();
+    // The font file (a Chinese one is some 17 MB) was only needed to build
+    // the atlas; a rebuild reads it again.
+    io.Fonts->ClearInputData();
     fontDirty_ = false;
 }
 
