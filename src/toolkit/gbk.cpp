@@ -17,8 +17,8 @@ namespace {
 // its modules up again every time, and text is converted character by
 // character as it is drawn.
 iconv_t Converter(const char* to, const char* from) {
-    static std::map<std::pair<std::string, std::string>, iconv_t> open;
-    auto& cd = open.try_emplace({to, from}, reinterpret_cast<iconv_t>(-1)).first->second;
+    static auto* open = new std::map<std::pair<std::string, std::string>, iconv_t>();  // for the whole run
+    auto& cd = open->try_emplace({to, from}, reinterpret_cast<iconv_t>(-1)).first->second;
     if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open(to, from);
     return cd;
 }
