@@ -81,4 +81,23 @@ expect /game/mode == 3
 expect /campaign/year == 190
 S
 ) || exit 1
+# A picture that is a FIFO, and a glyph store that is a FIFO: the intro
+# goes on without the picture, the store is built anew beside it.
+fresh_root 5
+rm "$ROOT/Res/05_c.sbp"; mkfifo "$ROOT/Res/05_c.sbp"
+mkdir -p "$ROOT/Res/Cache"; mkfifo "$ROOT/Res/Cache/glyphs.bin"
+run "$ROOT" <<'S'
+key Down
+key Return 3
+expect /game/mode == 1
+S
+[ -f "$ROOT/Res/Cache/glyphs.bin" ] || fail "the glyph store was not written in place of the FIFO"
+# A glyph store that is a folder: the game starts all the same.
+fresh_root 6
+mkdir -p "$ROOT/Res/Cache/glyphs.bin"
+run "$ROOT" <<'S'
+key Down
+key Return 3
+expect /game/mode == 1
+S
 echo "hostile files: all cases held"
