@@ -1,5 +1,6 @@
 #include "text_tables.h"
 
+#include <map>
 #include <vector>
 
 #include "file_check.h"
@@ -110,18 +111,57 @@ bool IntReader::NextRecord(int32_t* values, int n) {
 
 }  // namespace kv
 
+namespace {
+
+// The rows of a table of counted rows, read up to the first one that does
+// not parse; kept while the file stays the same (a screen asks for one row
+// after another, and each would read the file from its start).
+constexpr int32_t kMaxCountedRow = 1 << 16;
+
+struct CountedRows {
+    kv::FileStamp stamp;
+    std::vector<std::vector<int32_t>> rows;
+};
+
+const CountedRows* RowsOf(const std::string& path) {
+    static std::map<std::string, CountedRows> kept;
+    const std::string full = kv::GamePath(path);
+    const kv::FileStamp stamp = kv::StampOf(full);
+    auto it = kept.find(full);
+    if (stamp.exists && it != kept.end() && it->second.stamp == stamp) return &it->second;
+    kv::IntReader in(path);
+    if (!in.ok()) return nullptr;
+    CountedRows read;
+    read.stamp = stamp;
+    int32_t n = 0;
+    // A row longer than any table's rows is as broken as a missing number.
+    while (in.Next(n) && n >= 0 && n <= kMaxCountedRow) {
+        std::vector<int32_t> row(static_cast<size_t>(n));
+        bool whole = true;
+        for (int32_t& v : row) whole = whole && in.Next(v);
+        if (!whole) break;
+        read.rows.push_back(std::move(row));
+    }
+    if (!stamp.exists) return nullptr;
+    if (kept.size() >= 16) kept.clear();
+    return &(kept[full] = std::move(read));
+}
+
+}  // namespace
+
 bool GetLine(const std::string& path, int32_t row, int32_t& count, int32_t* values, int32_t capacity) {
     LogBegin("GetLine", row);
-    kv::IntReader in(path);
-    if (!in.ok() || capacity <= 0) return false;
-    std::vector<int32_t> buf(static_cast<size_t>(capacity));
+    const CountedRows* table = capacity > 0 ? RowsOf(path) : nullptr;
+    if (!table) return false;
+    // Each row up to the one asked for is taken in turn, as a reader going
+    // through the file would: a row too long for the caller stops it.
     for (int32_t r = 0; r <= row; ++r) {
-        int32_t n = 0;
-        if (!in.Next(n) || n < 0 || n > capacity) return false;
-        for (int32_t i = 0; i < n; ++i)
-            if (!in.Next(buf[static_cast<size_t>(i)])) return false;
+        if (r >= static_cast<int32_t>(table->rows.size())) return false;
+        const std::vector<int32_t>& got = table->rows[static_cast<size_t>(r)];
+        const auto n = static_cast<int32_t>(got.size());
+        if (n > capacity) return false;
         count = n;
-        for (int32_t i = 0; i < n; ++i) values[i] = buf[static_cast<size_t>(i)];
+        for (int32_t i = 0; i < n; ++i) values[i] = got[static_cast<size_t>(i)];
     }
     return true;
 }

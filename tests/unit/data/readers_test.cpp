@@ -99,6 +99,16 @@ TEST_F(ReaderTest, GetLineStopsAtTheAskedRowOrKeepsTheLastOne) {
     count = -1;
     EXPECT_FALSE(GetLine("Res\\none.sdt", 0, count, v, 8));
     EXPECT_EQ(count, -1) << "a missing file changes nothing";
+
+    // A long row (a ruler's generals), and the file changed between reads.
+    std::string wide = "70";
+    for (int i = 1; i <= 70; ++i) wide += " " + std::to_string(i);
+    Write("Res/t.sdt", "1 5\n" + wide + "\n");
+    int32_t w[80] = {};
+    EXPECT_TRUE(GetLine("Res\\t.sdt", 1, count, w, 80));
+    EXPECT_EQ(count, 70);
+    EXPECT_EQ(w[69], 70);
+    EXPECT_FALSE(GetLine("Res\\t.sdt", 1, count, w, 60)) << "a row longer than the caller's room";
 }
 
 TEST_F(ReaderTest, DamagedNumbersEndTheReadingAndKeepEarlierValues) {
