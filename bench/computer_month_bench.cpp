@@ -122,10 +122,13 @@ int main(int argc, char** argv) {
                 SeedGameRand(state);
                 const auto t0 = std::chrono::steady_clock::now();
                 map->DoEndEvent();
+                // What the month end asks of the player, answered at once: a
+                // city a computer army marches on is given up, the first heir
+                // named. Until it is answered the month end stays where it is.
+                for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
+                    map->KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-                // An heir of the player's own house, when one is asked for.
-                if (map->successorFlag == 1) map->SuccessorKey(13);
                 f.total += ms, f.worst = std::max(f.worst, ms);
                 f.each.push_back(ms);
                 wars += map->computerMonth.warCount;

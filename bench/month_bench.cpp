@@ -34,7 +34,11 @@ void BM_MonthEnd(benchmark::State& state) {
     start();
     for (auto _ : state) {
         map->DoEndEvent();
-        if (kv::QuitPosted()) {
+        // What the month end asks of the player, answered at once: a city
+        // a computer army marches on is given up, the first heir named.
+        for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
+            map->KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+        if (kv::QuitPosted() || map->WarScreenWaits()) {
             state.PauseTiming();
             start();
             state.ResumeTiming();
