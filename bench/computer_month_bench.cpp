@@ -18,6 +18,7 @@
 #include "canvas.h"
 #include "flow/who.h"
 #include "paths.h"
+#include "profile.h"
 #include "random.h"
 #include "settings.h"
 #include "string_table.h"
@@ -121,12 +122,13 @@ int main(int argc, char** argv) {
                 turn.each.push_back(turnMs);
                 SeedGameRand(state);
                 const auto t0 = std::chrono::steady_clock::now();
+                kv::ProfileNewTurn();  // a month end is one turn of the game's loop
                 map->DoEndEvent();
                 // What the month end asks of the player, answered at once: a
                 // city a computer army marches on is given up, the first heir
                 // named. Until it is answered the month end stays where it is.
                 for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
-                    map->KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+                    map->GameMap::KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 f.total += ms, f.worst = std::max(f.worst, ms);

@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "flow/who.h"
 #include "paths.h"
+#include "profile.h"
 #include "random.h"
 #include "settings.h"
 #include "string_table.h"
@@ -33,11 +34,12 @@ void BM_MonthEnd(benchmark::State& state) {
     };
     start();
     for (auto _ : state) {
+        kv::ProfileNewTurn();  // a month end is one turn of the game's loop
         map->DoEndEvent();
         // What the month end asks of the player, answered at once: a city
         // a computer army marches on is given up, the first heir named.
         for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
-            map->KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+            map->GameMap::KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
         if (kv::QuitPosted() || map->WarScreenWaits()) {
             state.PauseTiming();
             start();
