@@ -36,7 +36,7 @@ struct GlyphFacts {
 
 // One font file at one pixel size.
 struct FontRecord {
-    int8_t opens = -1;  // -1 not yet tried, 0 the file would not open, 1 it opened
+    int8_t opens = -1;  // 1 the file opened, 0 it would not, -1 unknown
     int32_t ascent = 0, lineHeight = 0;
     std::unordered_map<uint32_t, GlyphFacts> glyphs;
 };
