@@ -1,10 +1,8 @@
 #include "font_library.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -74,30 +72,11 @@ const FcApi* Fc() {
     return api;
 }
 
-uint64_t RasteriserFilesPrint() {
-    uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](const void* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            h ^= static_cast<const uint8_t*>(p)[i];
-            h *= 1099511628211ull;
-        }
-    };
-    // A library path set for this run may put other builds in their place.
-    const char* extra = std::getenv("LD_LIBRARY_PATH");
-    if (extra) mix(extra, std::strlen(extra));
-    for (const char* name : {kTtfName, "libfreetype.so.6", "libharfbuzz.so.0"}) {
-        const std::string path = std::string(KELVARIN_FONT_LIBDIR) + "/" + name;
-        struct stat st {};
-        int64_t id[3] = {0, 0, 0};
-        if (::stat(path.c_str(), &st) == 0) {
-            id[0] = static_cast<int64_t>(st.st_size);
-            id[1] = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-            id[2] = static_cast<int64_t>(st.st_ino);
-        }
-        mix(name, std::strlen(name));
-        mix(id, sizeof id);
-    }
-    return h;
+std::vector<std::string> RasteriserFiles() {
+    std::vector<std::string> files;
+    for (const char* name : {kTtfName, "libfreetype.so.6", "libharfbuzz.so.0"})
+        files.push_back(std::string(KELVARIN_FONT_LIBDIR) + "/" + name);
+    return files;
 }
 
 }  // namespace plat

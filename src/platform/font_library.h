@@ -8,6 +8,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace plat {
 
@@ -47,8 +49,8 @@ struct FcApi {
 const TtfApi* Ttf();
 const FcApi* Fc();
 
-// A fingerprint of the rasterising libraries on disk (the files the loader
-// would map), taken without loading them.
-uint64_t RasteriserFilesPrint();
+// The files of the rasterising libraries that the loader would map, named
+// without loading them (for the glyph store's fingerprint).
+std::vector<std::string> RasteriserFiles();
 
 }  // namespace plat

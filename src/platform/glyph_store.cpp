@@ -5,12 +5,10 @@
 
 #include "font_library.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -253,8 +251,15 @@ void GlyphStore::SetFace(const std::string& name, const std::string& file) {
 
 uint64_t LibraryPrint() {
     uint64_t h = FnvOf(14695981039346656037ull, &kFormat, sizeof kFormat);
-    const uint64_t files = RasteriserFilesPrint();
-    return FnvOf(h, &files, sizeof files);
+    // A library path set for this run may put other builds in their place.
+    const char* extra = std::getenv("LD_LIBRARY_PATH");
+    if (extra) h = FnvOf(h, extra, std::strlen(extra));
+    for (const std::string& file : RasteriserFiles()) {
+        const FileIdentity id = IdentityOf(file);
+        h = FnvOf(h, file.data(), file.size());
+        h = FnvOf(h, &id, sizeof id);
+    }
+    return h;
 }
 
 uint64_t ConfigPrint() {
@@ -310,28 +315,6 @@ StoreFile& Current() {
     return current;
 }
 
-// The whole file, unless it is missing, not a regular file or too big.
-bool ReadStoreFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-              static_cast<uint64_t>(st.st_size) <= GlyphStore::kMaxFileBytes;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) break;
-            got += static_cast<size_t>(r);
-        }
-        ok = got == bytes.size();
-    }
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 GlyphStore* TheGlyphStore() {
@@ -339,9 +322,10 @@ GlyphStore* TheGlyphStore() {
     if (cur.path.empty()) return nullptr;
     if (!cur.store) {
         cur.store = std::make_unique<GlyphStore>(LibraryPrint(), ConfigPrint());
-        std::vector<uint8_t> bytes;
-        // A damaged store is only a slower start: it is rebuilt as text is drawn.
-        if (ReadStoreFile(cur.path, bytes) && !cur.store->Parse(bytes.data(), bytes.size()))
+        // A damaged store is only a slower start: it is rebuilt as text is
+        // drawn. (A missing one, or one that is no regular file, is none.)
+        const MappedFile file(cur.path);
+        if (file.ok() && !cur.store->Parse(file.data(), file.size()))
             std::fprintf(stderr, "kelvarin: the glyph store %s is damaged; it is built again\n", cur.path.c_str());
     }
     return cur.store.get();
