@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -80,13 +80,12 @@ void FreeLarge(void* p, size_t bytes) {
 namespace {
 
 // Buffers for the files that are read rather than mapped. A small file
-// gets memory of its own from the heap; a big one (a screen's picture) one
-// of a few buffers of kReadBytes in large pages, handed from one file to
-// the next: memory already touched costs nothing to fill again, where fresh
-// memory faults on every page.
+// gets memory of its own from the heap; a big one (a screen's picture) a
+// buffer of kReadBytes in large pages, and the last one given back is kept
+// for the next: memory already touched costs nothing to fill again, where
+// fresh memory faults on every page.
 struct BufferPool {
     static constexpr size_t kSmall = 256u << 10;
-    static constexpr size_t kKept = 1;
 
     struct Buffer {
         uint8_t* data = nullptr;
@@ -94,32 +93,27 @@ struct BufferPool {
     };
 
     std::mutex lock;
-    std::vector<Buffer> free;
+    Buffer spare;
 
     Buffer Take(size_t size) {
         if (size <= kSmall) return {static_cast<uint8_t*>(std::malloc(size)), false};
         {
             std::lock_guard<std::mutex> hold(lock);
-            if (!free.empty()) {
-                const Buffer buf = free.back();
-                free.pop_back();
-                return buf;
-            }
+            if (spare.data) return std::exchange(spare, Buffer{});
         }
         if (void* p = AllocateLarge(MappedFile::kReadBytes)) return {static_cast<uint8_t*>(p), true};
         return {static_cast<uint8_t*>(std::malloc(size)), false};
     }
     void Give(const Buffer& buf) {
-        if (buf.large) {
-            std::lock_guard<std::mutex> hold(lock);
-            if (free.size() < kKept) {
-                free.push_back(buf);
-                return;
-            }
-            FreeLarge(buf.data, MappedFile::kReadBytes);
+        if (!buf.large) {
+            std::free(buf.data);
             return;
         }
-        std::free(buf.data);
+        std::lock_guard<std::mutex> hold(lock);
+        if (spare.data)
+            FreeLarge(buf.data, MappedFile::kReadBytes);
+        else
+            spare = buf;
     }
 };
 
