@@ -189,20 +189,22 @@ void GameMap::HeroCheck(int32_t i) {
     LogBegin("GameMap::HeroCheck", i);
     if (!OverflowCheck("month_end", __LINE__, kHeroCount, i)) return;
     HeroRecord& h = heroList.heroes[i];
-    OverflowCheck("month_end", __LINE__, 20, h.level);
+    // Each top value is itself allowed (a general of level 20 is at the
+    // top, not past it), so the checks report only values above it.
+    OverflowCheck("month_end", __LINE__, 20 + 1, h.level);
     if (h.level > 20) h.level = 20;
-    OverflowCheck("month_end", __LINE__, 99, h.experience);
+    OverflowCheck("month_end", __LINE__, 99 + 1, h.experience);
     if (h.experience > 99) h.experience = 99;
-    OverflowCheck("month_end", __LINE__, 50, h.goods1);
+    OverflowCheck("month_end", __LINE__, 50 + 1, h.goods1);
     if (h.goods1 > 50) h.goods1 = 0;
-    OverflowCheck("month_end", __LINE__, 50, h.goods2);
+    OverflowCheck("month_end", __LINE__, 50 + 1, h.goods2);
     if (h.goods2 > 50) h.goods2 = 0;
     OverflowCheck("month_end", __LINE__, kCityCount + 1, h.city);  // 0 none, 1..50 a city
     if (h.city > 50) h.city = 0;
     if (h.ruler < 0) h.ruler = 0;
-    OverflowCheck("month_end", __LINE__, 200, h.force);
+    OverflowCheck("month_end", __LINE__, 200 + 1, h.force);
     if (h.force > 200) h.force = 200;
-    OverflowCheck("month_end", __LINE__, 200, h.intellect);
+    OverflowCheck("month_end", __LINE__, 200 + 1, h.intellect);
     if (h.intellect > 200) h.intellect = 200;
     if (h.actionState != 3) h.actionState = 1;
 }

@@ -178,7 +178,7 @@ TEST_F(MonthEndTest, GeneralsAreRepairedRestAndAge) {
     EXPECT_EQ(map->playerHeroCount, mine);
 }
 
-TEST_F(MonthEndTest, OnlyARealCityOverflowIsLogged) {
+TEST_F(MonthEndTest, OnlyRealOverflowsAreLoggedAndRepaired) {
     // The day log of the test's fixed clock.
     kv::SetLogClock([] {
         std::tm tm{};
@@ -186,22 +186,39 @@ TEST_F(MonthEndTest, OnlyARealCityOverflowIsLogged) {
         return tm;
     });
     const auto reports = [&] {
-        const std::string log = root.Read("Res/Log/20261231.log");
+        const std::string log = root.Exists("Res/Log/20261231.log") ? root.Read("Res/Log/20261231.log") : "";
         size_t n = 0;
         for (size_t at = log.find("OverflowCheck month_end"); at != std::string::npos;
              at = log.find("OverflowCheck month_end", at + 1))
             ++n;
         return n;
     };
-    for (int32_t city : {0, 41, 50}) {
-        Hero(5).city = city;
+    struct Case {
+        const char* what;
+        int32_t HeroRecord::*field;
+        int32_t top, repaired;  // the highest value kept; what one above it becomes
+    };
+    const Case cases[] = {
+        {"level", &HeroRecord::level, 20, 20},       {"experience", &HeroRecord::experience, 99, 99},
+        {"goods1", &HeroRecord::goods1, 50, 0},      {"goods2", &HeroRecord::goods2, 50, 0},
+        {"city", &HeroRecord::city, 50, 0},          {"force", &HeroRecord::force, 200, 200},
+        {"intellect", &HeroRecord::intellect, 200, 200},
+    };
+    for (const Case& c : cases) {
+        for (int32_t v : {0, c.top}) {
+            const size_t before = reports();
+            Hero(5).*c.field = v;
+            map->HeroCheck(5);
+            EXPECT_EQ(reports(), before) << c.what << " " << v << " is in range";
+            EXPECT_EQ(Hero(5).*c.field, v) << c.what;
+        }
+        const size_t before = reports();
+        Hero(5).*c.field = c.top + 1;
         map->HeroCheck(5);
-        EXPECT_EQ(reports(), 0u) << "city " << city;
+        EXPECT_EQ(reports(), before + 1) << c.what << " " << c.top + 1 << " is reported";
+        EXPECT_EQ(Hero(5).*c.field, c.repaired) << c.what;
+        Hero(5).*c.field = 0;
     }
-    Hero(5).city = 51;
-    map->HeroCheck(5);
-    EXPECT_EQ(reports(), 1u);
-    EXPECT_EQ(Hero(5).city, 0);
     kv::SetLogClock(nullptr);
 }
 
