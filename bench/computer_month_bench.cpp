@@ -3,7 +3,7 @@
 // every record checked after each month end, and how the land is divided as
 // the years go by. Target: under 3 ms a month end, nothing out of range, and
 // cities that keep changing hands.
-//   computer_month_bench [months] [seeds]
+//   computer_month_bench [months] [seeds] [period]   (no period: all four)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int32_t months = argc > 1 ? std::atoi(argv[1]) : 1200;
     const int32_t seeds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int32_t onlyPeriod = argc > 3 ? std::atoi(argv[3]) : -1;
     kvtest::TempRoot root;
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     LoadConstStrings();
     int32_t allFaults = 0;
     for (int32_t period = 0; period < 4; ++period) {
+        if (onlyPeriod >= 0 && period != onlyPeriod) continue;
         for (int32_t seed = 1; seed <= seeds; ++seed) {
             auto map = std::make_unique<Who>();
             SeedGameRand(static_cast<uint32_t>(seed));

@@ -48,6 +48,10 @@ public:
     // Draws the map, moving the arrow for the key that moved the cursor;
     // kShowOverview draws the city links, kShowZoom the enlarged middle.
     void Show(int32_t key);
+    // Show(0) for a panel's end or the next panel's start: when nothing the
+    // map shows has changed since the last call, the map kept then is put
+    // back instead of drawn again (the records are settled the same way).
+    void ShowMapAgain();
     void ShowCityIcon(int32_t mode);
     void GetCityName();
     int32_t GetCityNum();
@@ -229,6 +233,7 @@ private:
     void ShowOverview();
     void ShowZoom();
     void ShowSidePanel();
+    void SettleMapView();
     int32_t BareMapKey(int32_t key);
     // The order chain (command_flow): true when an open screen took the key.
     bool OrderChainKey(int32_t key, int32_t& result);

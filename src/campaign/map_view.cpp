@@ -94,8 +94,15 @@ void GameMap::Show(int32_t key) {
     DrawMaskedPicture("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", 320, 448);
     RewriteLabelsUnderArrows(scrollX, scrollY);
     ShowSidePanel();
-    cityList.Init(column, row, period);
+    SettleMapView();
     RequestRepaint();
+}
+
+void GameMap::SettleMapView() {
+    // Not drawing but part of every redraw: the prefects are chosen again
+    // while the cursor is on a city, and the city panel follows the cursor.
+    if (IsCity() == 1) GetCityPrefect();
+    cityList.Init(column, row, period);
 }
 
 void GameMap::ShowSidePanel() {
@@ -104,7 +111,6 @@ void GameMap::ShowSidePanel() {
     head.Init(PortraitSheet(period), RefIndex(playerRuler));
     head.Show(688, 58);
     GetCityName();
-    if (IsCity() == 1) GetCityPrefect();
     DrawCount(playerCityCount, 735, 185);
     DrawCount(playerHeroCount, 733, 235);
 }

@@ -333,7 +333,7 @@ void GameMap::GetCityState() {
 
 void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
     LogBegin("GameMap::ReportCityState", state);
-    Show(0);
+    ShowMapAgain();
     if (kv::PanelPictureStyle())
         DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
     else
@@ -355,7 +355,7 @@ void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
     kv::ChronicleReport(date.year, date.month);
     PresentNow();
     Wait(500);
-    Show(0);
+    ShowMapAgain();
 }
 
 void GameMap::IsWinOrLose() {

@@ -55,7 +55,7 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
         DrawPicture(std::string("Res\\Fight\\") + picture, 220, 50);
         PresentNow();
         Wait(1000);
-        Show(0);
+        ShowMapAgain();
     };
     const std::string ours = LookupString("STR_OURS");
     const std::string attacker = RulerName(attackerRuler), defender = RulerName(defenderRuler);

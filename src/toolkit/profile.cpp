@@ -108,6 +108,8 @@ std::map<std::string, Cached>& ParsedFiles() {
 
 // The turn of the message loop; 0 until the loop tells of one.
 uint64_t g_turn = 0;
+// Counts the times a settings file's values may have changed.
+uint64_t g_edits = 0;
 
 const Cached& Parsed(const std::string& file) {
     struct stat st {};
@@ -118,6 +120,7 @@ const Cached& Parsed(const std::string& file) {
     if (g_turn != 0 && c.turn == g_turn) return c;
     c.turn = g_turn;
     if (stat(file.c_str(), &st) != 0) {
+        if (!c.values.empty()) ++g_edits;
         c = Cached{};
         c.turn = g_turn;
         return c;
@@ -125,6 +128,7 @@ const Cached& Parsed(const std::string& file) {
     const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     if (c.mtime != mtime || c.size != st.st_size) {
         c.values = Parse(ReadLines(file));
+        ++g_edits;
         c.mtime = mtime;
         c.size = st.st_size;
     }
@@ -142,6 +146,11 @@ bool Find(const std::string& file, const std::string& section, const std::string
 }  // namespace
 
 void ProfileNewTurn() { ++g_turn; }
+
+uint64_t ProfileEdits(const std::string& file) {
+    Parsed(file);
+    return g_edits;
+}
 
 std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& def, size_t maxBytes) {
@@ -229,6 +238,7 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
         lines.push_back(entry);
     }
     ParsedFiles().erase(file);  // read again, whatever happens below
+    ++g_edits;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     for (const auto& l : lines) out << l << "\n";

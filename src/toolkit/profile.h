@@ -26,6 +26,12 @@ int32_t ParseProfileInt(const std::string& text, int32_t def);
 // again at its next read. Until the first call every read checks.
 void ProfileNewTurn();
 
+// Grows whenever the values read from a settings file may have changed (an
+// edit seen, a file gone, the game's own write): a drawing kept from before
+// that may no longer match the settings. The file named is checked first,
+// as a read of it would be.
+uint64_t ProfileEdits(const std::string& file);
+
 // Sets key=value in the section, adding the section or key when missing.
 bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value);

@@ -35,6 +35,8 @@ struct Settings {
     int32_t debugEnable = 0;
     int32_t version = 130818100;
     std::string title = "Kelvarin";  // GBK bytes, at most 254
+
+    bool operator==(const Settings&) const = default;
 };
 
 Settings& Config();

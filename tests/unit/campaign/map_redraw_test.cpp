@@ -1,9 +1,13 @@
 // The campaign map drawn from a cold picture cache, while pictures are being
 // decoded and from the kept pictures: every pixel the same, in every style.
+// The map put back between report panels: the same screen and the same
+// records as a redraw, whatever changed in between.
+#include <functional>
 #include <vector>
 
 #include "campaign_fixture.h"
 #include "picture.h"
+#include "profile.h"
 
 namespace {
 
@@ -13,6 +17,27 @@ protected:
     std::vector<uint32_t> Screen() const {
         const kv::Surface& b = kv::TheCanvas().back;
         return std::vector<uint32_t>(b.px.data(), b.px.data() + kv::kW * kv::kH);
+    }
+    // A panel's worth of scribbles over the whole back surface.
+    static void Scribble(uint32_t seed) {
+        kv::Surface& b = kv::TheCanvas().back;
+        for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) b.px[i] = static_cast<uint32_t>(i * 2654435761u + seed);
+        b.textColour = seed & 0xFFFFFF;
+    }
+    // What a redraw leaves besides pixels.
+    struct After {
+        std::vector<uint32_t> screen;
+        uint32_t textColour;
+        std::vector<int32_t> prefects;
+        int32_t currentCity, page, headIndex, overview;
+        std::string cityName, headPath;
+        bool operator==(const After&) const = default;
+    };
+    After Take() const {
+        After a{Screen(), kv::TheCanvas().back.textColour, {}, map->cityList.currentCity, map->cityList.page,
+                map->head.index, map->overviewShown, map->cityList.nameText, map->head.path};
+        for (const City& c : map->cityList.cities) a.prefects.push_back(c.prefect);
+        return a;
     }
 };
 
@@ -42,6 +67,62 @@ TEST_F(MapRedrawTest, KeptPicturesChangeNoPixel) {
         map->Show(0);
         EXPECT_EQ(Screen(), again) << "style " << style;
         EXPECT_EQ(again, cold) << "style " << style << ": after a move and back";
+    }
+}
+
+TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        kv::ResetCanvas();
+        map = std::make_unique<Who>();
+        map->InitMap(1, 0);
+        map->Show(0);
+        const int32_t mine = map->GetCityNum();
+        ASSERT_GE(mine, 0) << "the cursor starts on the player's city";
+        const int32_t other = CityOfKind(2), empty = CityOfKind(3);
+        ASSERT_GE(other, 0);
+        // The general who governs the player's city (nothing the map shows).
+        const int32_t prefect = map->cityList.cities[mine].prefect - 1;
+        ASSERT_GE(prefect, 0);
+        const Change changes[] = {
+            {"nothing", [] {}},
+            {"food and soldiers", [&] { map->cityList.cities[mine].food += 7, map->cityList.cities[mine].garrison /= 2; }},
+            {"the prefect gone", [&] { map->heroList.heroes[prefect].city = 0; }},
+            {"a city taken", [&] { map->cityList.cities[other].owner = map->playerRuler; }},
+            {"a city lost", [&] { map->cityList.cities[mine].owner = map->cityList.cities[other == 0 ? 1 : 0].owner; }},
+            {"a city left empty", [&] { map->cityList.cities[mine].owner = 0; }},
+            {"a city settled", [&] { if (empty >= 0) map->cityList.cities[empty].owner = map->playerRuler; }},
+            {"a month", [&] { ++map->date.month; }},
+            {"a year", [&] { ++map->date.year; }},
+            {"the city count", [&] { ++map->playerCityCount; }},
+            {"the general count", [&] { ++map->playerHeroCount; }},
+            {"another ruler", [&] { map->playerRuler = map->cityList.cities[other].owner; }},
+            {"the cursor", [&] { map->Show(kv::Config().keyRight); }},
+            {"the scroll", [&] { map->scrollX = map->scrollX >= 90 ? map->scrollX - 90 : 90; }},
+            {"the fonts", [&] {
+                 root.Write("Res/startup.ini", "[Font]\nBFontR0=200\nCFontR0=200\n");
+                 kv::ProfileNewTurn();
+             }},
+            {"the overview on screen", [&] { map->Show(GameMap::kShowOverview); }},
+            {"nothing again", [] {}},
+        };
+        uint32_t seed = 1;
+        for (const Change& c : changes) {
+            c.apply();
+            // Twice: the first may draw, the second puts back what it kept.
+            for (int pass = 0; pass < 2; ++pass) {
+                Scribble(seed++);
+                map->ShowMapAgain();
+                const After kept = Take();
+                Scribble(seed++);
+                map->Show(0);
+                ASSERT_TRUE(kept == Take()) << "style " << style << ", " << c.what << ", pass " << pass;
+            }
+        }
     }
 }
 
