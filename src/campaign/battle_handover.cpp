@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app_control.h"
 #include "chronicle.h"
 #include "game_map.h"
 #include "log.h"
@@ -197,11 +198,19 @@ void GameMap::BattleKey(int32_t key) {
         // A battle of the month's wars: the month end goes on with the next.
         battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
         DoEndEvent();
-        // The map comes back unless a choice (defenders, an heir) is open.
-        if (battleCounter == -1 && warDisplay == 0 && successorFlag != 1) Show(0);
+        MapAfterMonthEnd();
         return;
     }
     Show(0);
+}
+
+void GameMap::MapAfterMonthEnd() {
+    // The map comes back unless the month end waits on a screen of its own:
+    // another battle, the choice of defenders or of an heir. A month end run
+    // to its close leaves the counter at 0, and the battle's last panel must
+    // not stay on the screen then either.
+    const bool battlesOver = battleCounter == -1 || battleCounter == 0;
+    if (battlesOver && battleRunning == 0 && warDisplay == 0 && successorFlag != 1 && !kv::QuitPosted()) Show(0);
 }
 
 const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {

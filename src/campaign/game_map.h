@@ -234,6 +234,8 @@ private:
     void ShowZoom();
     void ShowSidePanel();
     void SettleMapView();
+    // After a battle or a given-up defence has let the month end go on.
+    void MapAfterMonthEnd();
     int32_t BareMapKey(int32_t key);
     // The order chain (command_flow): true when an open screen took the key.
     bool OrderChainKey(int32_t key, int32_t& result);

@@ -133,4 +133,5 @@ void GameMap::GiveUpDefence() {
     // takes the month end on.
     if (successorFlag == 1) return;
     DoEndEvent();
+    MapAfterMonthEnd();
 }

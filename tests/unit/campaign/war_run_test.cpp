@@ -120,7 +120,9 @@ TEST_F(WarTest, TheBattleForADefendedCityAndItsAftermath) {
     EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
     EXPECT_EQ(map->taskCount, 0);
     EXPECT_EQ(CityAt(kEnemy).owner, player);
-    EXPECT_EQ(CityAt(kEnemy).prefect, 102) << "the wisest of the army";
+    // The wisest of the army took the city over; the map drawn again at the
+    // month's close chooses as every redraw does: the ruler stands first.
+    EXPECT_EQ(CityAt(kEnemy).prefect, player);
     EXPECT_EQ(Hero(player - 1).city, kEnemy + 1);
     EXPECT_EQ(Hero(101).city, kEnemy + 1);
     EXPECT_EQ(Hero(101).experience, 44);
@@ -141,6 +143,7 @@ TEST_F(WarTest, TheBattleForADefendedCityAndItsAftermath) {
     ASSERT_EQ(map->warOutcomeCount, 1);
     EXPECT_EQ(Outcome(0).result, kSideAWon);
     EXPECT_FALSE(kv::QuitPosted());
+    EXPECT_TRUE(MapOnScreen()) << "the battle's last panel is gone once the month has ended";
 }
 
 TEST_F(WarTest, TwoBattlesInOneMonthOneAfterTheOther) {
@@ -317,6 +320,7 @@ TEST_F(DefenceTest, ThePlayerChoosesHisDefenders) {
     EXPECT_EQ(Hero(150).city, kHome + 1);
     EXPECT_EQ(CityAt(kHome).food, 1600 - 1500 / 50);
     EXPECT_EQ(map->playerCityCount, 2);
+    EXPECT_TRUE(MapOnScreen()) << "after the defence";
 }
 
 TEST_F(DefenceTest, BackingOutGivesTheCityUpOnce) {
@@ -340,6 +344,7 @@ TEST_F(DefenceTest, BackingOutGivesTheCityUpOnce) {
     EXPECT_STREQ(Outcome(0).how, "givenUp");
     EXPECT_EQ(map->defenceCancelled, 0);
     EXPECT_FALSE(kv::QuitPosted());
+    EXPECT_TRUE(MapOnScreen()) << "the defeat's panel is gone once the month has ended";
 }
 
 TEST_F(DefenceTest, AChoiceLostWithALoadedGameIsAskedAgain) {
