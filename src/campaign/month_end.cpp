@@ -261,14 +261,17 @@ void GameMap::SuccessorKey(int32_t key) {
         if (h.ruler == old) h.ruler = next;
     ShowMessage(HeroName(heir), LookupString("STR_BEKING"), 50, 280, 12, 1, 1000);
     kv::ChronicleAdd(date.year, date.month, std::string(HeroName(heir)) + " " + LookupString("STR_BEKING"));
-    Show(0);
+    // The heir is the player's ruler before the map is drawn again, so that
+    // his cities show as the player's and his portrait stands in the panel.
     playerRuler = next;
+    Show(0);
     // A ruler lost in a war interrupted the month end, which now goes on; a
     // death of old age happened at its close and only needs the flag cleared.
     if (successorFromWar != 0) {
         successorFromWar = 0;
         successorFlag = kSuccessorChosen;
         DoEndEvent();
+        MapAfterMonthEnd();
         return;
     }
     successorFlag = 0;

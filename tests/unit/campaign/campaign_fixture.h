@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,12 @@ protected:
         for (int32_t i = 0; i < cells.count; ++i)
             if (i != except && map->GetCityPostion(cells.column[i], cells.row[i]) == kind) return i;
         return -1;
+    }
+    // The screen holds the map as a redraw draws it now (and is redrawn).
+    bool MapOnScreen() {
+        const kv::PixelPlane shown = kv::TheCanvas().back.px;
+        map->Show(0);
+        return std::equal(shown.data(), shown.data() + kv::PixelPlane::kCount, kv::TheCanvas().back.px.data());
     }
     void CursorTo(int32_t city) {
         const CityCells cells = ReadCityCells();

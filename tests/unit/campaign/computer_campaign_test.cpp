@@ -96,6 +96,7 @@ TEST_F(ComputerCampaignTest, AnHeirChosenAfterAWarFinishesTheMonth) {
     EXPECT_EQ(map->successorFromWar, 0);
     EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
     EXPECT_EQ(map->date.month, month) << "without a second calendar step";
+    EXPECT_TRUE(MapOnScreen()) << "the heir's map once the month has ended";
 }
 
 }  // namespace

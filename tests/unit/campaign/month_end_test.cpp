@@ -274,6 +274,7 @@ TEST_F(MonthEndTest, TheRulerDiesAndAnHeirIsChosen) {
     EXPECT_EQ(Hero(heir).ruler, heir + 1);
     for (const City& c : map->cityList.cities) EXPECT_NE(c.owner, old);
     for (const HeroRecord& h : map->heroList.heroes) EXPECT_NE(h.ruler, old);
+    EXPECT_TRUE(MapOnScreen()) << "the heir's cities and portrait on the map";
     map->CityUpdate();
     EXPECT_EQ(map->playerCityCount, ownedBefore);
 }

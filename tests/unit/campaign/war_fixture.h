@@ -77,12 +77,6 @@ protected:
         map->KeyDown(k.keyReturn);
     }
     const GameMap::WarOutcome& Outcome(int32_t i) { return map->warOutcomes[i]; }
-    // The screen holds the map as a redraw draws it now (and is redrawn).
-    bool MapOnScreen() {
-        const kv::PixelPlane shown = kv::TheCanvas().back.px;
-        map->Show(0);
-        return std::equal(shown.data(), shown.data() + kv::PixelPlane::kCount, kv::TheCanvas().back.px.data());
-    }
     // The first seed whose first draw modulo 100 is `d`.
     static uint32_t SeedDrawing(int32_t d) {
         for (uint32_t seed = 1;; ++seed) {
