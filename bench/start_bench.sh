@@ -9,10 +9,8 @@
 # prints the medians.
 set -euo pipefail
 BUILD="$(cd "$1" && pwd)"; RUNS="${2:-40}"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_root.sh"
-kv_game_root "$ROOT" "$BUILD/Res"
+kv_temp_game_root "$BUILD/Res"
 printf 'key Down\nkey Return 3\n' > "$ROOT/start.txt"
 GAME=("$BUILD/kelvarin" --headless --root "$ROOT" --seed 7 --script "$ROOT/start.txt")
 if [ -n "${KV_COLD:-}" ]; then

@@ -7,9 +7,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"; SCRIPT="$3"; STYLE="$4"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
-kv_game_root "$ROOT" "$RES"
+kv_temp_game_root "$RES"
 mkdir -p "$ROOT/shots"
 if grep -q '^Color=' "$ROOT/Res/startup.ini" 2>/dev/null; then
   sed -i "s/^Color=.*/Color=$STYLE/" "$ROOT/Res/startup.ini"

@@ -6,9 +6,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
-kv_game_root "$ROOT" "$RES"
+kv_temp_game_root "$RES"
 STORE="$ROOT/Res/Cache/glyphs.bin"
 run() {  # NAME: the start screen and the campaign map, shot as NAME-*.png
   printf 'seed 3\nshot %s\nkey Down\nkey Return 3\nshot %s\n' "$ROOT/$1-start.png" "$ROOT/$1-map.png" |

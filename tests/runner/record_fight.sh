@@ -4,9 +4,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
-kv_game_root "$ROOT" "$RES"
+kv_temp_game_root "$RES"
 printf 'key Down\nkey Return 3\nfight 15 6\nkey Right\n' |
   "$GAME" --headless --root "$ROOT" --seed 3 --script - --record "$ROOT/rec.txt" || exit 1
 grep -qx 'fight 15 6' "$ROOT/rec.txt" || { echo "no fight line in the recording"; cat "$ROOT/rec.txt"; exit 1; }

@@ -6,9 +6,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"; SCRIPT="$3"; WANT="$4"; INI="${5:-}"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
-kv_game_root "$ROOT" "$RES"
+kv_temp_game_root "$RES"
 [ -n "$INI" ] && cp "$INI" "$ROOT/Res/startup.ini"
 sed "s|\$ROOT|$ROOT|g" "$SCRIPT" > "$ROOT/script.txt"
 "$GAME" --headless --root "$ROOT" --script "$ROOT/script.txt" > "$ROOT/out.txt" 2>&1

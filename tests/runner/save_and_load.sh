@@ -5,9 +5,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
-ROOT="$(mktemp -d)"
-trap 'rm -rf "$ROOT"' EXIT
-kv_game_root "$ROOT" "$RES"
+kv_temp_game_root "$RES"
 run() {  # script text on stdin
   "$GAME" --headless --root "$ROOT" --script - > "$ROOT/out.txt" 2>&1
   local rc=$?

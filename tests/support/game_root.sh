@@ -10,3 +10,11 @@ kv_game_root() {
     case "$n" in Log|Save|Cache) ;; startup.ini|version.ini) cp "$e" "$dir/Res/$n" ;; *) ln -s "$e" "$dir/Res/$n" ;; esac
   done
 }
+
+# kv_temp_game_root RES: such a root in a fresh temporary folder, named by
+# ROOT and removed when the script exits.
+kv_temp_game_root() {
+  ROOT="$(mktemp -d)"
+  trap 'rm -rf "$ROOT"' EXIT
+  kv_game_root "$ROOT" "$1"
+}
