@@ -17,6 +17,7 @@
 #include "campaign/computer_rulers.h"
 #include "canvas.h"
 #include "flow/who.h"
+#include "month_end_player.h"
 #include "paths.h"
 #include "profile.h"
 #include "random.h"
@@ -126,11 +127,8 @@ int main(int argc, char** argv) {
                 const auto t0 = std::chrono::steady_clock::now();
                 kv::ProfileNewTurn();  // a month end is one turn of the game's loop
                 map->DoEndEvent();
-                // What the month end asks of the player, answered at once: a
-                // city a computer army marches on is given up, the first heir
-                // named. Until it is answered the month end stays where it is.
-                for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
-                    map->GameMap::KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+                // Until what it asks is answered the month end stays where it is.
+                kvtest::AnswerMonthEnd(*map);
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 f.total += ms, f.worst = std::max(f.worst, ms);

@@ -9,6 +9,7 @@
 #include "app_control.h"
 #include "canvas.h"
 #include "flow/who.h"
+#include "month_end_player.h"
 #include "paths.h"
 #include "profile.h"
 #include "random.h"
@@ -36,11 +37,7 @@ void BM_MonthEnd(benchmark::State& state) {
     for (auto _ : state) {
         kv::ProfileNewTurn();  // a month end is one turn of the game's loop
         map->DoEndEvent();
-        // What the month end asks of the player, answered at once: a city
-        // a computer army marches on is given up, the first heir named.
-        for (int32_t tries = 0; map->WarScreenWaits() && tries < 100; ++tries)
-            map->GameMap::KeyDown(map->warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
-        if (kv::QuitPosted() || map->WarScreenWaits()) {
+        if (!kvtest::AnswerMonthEnd(*map) || kv::QuitPosted()) {
             state.PauseTiming();
             start();
             state.ResumeTiming();

@@ -19,6 +19,7 @@
 #include "canvas.h"
 #include "flow/game.h"
 #include "flow/save_check.h"
+#include "month_end_player.h"
 #include "paths.h"
 #include "random.h"
 #include "settings.h"
@@ -90,11 +91,7 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
     for (int32_t m = 1; m <= months && result.failure.empty(); ++m) {
         map.ShowEnd();
         map.DoEndEvent();
-        // What the month end asks of the player: a city a computer army
-        // marches on is given up (no defenders), the first heir offered named.
-        for (int32_t tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
-            map.KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
-        if (map.WarScreenWaits()) {
+        if (!kvtest::AnswerMonthEnd(map)) {
             // A ruler who dies with nobody left to serve him leaves an heir
             // list with no one in it: the player's house has died out. The
             // soak goes on with a new campaign of the period.

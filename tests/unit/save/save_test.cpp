@@ -14,6 +14,7 @@
 #include "flow/game.h"
 #include "flow/save.h"
 #include "flow/save_check.h"
+#include "month_end_player.h"
 #include "gbk.h"
 #include "name_tables.h"
 #include "paths.h"
@@ -370,11 +371,7 @@ TEST_F(SaveTest, MonthAfterMonthTheRecordsStayInRangeAndSavesLoseNothing) {
     for (int32_t month = 1; month <= 120; ++month) {
         map.ShowEnd();
         map.DoEndEvent();
-        // The player gives up a city a computer army marches on, and names
-        // the first heir offered.
-        for (int tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
-            map.KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
-        ASSERT_FALSE(map.WarScreenWaits()) << "month " << month;
+        ASSERT_TRUE(kvtest::AnswerMonthEnd(map)) << "month " << month;
         map.ChangeDataToSave();
         std::string problem;
         ASSERT_TRUE(CheckSaveRecord(*map.save.record, limits, problem)) << "month " << month << ": " << problem;

@@ -1,0 +1,20 @@
+// The player of the benches and long tests, who only ends months: whatever
+// the month end waits on is answered at once, through the map's own keys. A
+// city a computer army marches on is given up (nobody picked to defend it),
+// and the first heir offered is named.
+#pragma once
+
+#include "campaign/game_map.h"
+#include "settings.h"
+
+namespace kvtest {
+
+// Answers the month end's questions; false when it still waits (an heir list
+// with nobody in it: the player's house has died out).
+inline bool AnswerMonthEnd(GameMap& map) {
+    for (int tries = 0; map.WarScreenWaits() && tries < 100; ++tries)
+        map.GameMap::KeyDown(map.warDisplay == 1 ? kv::Config().keyEsc : kv::Config().keyReturn);
+    return !map.WarScreenWaits();
+}
+
+}  // namespace kvtest
