@@ -13,13 +13,13 @@
 
 #include "battle/fight.h"
 #include "battle/tile_info.h"
-#include "canvas.h"
-#include "name_tables.h"
-#include "paths.h"
-#include "random.h"
-#include "settings.h"
-#include "string_table.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/random.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app_control.h"
 #include "campaign/computer_rulers.h"
-#include "canvas.h"
 #include "flow/who.h"
 #include "month_end_player.h"
-#include "paths.h"
-#include "profile.h"
-#include "random.h"
-#include "settings.h"
-#include "string_table.h"
 #include "temp_root.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/random.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

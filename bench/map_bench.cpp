@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "canvas.h"
 #include "flow/who.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -14,17 +14,16 @@
 #include <memory>
 #include <string>
 
-#include "automation/campaign_dump.h"
 #include "automation/state_dump.h"
-#include "canvas.h"
+#include "data/save_check.h"
 #include "flow/game.h"
-#include "flow/save_check.h"
 #include "month_end_player.h"
-#include "paths.h"
-#include "random.h"
-#include "settings.h"
-#include "string_table.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/random.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 
@@ -135,7 +134,6 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
 int main(int argc, char** argv) {
     const int32_t months = argc > 1 ? std::atoi(argv[1]) : 10000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
-    kv::ConnectCampaign();
     int failures = 0;
     for (int32_t period = 0; period < 4; ++period) {
         const PeriodResult r = SoakPeriod(period, months, seed);

@@ -3,10 +3,9 @@
 #include "battle_dump.h"
 #include "computer_dump.h"
 #include "flow/game.h"
-#include "gbk.h"
 #include "shell/chronicle_view.h"
-#include "shell/menu_commands.h"
 #include "state_dump.h"
+#include "toolkit/gbk.h"
 
 namespace kv {
 
@@ -149,8 +148,8 @@ nlohmann::json CampaignSection() {
         {"taskCount", m.taskCount},
         {"battleCounter", m.battleCounter},
         {"battleRunning", m.battleRunning},
-        {"highAttackMode", Modes().highAttackMode},
-        {"realTimeSave", Modes().realTimeSave},
+        {"highAttackMode", HighAttackMode()},
+        {"realTimeSave", RealTimeSave()},
         {"saveTicks", m.saveTicks},
         {"cursorCity", m.cityList.currentCity},
         {"cursorCityName", GbkToUtf8(m.cityList.nameText)},
@@ -168,8 +167,7 @@ nlohmann::json CampaignSection() {
 
 }  // namespace
 
-void ConnectCampaign() {
-    ConnectPlayModes(&Modes().highAttackMode, &Modes().realTimeSave);
+void ConnectCampaignDump() {
     AddDumpSection("newGame", NewGameSection);
     AddDumpSection("who", WhoSection);
     AddDumpSection("campaign", CampaignSection);

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <map>
 
-#include "app_control.h"
 #include "battle_dump.h"
-#include "canvas.h"
 #include "platform/platform.h"
 #include "shell/app.h"
 #include "shell/dialogs.h"
 #include "state_dump.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
 
 namespace kv {
 

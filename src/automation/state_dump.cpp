@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <map>
 
-#include "canvas.h"
+#include "campaign_dump.h"
+
 #include "flow/game.h"
-#include "flow/screen_state.h"
-#include "settings.h"
 #include "shell/dialogs.h"
 #include "shell/menu_commands.h"
+#include "toolkit/canvas.h"
+#include "toolkit/settings.h"
+#include "widgets/screen_state.h"
 
 namespace kv {
 
@@ -50,6 +52,14 @@ void MakeSafe(nlohmann::json& j) {
 std::map<std::string, std::function<nlohmann::json()>>& Sections() {
     static std::map<std::string, std::function<nlohmann::json()>> sections;
     return sections;
+}
+
+// The campaign's and the battle's sections, added once before the first dump.
+void ConnectGameSections() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    ConnectCampaignDump();
 }
 }  // namespace
 
@@ -95,6 +105,7 @@ nlohmann::json BuildStateDump() {
                  {"loadCursor", g.loadScreen.cursor}};
     j["newGame"] = {{"period", g.newGame.period}, {"inWho", g.newGame.inWho}};
     j["dialog"] = DialogDump();
+    ConnectGameSections();
     for (const auto& [name, build] : Sections()) j[name] = build();
     MakeSafe(j);
     return j;

@@ -3,8 +3,8 @@
 // any of them. Draws come from the game's one generator, so a seed replays a
 // battle exactly.
 #include "fight.h"
-#include "log.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
 
 int32_t Fight::AIRun() {
     LogBegin("Fight::AIRun", unitCountB);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fight.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 namespace {
 // Side A's units on the marked tiles of a range, in slot order.

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "fight.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int32_t kCityKind = 5;

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "fight.h"
-#include "gbk.h"
-#include "log.h"
-#include "random.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 const char* const kWeatherPictures[5] = {"Res\\Fight\\01fight_qin.sbp", "Res\\Fight\\02fight_yin.sbp",

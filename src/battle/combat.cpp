@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "fight.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 bool OnMap(int32_t r, int32_t c) { return r >= 0 && r < kGridSize && c >= 0 && c < kGridSize; }

@@ -14,10 +14,10 @@
 
 #include <cstdint>
 
-#include "canvas.h"
 #include "fight_hero.h"
 #include "fightmap.h"
-#include "flow/menu.h"
+#include "toolkit/canvas.h"
+#include "widgets/menu.h"
 
 constexpr int32_t kTerrainClasses = 8;
 constexpr int32_t kMoveKinds = 9;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "canvas.h"
-#include "log.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/text_tables.h"
 
 void FightHero::Init(int32_t p, int32_t city) {
     LogBegin("FightHero::Init", city);

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "fightmap.h"
-#include "flow/menu.h"
 #include "tile_info.h"
+#include "widgets/menu.h"
 
 constexpr int32_t kSideSlots = 10;  // units of one side
 constexpr int32_t kUnitSlots = 20;  // both sides: 0-9 side A, 10-19 side B

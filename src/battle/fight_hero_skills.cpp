@@ -5,10 +5,10 @@
 #include <string>
 
 #include "fight_hero.h"
-#include "log.h"
-#include "name_tables.h"
-#include "paths.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/text_tables.h"
 
 int32_t& SkillMenuItems() {
     static int32_t items = 0;

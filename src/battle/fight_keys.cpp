@@ -1,8 +1,8 @@
 // The battle's keys: which open menu, panel or mode takes a key, and what
 // the keys do on the battlefield itself (select, move, target, look).
 #include "fight.h"
-#include "log.h"
-#include "settings.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
 
 int32_t Fight::KeyDown(int32_t key) {
     LogBegin("Fight::KeyDown", key);

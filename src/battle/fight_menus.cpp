@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "fight.h"
-#include "log.h"
-#include "profile.h"
-#include "settings.h"
+#include "toolkit/log.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace {
 constexpr int32_t kItemAttack = 0, kItemSkill = 1, kItemStatus = 2, kItemStay = 3;

@@ -6,11 +6,11 @@
 
 #include "data/period_info.h"
 #include "fight.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 // The message frame straight onto the window, with one text and number on

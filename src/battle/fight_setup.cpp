@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "fight.h"
-#include "log.h"
-#include "paths.h"
-#include "settings.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/text_tables.h"
 
 int32_t& MenuShow() { return kv::Config().menuShow; }
 int32_t& MenuMove() { return kv::Config().menuMove; }

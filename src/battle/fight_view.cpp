@@ -7,10 +7,10 @@
 
 #include "data/period_info.h"
 #include "fight.h"
-#include "log.h"
-#include "name_tables.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 void Number(int32_t value, int x, int y, int size) {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "canvas.h"
-#include "log.h"
-#include "settings.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/text_tables.h"
 
 void FightMap::Init(int32_t /*period*/, int32_t city) {
     LogBegin("FightMap::Init", city);

@@ -2,7 +2,7 @@
 // out from the unit, each with its own budget, then the quadrants between
 // them filled row by row from the neighbours already reached.
 #include "fight.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 namespace {
 constexpr int32_t kEnemyKind = 7;

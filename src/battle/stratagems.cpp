@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "fight.h"
-#include "gbk.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int32_t kScouting = 24;

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "log.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/text_tables.h"
 
 TileInfo& TileTables() {
     static TileInfo tables;

@@ -2,9 +2,9 @@
 // automatic battle that settles a war between two computer rulers at once,
 // and the war task queued against the player for the month's war run.
 #include "computer_rulers.h"
-#include "log.h"
-#include "random.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 constexpr int32_t kWarTask = 8;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "canvas.h"
-#include "log.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
 
 namespace kv {
 

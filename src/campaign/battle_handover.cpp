@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app_control.h"
-#include "chronicle.h"
+#include "data/chronicle.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "string_table.h"
-#include "text_tables.h"
+#include "toolkit/app_control.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 constexpr int32_t kSideBSlot = kSideSlots;

@@ -4,9 +4,9 @@
 
 #include "data/map_cells.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 // The last cell whose name the side panel shows.

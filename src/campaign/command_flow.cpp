@@ -4,11 +4,11 @@
 // on the bare map; the menus, the lists and the escape menu's lines have
 // their own files.
 #include "data/map_cells.h"
-#include "flow/screen_state.h"
 #include "game_map.h"
-#include "log.h"
-#include "settings.h"
-#include "string_table.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "widgets/screen_state.h"
 
 namespace {
 // GetCityPostion's answers.

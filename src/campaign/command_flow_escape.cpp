@@ -1,12 +1,12 @@
 // The escape menu of the bare map: end the month, save, leave the campaign
 // or read its chronicle; and the save screen it opens. The month end itself lives in
 // month_end.
-#include "app_control.h"
-#include "flow/screen_state.h"
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
-#include "string_table.h"
+#include "toolkit/app_control.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/string_table.h"
+#include "widgets/screen_state.h"
 
 namespace {
 enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3 };

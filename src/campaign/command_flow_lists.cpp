@@ -1,9 +1,9 @@
 // The lists and the amount panel of the order chain: the general list of the
 // chosen order, the second list of a target, the goods list and the amount
 // panel, and the dispatch to the orders with what each answers.
-#include "flow/screen_state.h"
 #include "game_map.h"
-#include "log.h"
+#include "toolkit/log.h"
+#include "widgets/screen_state.h"
 
 namespace {
 using Order = int32_t (GameMap::*)(int32_t);

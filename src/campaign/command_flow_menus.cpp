@@ -1,10 +1,10 @@
 // The map's menus: the escape menu, the city menu and the three order
 // menus, the city information panel, and the general list each order opens.
 #include "data/map_cells.h"
-#include "flow/screen_state.h"
 #include "game_map.h"
-#include "log.h"
-#include "string_table.h"
+#include "toolkit/log.h"
+#include "toolkit/string_table.h"
+#include "widgets/screen_state.h"
 
 namespace {
 struct MenuSetUp {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "computer_rulers.h"
-#include "log.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
 
 namespace {
 enum Scheme : int32_t { kRecruit = 0, kDiscord = 3, kWinOver = 4, kIncite = 5, kDemand = 6 };

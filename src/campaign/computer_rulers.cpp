@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "chronicle.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
+#include "data/chronicle.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 constexpr int32_t kFoodFloor = 100, kFoodRefill = 500;

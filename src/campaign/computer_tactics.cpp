@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "computer_rulers.h"
-#include "log.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int32_t kStep = 200;  // farmland or commerce gained by one general's work

@@ -16,7 +16,6 @@
 #include <cstdint>
 
 #include "battle/fight.h"
-#include "canvas.h"
 #include "computer_month.h"
 #include "data/citylist.h"
 #include "data/country.h"
@@ -25,12 +24,10 @@
 #include "data/herolist.h"
 #include "data/period_info.h"
 #include "data/records.h"
-#include "flow/menu.h"
-#include "flow/operate.h"
-#include "flow/save.h"
-
-// A period names at most 20 rulers (Res/emperorid.sdt).
-constexpr int32_t kRulerSlots = 20;
+#include "toolkit/canvas.h"
+#include "widgets/menu.h"
+#include "widgets/operate.h"
+#include "widgets/save.h"
 
 class GameMap {
 public:

@@ -9,12 +9,12 @@
 #include "data/country.h"
 #include "data/map_cells.h"
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
-#include "name_tables.h"
-#include "paths.h"
-#include "style.h"
-#include "text_tables.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/style.h"
+#include "toolkit/text_tables.h"
 
 namespace kv {
 

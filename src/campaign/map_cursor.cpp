@@ -5,10 +5,10 @@
 
 #include "data/map_cells.h"
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
-#include "settings.h"
-#include "text_tables.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 // The arrow's reach on screen and the map's scroll range, in steps of a cell.

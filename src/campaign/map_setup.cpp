@@ -4,9 +4,9 @@
 
 #include "battle/tile_info.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/text_tables.h"
 
 const char* PortraitSheet(int32_t p) {
     static char path[64];

@@ -1,7 +1,7 @@
 // The 1500 ms timer: a battle's animation step, or the real-time save.
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
 
 namespace {
 // The real-time save writes slot 0 on every 41st tick.

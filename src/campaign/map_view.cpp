@@ -8,9 +8,9 @@
 #include "banners.h"
 #include "data/map_cells.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int kMapPictureW = 1120, kMapPictureH = 750;

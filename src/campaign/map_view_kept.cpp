@@ -8,10 +8,10 @@
 #include <string>
 
 #include "game_map.h"
-#include "log.h"
-#include "paths.h"
-#include "profile.h"
-#include "settings.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace {
 

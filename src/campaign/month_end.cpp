@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <string>
 
-#include "app_control.h"
-#include "chronicle.h"
 #include "computer_rulers.h"
+#include "data/chronicle.h"
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "saturate.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/app_control.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/saturate.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int32_t kIncomeCities = 40;  // the last ten cities bring no income

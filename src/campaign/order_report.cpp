@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int32_t kFieldChars = 7;  // each report line is 7 double-byte characters

@@ -4,8 +4,8 @@
 // decided when the envoy goes and take effect at the month end through the
 // task list.
 #include "game_map.h"
-#include "log.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int32_t kClose = -2, kOpenTargets = 1;

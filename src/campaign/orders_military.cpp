@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game_map.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 namespace {
 constexpr int32_t kDone = 0, kClose = -2, kOpenAmount = 3, kPickAnother = 4, kPicksDone = 5;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game_map.h"
-#include "log.h"
-#include "random.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int32_t kDone = 0, kClose = -2, kOpenTargets = 1, kOpenGoods = 2, kOpenAmount = 3;

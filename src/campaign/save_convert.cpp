@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game_map.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 void GameMap::ChangeDataToSave() {
     LogBegin("GameMap::ChangeDataToSave");

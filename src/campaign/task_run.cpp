@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "chronicle.h"
+#include "data/chronicle.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 enum TaskType : int32_t {

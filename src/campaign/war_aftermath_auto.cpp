@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "chronicle.h"
 #include "computer_rulers.h"
-#include "log.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
+#include "data/chronicle.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 constexpr int32_t kCaptiveOffset = 300;    // a captive keeps his old lord as ruler + 300

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "chronicle.h"
+#include "data/chronicle.h"
 #include "game_map.h"
-#include "gbk.h"
-#include "log.h"
-#include "string_table.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/string_table.h"
 
 namespace {
 constexpr int32_t kAwaitingDefenders = 18;

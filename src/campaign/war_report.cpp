@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "chronicle.h"
+#include "data/chronicle.h"
 #include "game_map.h"
-#include "log.h"
-#include "name_tables.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int kLineY = 430;

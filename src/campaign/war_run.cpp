@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game_map.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 namespace {
 constexpr int32_t kWarTask = 8, kAwaitingDefenders = 18, kSettled = -8;

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "log.h"
 #include "map_cells.h"
-#include "name_tables.h"
-#include "saturate.h"
-#include "string_table.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/saturate.h"
+#include "toolkit/string_table.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 constexpr int32_t kCityFileFields = 18;

@@ -1,11 +1,11 @@
 // The city information panel: three pages of the city under the cursor.
 #include <cstdio>
 
-#include "canvas.h"
 #include "citylist.h"
-#include "log.h"
-#include "settings.h"
-#include "string_table.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 constexpr int kTextSize = 50;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "log.h"
-#include "saturate.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/saturate.h"
+#include "toolkit/text_tables.h"
 
 const char* CityOwnerTablePath(int32_t period) {
     static char path[64];

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "canvas.h"
-#include "gbk.h"
-#include "log.h"
 #include "period_info.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
 
 namespace {
 // The calendar figures in the side panel: the game font at 0.9.

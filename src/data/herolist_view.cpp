@@ -1,11 +1,11 @@
 // The general list on screen: six rows a page, six sets of columns.
 #include <algorithm>
 
-#include "canvas.h"
 #include "herolist.h"
-#include "log.h"
-#include "saturate.h"
-#include "string_table.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/saturate.h"
+#include "toolkit/string_table.h"
 
 namespace {
 struct Header {

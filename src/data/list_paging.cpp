@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "canvas.h"
-#include "settings.h"
+#include "toolkit/canvas.h"
+#include "toolkit/settings.h"
 
 namespace {
 constexpr int kListTextSize = 50;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "name_tables.h"
-#include "paths.h"
-#include "text_tables.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 CityCells ReadCityCellsFile() {

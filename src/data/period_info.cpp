@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "log.h"
-#include "saturate.h"
-#include "text_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/saturate.h"
+#include "toolkit/text_tables.h"
 
 PeriodTable& Periods() {
     static PeriodTable table;

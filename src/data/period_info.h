@@ -5,6 +5,8 @@
 #include <cstdint>
 
 constexpr int32_t kPeriodSlots = 8;
+// A period names at most 20 rulers (Res/emperorid.sdt).
+constexpr int32_t kRulerSlots = 20;
 // The four built-in periods, offered when period.sdt gives no usable count.
 constexpr int32_t kBuiltInPeriods = 4;
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include "canvas.h"
-#include "log.h"
-#include "saturate.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/saturate.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

@@ -4,29 +4,16 @@
 
 #include <string>
 
-#include "app_control.h"
-#include "campaign/chronicle.h"
-#include "canvas.h"
-#include "gbk.h"
-#include "log.h"
-#include "screen_state.h"
-#include "settings.h"
-#include "string_table.h"
+#include "data/chronicle.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "widgets/screen_state.h"
 
 using kv::G;
-
-namespace kv {
-int32_t& ScreenStateValue() {
-    static int32_t state = kScreenIntro;
-    return state;
-}
-
-void ShowRestingBars() {
-    constexpr int kPlayTop = 50, kPlayBottom = 530;
-    BlitRect(SurfaceId::Back, 0, 0, kW, kPlayTop, nullptr, 0, 0, BlitMode::Copy);
-    BlitRect(SurfaceId::Back, 0, kPlayBottom, kW, kH - kPlayBottom, nullptr, 0, kPlayBottom, BlitMode::Copy);
-}
-}  // namespace kv
 
 Game& TheGame() {
     static Game* game = new Game();  // lives for the whole run

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "newgame.h"
-#include "save.h"
+#include "widgets/save.h"
 
 class Game {
 public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game.h"
-#include "log.h"
-#include "name_tables.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
 
 namespace {
 

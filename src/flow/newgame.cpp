@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "canvas.h"
 #include "data/period_info.h"
 #include "data/scenario_check.h"
-#include "log.h"
-#include "screen_state.h"
-#include "settings.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "widgets/screen_state.h"
 
 void NewGame::Int() {
     LogBegin("NewGame::Int");

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "campaign/chronicle.h"
-#include "canvas.h"
+#include "data/chronicle.h"
 #include "data/country.h"
-#include "log.h"
-#include "screen_state.h"
-#include "settings.h"
-#include "string_table.h"
-#include "style.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
+#include "toolkit/text_tables.h"
+#include "widgets/screen_state.h"
 
 namespace {
 constexpr int kSquare = 10;  // the mark of an owned city on the small map

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "campaign/game_map.h"
-#include "menu.h"
+#include "widgets/menu.h"
 
 class Who : public GameMap {
 public:

@@ -3,23 +3,23 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app_control.h"
-#include "automation/campaign_dump.h"
-#include "canvas.h"
 #include "chronicle_view.h"
-#include "crash.h"
 #include "dialogs.h"
+#include "campaign/game_map.h"
 #include "flow/game.h"
 #include "game_folders.h"
-#include "log.h"
 #include "menu_commands.h"
 #include "mouse.h"
-#include "paths.h"
-#include "profile.h"
-#include "random.h"
 #include "screenshot.h"
-#include "settings.h"
 #include "timer_tick.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/crash.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/random.h"
+#include "toolkit/settings.h"
 
 namespace kv {
 
@@ -89,7 +89,8 @@ bool App::Start() {
         return map.save.Write(kEmergencySlot);
     });
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
-    ConnectCampaign();
+    // The window menu and the map switch the same two play modes.
+    ConnectPlayModes(&Modes().highAttackMode, &Modes().realTimeSave);
     TheGame().Game_Init();
     TheGame().Game_Main();
     return true;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign/chronicle.h"
-#include "canvas.h"
-#include "gbk.h"
-#include "log.h"
+#include "data/chronicle.h"
 #include "mouse.h"
-#include "settings.h"
-#include "style.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/style.h"
 
 namespace kv {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "campaign/chronicle.h"
-#include "canvas.h"
-#include "log.h"
-#include "paths.h"
-#include "profile.h"
-#include "settings.h"
+#include "data/chronicle.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace kv {
 

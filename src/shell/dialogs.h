@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
-#include "settings.h"
+#include "toolkit/settings.h"
 
 namespace kv {
 

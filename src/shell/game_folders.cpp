@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "paths.h"
 #include "platform/platform.h"
+#include "toolkit/paths.h"
 
 #ifndef KELVARIN_INSTALL_DATADIR
 #define KELVARIN_INSTALL_DATADIR ""

@@ -1,14 +1,14 @@
 #include "menu_commands.h"
 
-#include "app_control.h"
-#include "canvas.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
-#include "gbk.h"
-#include "log.h"
-#include "paths.h"
-#include "profile.h"
-#include "settings.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace kv {
 

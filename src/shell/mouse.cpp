@@ -1,7 +1,7 @@
 #include "mouse.h"
 
 #include "flow/game.h"
-#include "settings.h"
+#include "toolkit/settings.h"
 
 namespace kv {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "canvas.h"
 #include "dialogs.h"
-#include "gbk.h"
-#include "log.h"
-#include "paths.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "timer_tick.h"
 
 #include "flow/game.h"
-#include "log.h"
+#include "toolkit/log.h"
 
 namespace kv {
 

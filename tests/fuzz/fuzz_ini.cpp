@@ -1,7 +1,7 @@
 // The settings reader and writer: any bytes as startup.ini and version.ini.
 #include "fuzz_root.h"
-#include "profile.h"
-#include "settings.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& root = kvfuzz::Root();

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "paths.h"
+#include "toolkit/paths.h"
 
 namespace kvfuzz {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <memory>
 
+#include "data/save_check.h"
 #include "flow/game.h"
-#include "flow/save.h"
-#include "flow/save_check.h"
 #include "fuzz_root.h"
-#include "settings.h"
-#include "string_table.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "widgets/save.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::Root().Put("Res/Save/save0.ssv", data, size);

@@ -1,8 +1,8 @@
 // The picture reader: any bytes as a .sbp file, then every copy the game
 // makes of a picture (whole, clipped, the portrait cells).
-#include "canvas.h"
 #include "fuzz_root.h"
-#include "picture.h"
+#include "toolkit/canvas.h"
+#include "toolkit/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<plat::Platform> platform;

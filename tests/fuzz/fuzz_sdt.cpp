@@ -5,14 +5,15 @@
 #include "data/herolist.h"
 #include "data/scenario_check.h"
 #include "fuzz_root.h"
-#include "text_tables.h"
+#include "toolkit/text_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& root = kvfuzz::Root();
     static HeroList heroes;
     static CityList cities;
     static GoodList goods;
-    for (const char* rel : {"Res/Hero/hero1.sdt", "Res/City/city1.sdt", "Res/Good/goods1.sdt"}) root.Put(rel, data, size);
+    for (const char* rel : {"Res/Hero/hero1.sdt", "Res/City/city1.sdt", "Res/Good/goods1.sdt"})
+        root.Put(rel, data, size);
     TableProblem problem;
     CheckScenarioTables(0, problem);
     heroes.PubInit(0);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "fuzz_root.h"
-#include "name_tables.h"
-#include "string_table.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& root = kvfuzz::Root();

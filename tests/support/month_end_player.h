@@ -5,7 +5,7 @@
 #pragma once
 
 #include "campaign/game_map.h"
-#include "settings.h"
+#include "toolkit/settings.h"
 
 namespace kvtest {
 

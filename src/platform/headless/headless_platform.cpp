@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "../platform.h"
+#include "platform/platform.h"
 
 namespace plat {
 

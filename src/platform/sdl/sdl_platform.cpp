@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform.h"
+#include "platform/platform.h"
 #include "sdl_gpu_probe.h"
 #include "sdl_overlay.h"
 

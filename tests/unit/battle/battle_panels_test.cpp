@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "fight_fixture.h"
-#include "name_tables.h"
 #include "platform/platform.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 

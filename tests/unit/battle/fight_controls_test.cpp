@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "fight_fixture.h"
-#include "profile.h"
+#include "toolkit/profile.h"
 
 namespace {
 

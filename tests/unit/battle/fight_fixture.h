@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "battle/fight.h"
-#include "canvas.h"
-#include "paths.h"
-#include "random.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/random.h"
+#include "toolkit/settings.h"
 
 class FightTest : public ::testing::Test {
 protected:

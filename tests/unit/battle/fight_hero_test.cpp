@@ -9,12 +9,12 @@
 #include "battle/fight_hero.h"
 #include "battle/fightmap.h"
 #include "bmp_fixture.h"
-#include "canvas.h"
-#include "name_tables.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include "battle/fightmap.h"
 #include "bmp_fixture.h"
-#include "canvas.h"
 #include "flow/who.h"
-#include "paths.h"
 #include "platform/platform.h"
-#include "settings.h"
 #include "temp_root.h"
-#include "text_tables.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "campaign_fixture.h"
 #include "flow/game.h"
-#include "random.h"
+#include "toolkit/random.h"
 
 namespace {
 

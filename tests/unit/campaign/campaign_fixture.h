@@ -9,12 +9,12 @@
 #include <string>
 
 #include "bmp_fixture.h"
-#include "canvas.h"
 #include "data/map_cells.h"
 #include "flow/who.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
 
 class CampaignTest : public ::testing::Test {
 protected:

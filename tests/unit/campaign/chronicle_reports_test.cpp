@@ -1,11 +1,11 @@
 // The month end's and the wars' report panels leave their dated line in the
 // campaign's chronicle as they are shown.
-#include "campaign/chronicle.h"
 #include "campaign_fixture.h"
-#include "gbk.h"
-#include "name_tables.h"
-#include "random.h"
-#include "string_table.h"
+#include "data/chronicle.h"
+#include "toolkit/gbk.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

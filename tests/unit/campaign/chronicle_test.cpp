@@ -1,10 +1,10 @@
-#include "campaign/chronicle.h"
+#include "data/chronicle.h"
 
 #include <gtest/gtest.h>
 
-#include "gbk.h"
-#include "paths.h"
 #include "temp_root.h"
+#include "toolkit/gbk.h"
+#include "toolkit/paths.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app_control.h"
 #include "campaign_fixture.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/app_control.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <set>
 
-#include "campaign/chronicle.h"
 #include "campaign/computer_rulers.h"
 #include "campaign_fixture.h"
-#include "random.h"
-#include "string_table.h"
+#include "data/chronicle.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "campaign_fixture.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "campaign_fixture.h"
-#include "name_tables.h"
 #include "platform/platform.h"
-#include "string_table.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

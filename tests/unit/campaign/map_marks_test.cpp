@@ -2,7 +2,7 @@
 // cities, the names the edge arrows would hide, the overview's legend.
 #include "campaign/banners.h"
 #include "campaign_fixture.h"
-#include "string_table.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "campaign_fixture.h"
-#include "picture.h"
-#include "profile.h"
+#include "toolkit/picture.h"
+#include "toolkit/profile.h"
 
 namespace {
 
@@ -34,8 +34,15 @@ protected:
         bool operator==(const After&) const = default;
     };
     After Take() const {
-        After a{Screen(), kv::TheCanvas().back.textColour, {}, map->cityList.currentCity, map->cityList.page,
-                map->head.index, map->overviewShown, map->cityList.nameText, map->head.path};
+        After a{Screen(),
+                kv::TheCanvas().back.textColour,
+                {},
+                map->cityList.currentCity,
+                map->cityList.page,
+                map->head.index,
+                map->overviewShown,
+                map->cityList.nameText,
+                map->head.path};
         for (const City& c : map->cityList.cities) a.prefects.push_back(c.prefect);
         return a;
     }
@@ -90,12 +97,16 @@ TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
         ASSERT_GE(prefect, 0);
         const Change changes[] = {
             {"nothing", [] {}},
-            {"food and soldiers", [&] { map->cityList.cities[mine].food += 7, map->cityList.cities[mine].garrison /= 2; }},
+            {"food and soldiers",
+             [&] { map->cityList.cities[mine].food += 7, map->cityList.cities[mine].garrison /= 2; }},
             {"the prefect gone", [&] { map->heroList.heroes[prefect].city = 0; }},
             {"a city taken", [&] { map->cityList.cities[other].owner = map->playerRuler; }},
             {"a city lost", [&] { map->cityList.cities[mine].owner = map->cityList.cities[other == 0 ? 1 : 0].owner; }},
             {"a city left empty", [&] { map->cityList.cities[mine].owner = 0; }},
-            {"a city settled", [&] { if (empty >= 0) map->cityList.cities[empty].owner = map->playerRuler; }},
+            {"a city settled",
+             [&] {
+                 if (empty >= 0) map->cityList.cities[empty].owner = map->playerRuler;
+             }},
             {"a month", [&] { ++map->date.month; }},
             {"a year", [&] { ++map->date.year; }},
             {"the city count", [&] { ++map->playerCityCount; }},
@@ -103,7 +114,8 @@ TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
             {"another ruler", [&] { map->playerRuler = map->cityList.cities[other].owner; }},
             {"the cursor", [&] { map->Show(kv::Config().keyRight); }},
             {"the scroll", [&] { map->scrollX = map->scrollX >= 90 ? map->scrollX - 90 : 90; }},
-            {"the fonts", [&] {
+            {"the fonts",
+             [&] {
                  root.Write("Res/startup.ini", "[Font]\nBFontR0=200\nCFontR0=200\n");
                  kv::ProfileNewTurn();
              }},

@@ -6,7 +6,7 @@
 #include "campaign_fixture.h"
 #include "data/country.h"
 #include "data/period_info.h"
-#include "text_tables.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // death, the successor's choice, the whole sequence and the victory test.
 #include <algorithm>
 
-#include "app_control.h"
 #include "campaign_fixture.h"
-#include "log.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/app_control.h"
+#include "toolkit/log.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 
@@ -199,9 +199,12 @@ TEST_F(MonthEndTest, OnlyRealOverflowsAreLoggedAndRepaired) {
         int32_t top, repaired;  // the highest value kept; what one above it becomes
     };
     const Case cases[] = {
-        {"level", &HeroRecord::level, 20, 20},       {"experience", &HeroRecord::experience, 99, 99},
-        {"goods1", &HeroRecord::goods1, 50, 0},      {"goods2", &HeroRecord::goods2, 50, 0},
-        {"city", &HeroRecord::city, 50, 0},          {"force", &HeroRecord::force, 200, 200},
+        {"level", &HeroRecord::level, 20, 20},
+        {"experience", &HeroRecord::experience, 99, 99},
+        {"goods1", &HeroRecord::goods1, 50, 0},
+        {"goods2", &HeroRecord::goods2, 50, 0},
+        {"city", &HeroRecord::city, 50, 0},
+        {"force", &HeroRecord::force, 200, 200},
         {"intellect", &HeroRecord::intellect, 200, 200},
     };
     for (const Case& c : cases) {

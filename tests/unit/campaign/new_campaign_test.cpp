@@ -4,7 +4,7 @@
 
 #include "campaign_fixture.h"
 #include "flow/newgame.h"
-#include "flow/screen_state.h"
+#include "widgets/screen_state.h"
 
 namespace {
 

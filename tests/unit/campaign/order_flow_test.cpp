@@ -5,9 +5,9 @@
 
 #include "campaign_fixture.h"
 #include "data/map_cells.h"
-#include "flow/screen_state.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
+#include "widgets/screen_state.h"
 
 namespace {
 

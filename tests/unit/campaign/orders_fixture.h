@@ -8,8 +8,8 @@
 
 #include "campaign_fixture.h"
 #include "data/map_cells.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 class OrdersTest : public CampaignTest {
 protected:

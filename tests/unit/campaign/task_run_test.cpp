@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "campaign_fixture.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app_control.h"
 #include "campaign_fixture.h"
-#include "random.h"
-#include "string_table.h"
+#include "toolkit/app_control.h"
+#include "toolkit/random.h"
+#include "toolkit/string_table.h"
 
 class WarTest : public CampaignTest {
 protected:

@@ -9,9 +9,9 @@
 
 #include "data/scenario_check.h"
 #include "data_fixture.h"
-#include "name_tables.h"
-#include "profile.h"
-#include "text_tables.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/profile.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "canvas.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
 
 class DataTest : public ::testing::Test {
 protected:

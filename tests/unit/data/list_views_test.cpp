@@ -8,7 +8,7 @@
 #include "data/goodlist.h"
 #include "data/herolist.h"
 #include "data_fixture.h"
-#include "name_tables.h"
+#include "toolkit/name_tables.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data_fixture.h"
-#include "name_tables.h"
-#include "string_table.h"
-#include "text_tables.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

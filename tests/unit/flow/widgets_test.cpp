@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "canvas.h"
-#include "flow/menu.h"
-#include "flow/operate.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "widgets/menu.h"
+#include "widgets/operate.h"
 
 namespace {
 

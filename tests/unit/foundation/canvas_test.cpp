@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "bmp_fixture.h"
-#include "canvas.h"
-#include "gbk.h"
-#include "paths.h"
-#include "settings.h"
-#include "style.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/style.h"
 
 namespace {
 
@@ -116,7 +116,8 @@ TEST_F(CanvasTest, FramesAreTheOutlineFilledThenItsInside) {
             fill(q.l - in, q.t - in, q.r + (width - in), q.b + (width - in),
                  kv::ColourFromComponents(10 + width, 0, 0));
             fill(q.l + (width - in), q.t + (width - in), q.r - in, q.b - in, 0xFFFFFF);
-            const std::vector<uint32_t> got(kv::TheCanvas().back.px.data(), kv::TheCanvas().back.px.data() + kv::kW * kv::kH);
+            const std::vector<uint32_t> got(kv::TheCanvas().back.px.data(),
+                                            kv::TheCanvas().back.px.data() + kv::kW * kv::kH);
             ASSERT_EQ(got, want) << "line " << width << ", frame at " << q.l << "," << q.t;
         }
     }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "campaign/chronicle.h"
-#include "canvas.h"
-#include "paths.h"
-#include "settings.h"
+#include "data/chronicle.h"
 #include "shell/chronicle_view.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
 
 namespace {
 

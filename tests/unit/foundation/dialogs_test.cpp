@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "canvas.h"
-#include "log.h"
-#include "paths.h"
-#include "profile.h"
-#include "settings.h"
 #include "shell/dialogs.h"
 #include "shell/menu_commands.h"
 #include "shell/screenshot.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "paths.h"
 #include "shell/game_folders.h"
+#include "toolkit/paths.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app_control.h"
-#include "canvas.h"
 #include "flow/game.h"
-#include "flow/screen_state.h"
-#include "paths.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/app_control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "widgets/screen_state.h"
 
 namespace {
 

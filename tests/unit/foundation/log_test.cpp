@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "crash.h"
-#include "gbk.h"
-#include "log.h"
-#include "paths.h"
 #include "temp_root.h"
+#include "toolkit/crash.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/paths.h"
 
 namespace {
 

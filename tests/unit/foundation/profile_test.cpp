@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "paths.h"
-#include "profile.h"
-#include "settings.h"
 #include "temp_root.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
 
 namespace {
 

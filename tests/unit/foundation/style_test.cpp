@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "gbk.h"
-#include "paths.h"
-#include "settings.h"
-#include "style.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/style.h"
 
 namespace {
 

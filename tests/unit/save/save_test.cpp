@@ -10,17 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "canvas.h"
+#include "data/save_check.h"
 #include "flow/game.h"
-#include "flow/save.h"
-#include "flow/save_check.h"
 #include "month_end_player.h"
-#include "gbk.h"
-#include "name_tables.h"
-#include "paths.h"
-#include "settings.h"
-#include "string_table.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "widgets/save.h"
 
 namespace {
 

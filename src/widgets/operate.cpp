@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "canvas.h"
-#include "log.h"
-#include "settings.h"
-#include "string_table.h"
-#include "style.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int kTextSize = 50;

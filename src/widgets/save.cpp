@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "campaign/chronicle.h"
-#include "canvas.h"
+#include "data/chronicle.h"
 #include "data/period_info.h"
-#include "gbk.h"
-#include "log.h"
-#include "name_tables.h"
-#include "save_check.h"
-#include "settings.h"
-#include "string_table.h"
+#include "data/save_check.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 

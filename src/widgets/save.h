@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "save_record.h"
+#include "data/save_record.h"
 
 constexpr int32_t kSaveSlots = 3;
 constexpr int32_t kEmergencySlot = 9;

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "gbk.h"
-#include "log.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
 
 namespace kv {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "canvas.h"
-#include "log.h"
-#include "name_tables.h"
-#include "settings.h"
-#include "style.h"
+#include "toolkit/canvas.h"
+#include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/settings.h"
+#include "toolkit/style.h"
 
 namespace {
 constexpr int kCell = 60;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "paths.h"
 #include "save_check.h"
-#include "text_tables.h"
+#include "toolkit/paths.h"
+#include "toolkit/text_tables.h"
 
 namespace {
 

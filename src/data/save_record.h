@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records.h"
+#include "records.h"
 
 constexpr int32_t kSaveHeroFields = 18;   // reserved15 and captive are not stored
 constexpr int32_t kSaveCityFields = 19;   // spare19 is not stored

@@ -3,9 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "campaign/game_map.h"
-#include "data/period_info.h"
-#include "log.h"
+#include "period_info.h"
+#include "toolkit/log.h"
 
 namespace {
 
