@@ -9,6 +9,7 @@
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
@@ -64,11 +65,17 @@ void Fight::ShowField(int32_t phase, bool toWindow) {
     LogBegin("Fight::ShowField", phase);
     map.LoadFromBMP();
     ShowBar();
-    DrawPicture("Res\\back.sbp", 690, 420);
-    DrawMaskedPicture("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", 0, 185);
-    DrawMaskedPicture("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", 760, 185);
-    DrawMaskedPicture("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", 380, 0);
-    DrawMaskedPicture("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", 380, 370);
+    {
+        namespace lay = kv::layout;
+        const auto at = [](const char* picture, const char* mask, const lay::Rect& r) {
+            DrawMaskedPicture(picture, mask, r.x, lay::PictureY(r.y));
+        };
+        DrawPicture("Res\\back.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
+        at("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", lay::kBattleLeftArrow);
+        at("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", lay::kBattleRightArrow);
+        at("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", lay::kBattleUpArrow);
+        at("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", lay::kBattleDownArrow);
+    }
     if (moveMode) ShowSteps(reachGrid, "Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp");
     if (attackMode) ShowSteps(attackGrid, "Res\\Fight\\stepat.sbp", "Res\\Fight\\stepatmask.sbp");
     if (skillTargetMode) ShowSteps(skillGrid, "Res\\Fight\\stepat.sbp", "Res\\Fight\\stepatmask.sbp");

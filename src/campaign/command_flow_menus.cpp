@@ -3,22 +3,25 @@
 #include "data/map_cells.h"
 #include "game_map.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "widgets/screen_state.h"
 
 namespace {
+namespace lay = kv::layout;
 struct MenuSetUp {
     int32_t width, lines, left, top, last;
     const char* path;
     int32_t wrap, scrollBar;
 };
-const MenuSetUp kEscapeMenu = {4, 4, 300, 100, 3, "Res//escape.sss", 1, 0};
-const MenuSetUp kCityMenu = {2, 4, 300, 100, 3, "Res//citymu.sss", 1, 0};
+constexpr lay::Point kEsc = lay::kEscapeMenuAt, kCity = lay::kCityMenuAt, kOrders = lay::kOrderMenuAt;
+const MenuSetUp kEscapeMenu = {4, 4, kEsc.x, kEsc.y, 3, "Res//escape.sss", 1, 0};
+const MenuSetUp kCityMenu = {2, 4, kCity.x, kCity.y, 3, "Res//citymu.sss", 1, 0};
 // The order menus by group, and the order code of each group's first item.
 const MenuSetUp kGroupMenus[3] = {
-    {2, 6, 410, 120, 13, "Res//neizhen.sss", 1, 1},
-    {2, 5, 410, 120, 4, "Res//waijiao.sss", 1, 0},
-    {2, 5, 410, 120, 4, "Res//junbei.sss", 1, 0},
+    {2, 6, kOrders.x, kOrders.y, 13, "Res//neizhen.sss", 1, 1},
+    {2, 5, kOrders.x, kOrders.y, 4, "Res//waijiao.sss", 1, 0},
+    {2, 5, kOrders.x, kOrders.y, 4, "Res//junbei.sss", 1, 0},
 };
 constexpr int32_t kFirstOrder[3] = {1, 15, 20};
 constexpr int32_t kGroupDomestic = 1;

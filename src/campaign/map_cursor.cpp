@@ -7,15 +7,21 @@
 #include "game_map.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/text_tables.h"
 
 namespace {
+namespace lay = kv::layout;
 // The arrow's reach on screen and the map's scroll range, in steps of a cell.
-constexpr int32_t kCellW = 90, kCellH = 80;
-constexpr int32_t kArrowLeft = 12, kArrowRight = 642;
-constexpr int32_t kArrowTop = 35, kArrowBottom = 435;
-constexpr int32_t kScrollRight = 360, kScrollBottom = 240;
+// The arrow is kept in picture coordinates.
+constexpr int32_t kCellW = lay::kCell.w, kCellH = lay::kCell.h;
+constexpr int32_t kArrowLeft = lay::kCursorFirst.x;
+constexpr int32_t kArrowRight = kArrowLeft + (lay::kCursorReach.w - 1) * kCellW;
+constexpr int32_t kArrowTop = lay::PictureY(lay::kCursorFirst.y);
+constexpr int32_t kArrowBottom = kArrowTop + (lay::kCursorReach.h - 1) * kCellH;
+constexpr int32_t kScrollRight = (lay::kMapCells.w - lay::kCursorReach.w) * kCellW;
+constexpr int32_t kScrollBottom = (lay::kMapCells.h - lay::kCursorReach.h) * kCellH;
 constexpr int32_t kKeyTab = 9;
 }  // namespace
 

@@ -10,12 +10,11 @@
 #include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/style.h"
 
 namespace {
-constexpr int kMapPictureW = 1120, kMapPictureH = 750;
-constexpr int kMapViewW = 680, kMapViewH = 480;  // left of the side panel, above the bottom bar
-constexpr int kIconSize = 40;
+namespace lay = kv::layout;
 constexpr int kCountSize = 45;  // the 0.9 font
 
 // A city's icon by its owner: the player's, another ruler's, or nobody's.
@@ -33,7 +32,7 @@ void RewriteLabelsUnderArrows(int32_t scrollX, int32_t scrollY) {
     constexpr int kLabelSize = 15, kLabelDY = 116;  // the picture's label, below the icon
     ReadCellNames();
     for (const ScreenCell& s : kCovered) {
-        const int32_t column = s.column + scrollX / 90, row = s.row + scrollY / 80;
+        const int32_t column = s.column + scrollX / lay::kCell.w, row = s.row + scrollY / lay::kCell.h;
         if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) continue;
         const char* entry = NameListItem(row * kMapColumns + column);
         if (!entry || entry[0] == '0' || entry[0] == '\0') continue;
@@ -41,8 +40,8 @@ void RewriteLabelsUnderArrows(int32_t scrollX, int32_t scrollY) {
         const kv::GameFont font = MakeGameFont(kLabelSize / 50.0);
         // Centred under the icon, but never past the side panel.
         const int width = static_cast<int>(name.size()) * font.height / 2;
-        const int x = std::min(s.column * 90 + 30 - width / 2, kMapViewW - width);
-        const int y = s.row * 80 + kLabelDY;
+        const int x = std::min(s.column * lay::kCell.w + 30 - width / 2, lay::kMapView.w - width);
+        const int y = s.row * lay::kCell.h + kLabelDY;
         // A paper-coloured rim first, so the name reads on the arrow.
         kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
         back.textColour = 0xF3EAD6;
@@ -79,19 +78,22 @@ void GameMap::Show(int32_t key) {
         // straight after, so only the part of the map that stays in view is
         // copied.
         auto map = LoadPicture("Res//map.sbp");
-        BlitRect(kv::SurfaceId::Back, 0, 50, std::min(kMapPictureW, kMapViewW), std::min(kMapPictureH, kMapViewH),
-                 map.get(), scrollX, scrollY, kv::BlitMode::Copy);
+        BlitRect(kv::SurfaceId::Back, lay::kMapView.x, lay::kMapView.y, std::min(lay::kMapPicture.w, lay::kMapView.w),
+                 std::min(lay::kMapPicture.h, lay::kMapView.h), map.get(), scrollX, scrollY, kv::BlitMode::Copy);
     }
     ShowCityIcon(0);
     DrawMaskedPicture("Res\\arrow.sbp", "Res\\arrowmask.sbp", arrowX, arrowY);
     DrawPicture("Res\\black.sbp", 0, 480);
     DrawPicture("Res\\black.sbp", 0, -480);
-    DrawPicture("Res\\right.sbp", 680, 0);
-    DrawPicture("Res\\menu.sbp", 690, 420);
-    DrawMaskedPicture("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", 0, 224);
-    DrawMaskedPicture("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", 640, 224);
-    DrawMaskedPicture("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", 320, 0);
-    DrawMaskedPicture("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", 320, 448);
+    DrawPicture("Res\\right.sbp", lay::kSidePanel.x, lay::PictureY(lay::kSidePanel.y));
+    DrawPicture("Res\\menu.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
+    const auto arrow = [](const char* picture, const char* mask, const lay::Rect& at) {
+        DrawMaskedPicture(picture, mask, at.x, lay::PictureY(at.y));
+    };
+    arrow("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", lay::kLeftArrow);
+    arrow("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", lay::kRightArrow);
+    arrow("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", lay::kUpArrow);
+    arrow("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", lay::kDownArrow);
     RewriteLabelsUnderArrows(scrollX, scrollY);
     ShowSidePanel();
     SettleMapView();
@@ -121,7 +123,9 @@ void GameMap::ShowOverview() {
     DrawPicture("Res\\black.sbp", 0, -480);
     DrawPicture("Res\\kuang.sbp", 0, 0);
     auto way = LoadPicture("Res\\way.sbp");
-    if (way) BlitRect(kv::SurfaceId::Back, 200, 120, way->width(), way->height(), way.get(), 0, 0, kv::BlitMode::Copy);
+    if (way)
+        BlitRect(kv::SurfaceId::Back, lay::kWayMap.x, lay::kWayMap.y, way->width(), way->height(), way.get(), 0, 0,
+                 kv::BlitMode::Copy);
     // Whose each city is: the rulers' flags and their legend.
     const kv::BannerTable banners = kv::CampaignBanners(*this);
     kv::DrawOverviewFlags(*this, banners);
@@ -147,8 +151,8 @@ void GameMap::ShowCityIcon(int32_t mode) {
         // A cell off the grid is a damaged entry: that city has no icon.
         if (cells.column[i] < 0 || cells.column[i] >= kMapColumns || cells.row[i] < 0 || cells.row[i] >= kMapRows)
             continue;
-        const int x = cells.column[i] * 90 - scrollX + 10;
-        const int y = cells.row[i] * 80 - scrollY + 25;
+        const int x = cells.column[i] * lay::kCell.w - scrollX + lay::kCityIconInCell.x;
+        const int y = cells.row[i] * lay::kCell.h - scrollY + lay::kCityIconInCell.y;
         const int32_t owner = cityList.cities[i].owner;
         IconKind kind = kTheirs;
         if (owner < 1 || owner > kHeroCount - 1)
@@ -156,10 +160,11 @@ void GameMap::ShowCityIcon(int32_t mode) {
         else if (owner == playerRuler)
             kind = kMine;
         const bool onWindow = mode == 1 && x > 250 && x < 550 && y > 20 && y < 300;
-        BlitRect(onWindow ? kv::SurfaceId::Window : kv::SurfaceId::Back, x, y + 50, kIconSize, kIconSize,
-                 icons[kind].get(), 0, 0, kv::BlitMode::Copy);
+        BlitRect(onWindow ? kv::SurfaceId::Window : kv::SurfaceId::Back, x, y + lay::kMapView.y, lay::kCityIcon,
+                 lay::kCityIcon, icons[kind].get(), 0, 0, kv::BlitMode::Copy);
         // The owner's flag at the icon's top right corner (the map view only).
-        if (mode == 0 && kind != kNobodys) kv::DrawBannerFlag(banners[owner], x + kIconSize - 14, y + 50 + 12);
+        if (mode == 0 && kind != kNobodys)
+            kv::DrawBannerFlag(banners[owner], x + lay::kCityIcon - 14, y + lay::kMapView.y + 12);
     }
     RequestRepaint();
 }

@@ -7,6 +7,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
@@ -75,10 +76,11 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
     // Award and confiscation say nothing to a ruler.
     if ((code == 9 || code == 10) && IsRuler(h)) return;
     Show(0);
+    const kv::layout::Rect& panel = kv::layout::kReportPanel;
     if (kv::PanelPictureStyle())
-        DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
+        DrawPicture("Res\\Fight\\fight_imformation.sbp", panel.x, kv::layout::PictureY(panel.y));
     else
-        DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 500);
+        DrawFrameRect(kv::SurfaceId::Back, panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
     head.Init(PortraitSheet(period), hero);
     head.Show(100, 290);
     ReportText(HeroName(hero), 120, 430);

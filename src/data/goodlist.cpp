@@ -8,14 +8,15 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/saturate.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "toolkit/text_tables.h"
 
 namespace {
 constexpr int32_t kGoodsFileFields = 10;
-constexpr int kHeaderY = 60;
-constexpr int kFirstRowY = 120;
-constexpr int kRowStep = 60;
+constexpr int kHeaderY = kv::layout::kListHeaderY;
+constexpr int kFirstRowY = kv::layout::kListRows.y;
+constexpr int kRowStep = kv::layout::kListRowH;
 }  // namespace
 
 void GoodList::PubInit(int32_t p) {
@@ -141,8 +142,7 @@ void GoodList::Show(int32_t key) {
         if (index < 0) break;
         DrawRow(k, index);
     }
-    BlitRect(kv::SurfaceId::Back, 15, kFirstRowY + kRowStep * pager.cursorRow, 240, 50, nullptr, 0, 0,
-             kv::BlitMode::Invert);
+    HighlightListRow(pager.cursorRow, 240);
     RequestRepaint();
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/saturate.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 
 namespace {
@@ -21,9 +22,9 @@ const Header kHeaders[6][5] = {
     {{"ATRR_STR17", 40}, {"ATRR_STR28", 260}, {"ATRR_GOODS1", 480}},
     {{"ATRR_STR17", 40}, {"ATRR_GOODS2", 300}},
 };
-constexpr int kHeaderY = 60;
-constexpr int kFirstRowY = 120;
-constexpr int kRowStep = 60;
+constexpr int kHeaderY = kv::layout::kListHeaderY;
+constexpr int kFirstRowY = kv::layout::kListRows.y;
+constexpr int kRowStep = kv::layout::kListRowH;
 }  // namespace
 
 void HeroList::Init(int32_t c, int32_t r, int32_t p, int32_t orderCode, int32_t ruler) {
@@ -97,8 +98,7 @@ void HeroList::Show(int32_t key) {
         DrawRow(k, id);
         ++drawnRows;
     }
-    BlitRect(kv::SurfaceId::Back, 15, kFirstRowY + kRowStep * pager.cursorRow, 200, 50, nullptr, 0, 0,
-             kv::BlitMode::Invert);
+    HighlightListRow(pager.cursorRow, 200);
     DrawPicture("Res\\cross.sbp", 730, 10);
     RequestRepaint();
 }

@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include "toolkit/canvas.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 
 namespace {
+namespace lay = kv::layout;
 constexpr int kListTextSize = 50;
-}
+}  // namespace
 
 PageResult PageKey(ListPager& p, int32_t key, int32_t n, const PagingRules& rules) {
     const auto& cfg = kv::Config();
@@ -49,8 +51,17 @@ PageResult PageKey(ListPager& p, int32_t key, int32_t n, const PagingRules& rule
 }
 
 void DrawListFrame(int32_t rows) {
-    const int bottom = rows < kListPageRows ? rows * 60 + 115 : 475;
-    DrawFrameRect(kv::SurfaceId::Back, 10, 55, 785, bottom);
+    const lay::Rect& r = lay::kListRows;
+    const int shown = rows < kListPageRows ? rows : kListPageRows;
+    const int bottom = r.y + shown * lay::kListRowH - lay::kListRowInset;
+    DrawFrameRect(kv::SurfaceId::Back, r.x, lay::kListFrameTop, r.Right(), bottom);
+}
+
+void HighlightListRow(int32_t row, int width) {
+    const lay::Rect& r = lay::kListRows;
+    const int inset = lay::kListRowInset;
+    BlitRect(kv::SurfaceId::Back, r.x + inset, r.y + lay::kListRowH * row, width, lay::kListRowH - 2 * inset, nullptr,
+             0, 0, kv::BlitMode::Invert);
 }
 
 void DrawCentred(const char* text, int x, int y) {

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "records.h"
+#include "toolkit/screen_layout.h"
 
-constexpr int32_t kMapColumns = 12;
-constexpr int32_t kMapRows = 9;
+constexpr int32_t kMapColumns = kv::layout::kMapCells.w;
+constexpr int32_t kMapRows = kv::layout::kMapCells.h;
 
 struct CityCells {
     int32_t count = 0;  // cities with a cell in the file

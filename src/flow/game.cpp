@@ -9,6 +9,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 #include "widgets/screen_state.h"
@@ -55,8 +56,9 @@ void Game::GameCG() {
         FlashPicture(frame, 0, 0, 300);
     FlashPicture("Res\\01.sbp", 0, 0, 0);
     ShowPicture("Res\\01.sbp", 0, 0, 0);
-    DrawMaskedPicture("Res\\ba.sbp", "Res\\ba1.sbp", 75, 100);
-    DrawMaskedPicture("Res\\ye.sbp", "Res\\ye1.sbp", 450, 100);
+    using kv::layout::kFigureAt, kv::layout::PictureY;
+    DrawMaskedPicture("Res\\ba.sbp", "Res\\ba1.sbp", kFigureAt[0].x, PictureY(kFigureAt[0].y));
+    DrawMaskedPicture("Res\\ye.sbp", "Res\\ye1.sbp", kFigureAt[1].x, PictureY(kFigureAt[1].y));
     FlashPicture("Res\\01.sbp", 0, 0, 100);
     DrawBufferText(G("请按任意键继续"), 250, 480, 40);
     // The key legend sits on a band of its own above the figures, with a
@@ -82,20 +84,12 @@ void Game::GameCG() {
 
 void Game::ChoiceShow() {
     LogBegin("Game::ChoiceShow");
-    struct Option {
-        const char* picture;
-        int x, y;
-    };
-    static const Option kOptions[4] = {
-        {"Res\\gmnew.sbp", 25, 220},
-        {"Res\\gmback.sbp", 410, 220},
-        {"Res\\gmwork.sbp", 25, 350},
-        {"Res\\gmend.sbp", 410, 350},
-    };
+    static const char* const kOptions[4] = {"Res\\gmnew.sbp", "Res\\gmback.sbp", "Res\\gmwork.sbp", "Res\\gmend.sbp"};
     if (choice >= 0 && choice <= 3) {
         kv::ShowRestingBars();
         DrawPicture("Res\\gmstart.sbp", 0, 0);
-        DrawPicture(kOptions[choice].picture, kOptions[choice].x, kOptions[choice].y);
+        const kv::layout::Point at = kv::layout::kOptionAt[choice];
+        DrawPicture(kOptions[choice], at.x, kv::layout::PictureY(at.y));
     }
     RequestRepaint();
 }

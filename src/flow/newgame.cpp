@@ -6,6 +6,7 @@
 #include "data/scenario_check.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "widgets/screen_state.h"
 
@@ -19,17 +20,18 @@ void NewGame::Int() {
 
 void NewGame::History() {
     LogBegin("NewGame::History", period);
-    static const int kX[4] = {8, 8, 410, 410};
-    static const int kY[4] = {120, 305, 120, 305};
+    namespace lay = kv::layout;
     kv::ShowRestingBars();
     DrawPicture("Res\\history.sbp", 0, 0);
     char path[64];
     std::snprintf(path, sizeof path, "Res\\%s.sbp", PeriodStem(period));
     if (period >= 0 && period < 4) {
-        DrawPicture(path, kX[period], kY[period]);
+        DrawPicture(path, lay::kPeriodAt[period].x, lay::PictureY(lay::kPeriodAt[period].y));
     } else if (period >= 4) {
         // Later periods take the places two by two from the left again.
-        DrawPicture(path, ((period - 4) / 2) * 402 + 8, ((period - 4) % 2) * 185 + 120);
+        const lay::Point first = lay::kPeriodAt[0];
+        const int across = lay::kPeriodAt[2].x - first.x, down = lay::kPeriodAt[1].y - first.y;
+        DrawPicture(path, ((period - 4) / 2) * across + first.x, ((period - 4) % 2) * down + lay::PictureY(first.y));
     }
     PresentNow();
 }

@@ -7,6 +7,7 @@
 #include "data/country.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
@@ -35,7 +36,9 @@ void Who::InitWho(int32_t p) {
     started = 0;
     choicePeriod = p;
     menuResult = 0;
-    rulerMenu.InitMenu(3, 6, 80, 120, kRulerSlots, RulerListPath(p), 0, 1);
+    const kv::layout::Point at = kv::layout::kRulerMenuAt;
+    const kv::layout::Size cells = kv::layout::kRulerMenuCells;
+    rulerMenu.InitMenu(cells.w, cells.h, at.x, at.y, kRulerSlots, RulerListPath(p), 0, 1);
 }
 
 void Who::Show() {
@@ -43,8 +46,9 @@ void Who::Show() {
     DrawPicture(kv::PanelPictureStyle() ? "Res\\white.sbp" : "Res\\kuang.sbp", 0, 0);
     DrawBufferText(LookupString("dChoseKing"), 370, 80, 50);
     ShowPeriodCaption();
-    DrawPicture("Res\\who.sbp", 300, 100);
-    DrawPicture("Res\\cross.sbp", 745, 0);
+    namespace lay = kv::layout;
+    DrawPicture("Res\\who.sbp", lay::kWhoMap.x, lay::PictureY(lay::kWhoMap.y));
+    DrawPicture("Res\\cross.sbp", lay::kCloseBox.x, lay::PictureY(lay::kCloseBox.y));
     rulerMenu.Show(0);
     GameWorldRevlcd();
     RequestRepaint();

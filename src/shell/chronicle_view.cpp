@@ -10,6 +10,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/style.h"
 
@@ -108,7 +109,7 @@ void Draw(View& v) {
     // Every drawing starts from the screen that was there.
     if (v.under) SurfaceOf(SurfaceId::Back) = *v.under;
     DrawFrameRect(SurfaceId::Back, kLeft, kTop, kRight, kBottom);
-    DrawPicture("Res\\cross.sbp", 745, 0);
+    DrawPicture("Res\\cross.sbp", layout::kCloseBox.x, layout::PictureY(layout::kCloseBox.y));
     Text(G("战役纪事"), 50, 85, 0.7, 1);
     char count[48];
     std::snprintf(count, sizeof count, "%d", static_cast<int>(TheChronicle().entries.size()));

@@ -6,11 +6,12 @@
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/style.h"
 
 namespace {
-constexpr int kCell = 60;
+constexpr int kCell = kv::layout::kMenuCell;
 constexpr int kItemSize = 50;
 constexpr int kBarWidth = 10;
 constexpr uint32_t kBarLine = 0xB46A29;  // red 180, green 106, blue 41

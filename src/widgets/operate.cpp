@@ -5,14 +5,16 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
 namespace {
+namespace lay = kv::layout;
 constexpr int kTextSize = 50;
-constexpr int32_t kMostDigits = 5;  // longer amounts have no digit steps
-constexpr int kDigitPitch = 26;
+constexpr int32_t kMostDigits = lay::kAmountMostDigits;  // longer amounts have no digit steps
+constexpr int kDigitPitch = lay::kAmountDigit.w;
 constexpr uint32_t kPanelLine = 0xB46A29;  // red 180, green 106, blue 41
 constexpr uint32_t kPanelFill = 0xC69751;  // red 198, green 151, blue 81
 
@@ -86,13 +88,16 @@ void Operate::Show() {
 }
 
 void Operate::ShowChooser() {
-    DrawFrameRect(kv::SurfaceId::Back, 400, 100, 530, 230);
+    const lay::Rect& box = lay::kChooser;
+    DrawFrameRect(kv::SurfaceId::Back, box.x, box.y, box.x + box.w, box.y + box.h);
     // The field is copied before the next look-up reuses its buffer.
     char first[2 * kFieldWidthMax + 1];
     std::snprintf(first, sizeof first, "%s", LookupStringField("MENU_TSTR", 0, 2));
-    DrawBufferText(first, 405, 105, kTextSize);
-    DrawBufferText(LookupStringField("MENU_TSTR", 1, 2), 405, 165, kTextSize);
-    BlitRect(kv::SurfaceId::Back, 405, pos == 0 ? 105 : 165, 120, 60, nullptr, 0, 0, kv::BlitMode::Invert);
+    const lay::Rect(&lines)[2] = lay::kChooserLine;
+    DrawBufferText(first, lines[0].x, lines[0].y, kTextSize);
+    DrawBufferText(LookupStringField("MENU_TSTR", 1, 2), lines[1].x, lines[1].y, kTextSize);
+    const lay::Rect& lit = lines[pos == 0 ? 0 : 1];
+    BlitRect(kv::SurfaceId::Back, lit.x, lit.y, lit.w, lit.h, nullptr, 0, 0, kv::BlitMode::Invert);
 }
 
 void Operate::ShowAmount() {
@@ -100,21 +105,25 @@ void Operate::ShowAmount() {
     const bool colour = kv::ColourStyle();
     const uint32_t line = colour ? kPanelLine : 0x000000;
     const uint32_t fill = colour ? kPanelFill : 0xFFFFFF;
-    FillRect(kv::SurfaceId::Back, 200 - kPen / 2, 200 - kPen / 2, 600 + kPen - kPen / 2, 400 + kPen - kPen / 2, line);
-    FillRect(kv::SurfaceId::Back, 200 + kPen - kPen / 2, 200 + kPen - kPen / 2, 600 - kPen / 2, 400 - kPen / 2, fill);
+    const int l = lay::kAmountPanel.x, t = lay::kAmountPanel.y;
+    const int r = l + lay::kAmountPanel.w, b = t + lay::kAmountPanel.h;
+    FillRect(kv::SurfaceId::Back, l - kPen / 2, t - kPen / 2, r + kPen - kPen / 2, b + kPen - kPen / 2, line);
+    FillRect(kv::SurfaceId::Back, l + kPen - kPen / 2, t + kPen - kPen / 2, r - kPen / 2, b - kPen / 2, fill);
     static const char* const kTitles[3] = {"ATRR_STR62", "ATRR_STR61", "ATRR_STR60"};
     if (mode >= 1 && mode <= 3) DrawBufferText(LookupString(kTitles[mode - 1]), 250, 220, kTextSize);
     DrawBufferText(LookupString("ATRR_STR63"), 210, 280, kTextSize);
     DrawBufferText(LookupString("ATRR_STR64"), 210, 340, kTextSize);
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(max));
-    DrawBufferText(text, 450, 340, kTextSize);
+    const lay::Rect& cell = lay::kAmountDigit;
+    DrawBufferText(text, cell.x, 340, kTextSize);
     // The amount shows every digit of the maximum (five at most), one cell each.
     const int32_t width = digits + 1 < kMostDigits ? digits + 1 : kMostDigits;
     std::snprintf(text, sizeof text, "%0*d", static_cast<int>(width), static_cast<int>(value));
     for (int i = 0; text[i]; ++i) {
         const char digit[2] = {text[i], '\0'};
-        DrawBufferText(digit, 450 + kDigitPitch * i, 280, kTextSize);
+        DrawBufferText(digit, cell.x + kDigitPitch * i, cell.y, kTextSize);
     }
-    BlitRect(kv::SurfaceId::Back, 450 + kDigitPitch * pos, 280, kDigitPitch, 60, nullptr, 0, 0, kv::BlitMode::Invert);
+    BlitRect(kv::SurfaceId::Back, cell.x + kDigitPitch * pos, cell.y, kDigitPitch, cell.h, nullptr, 0, 0,
+             kv::BlitMode::Invert);
 }

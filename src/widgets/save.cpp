@@ -10,6 +10,7 @@
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 
@@ -111,16 +112,20 @@ bool Save::Write(int32_t slot) {
 
 void Save::Show() {
     LogBegin("Save::Show");
+    namespace lay = kv::layout;
     DrawPicture("Res\\save.sbp", 0, 0);
     for (int32_t s = 0; s < kSaveSlots; ++s) {
-        DrawBufferText(slotName[s], 155, 220 + 70 * s, 50);
+        const int y = lay::kSlotNameAt.y + lay::kSlotPitch * s;
+        DrawBufferText(slotName[s], lay::kSlotNameAt.x, y, 50);
         if (slotRuler[s] != 0) {
             char year[16];
             std::snprintf(year, sizeof year, "%d", static_cast<int>(slotYear[s]));
-            DrawBufferText(year, 500, 220 + 70 * s, 50);
+            DrawBufferText(year, lay::kSlotYearX, y, 50);
         }
     }
-    BlitRect(kv::SurfaceId::Back, 155, 210 + 70 * cursor, 480, 70, nullptr, 0, 0, kv::BlitMode::Invert);
+    const lay::Rect& row = lay::kSlotRow;
+    BlitRect(kv::SurfaceId::Back, row.x, row.y + lay::kSlotPitch * cursor, row.w, row.h, nullptr, 0, 0,
+             kv::BlitMode::Invert);
     RequestRepaint();
 }
 

@@ -1,68 +1,74 @@
-// Where the screens put the campaign pictures, and so how large each is.
-// Picture operations place a picture's top-left corner at (x, y + 50).
+// Where the screens put the campaign pictures, and so how large each is: the
+// game's own screen table, under the names the generator uses. Picture
+// operations place a picture's top-left corner at (x, y + 50), so the screen
+// places below are those of the game's screen, top bar included.
 #pragma once
+
+#include "toolkit/screen_layout.h"
 
 namespace camp {
 
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
-constexpr int kPlayW = 800;  // full-screen pictures: the play area
-constexpr int kPlayH = 480;
-constexpr int kPlayTop = 50;
+namespace lay = kv::layout;
+
+constexpr int kScreenW = lay::kScreen.w;
+constexpr int kScreenH = lay::kScreen.h;
+constexpr int kPlayW = lay::kPlayArea.w;  // full-screen pictures: the play area
+constexpr int kPlayH = lay::kPlayArea.h;
+constexpr int kPlayTop = lay::kPlayArea.y;
 
 // The campaign map picture and its city icons.
-constexpr int kMapW = 1120;
-constexpr int kMapH = 750;
-constexpr int kIconSize = 40;
-constexpr int kIconDX = 10;  // icon corner inside its cell
-constexpr int kIconDY = 25;
+constexpr int kMapW = lay::kMapPicture.w;
+constexpr int kMapH = lay::kMapPicture.h;
+constexpr int kIconSize = lay::kCityIcon;
+constexpr int kIconDX = lay::kCityIconInCell.x;  // icon corner inside its cell
+constexpr int kIconDY = lay::kCityIconInCell.y;
 
-// The small map of the ruler choice, drawn at (300, 100).
-constexpr int kWhoScreenX = 300;
-constexpr int kWhoScreenY = 100 + kPlayTop;
-constexpr int kWhoW = 440;
-constexpr int kWhoH = 340;
+// The small map of the ruler choice.
+constexpr int kWhoScreenX = lay::kWhoMap.x;
+constexpr int kWhoScreenY = lay::kWhoMap.y;
+constexpr int kWhoW = lay::kWhoMap.w;
+constexpr int kWhoH = lay::kWhoMap.h;
 
-// The overview of the city links, copied whole to (200, 120).
-constexpr int kWayScreenX = 200;
-constexpr int kWayScreenY = 120;
-constexpr int kWayW = 560;
-constexpr int kWayH = 390;
+// The overview of the city links, copied whole to its place.
+constexpr int kWayScreenX = lay::kWayMap.x;
+constexpr int kWayScreenY = lay::kWayMap.y;
+constexpr int kWayW = lay::kWayMap.w;
+constexpr int kWayH = lay::kWayMap.h;
 
-// Start-screen option boxes (drawn at (25, 220), (410, 220), (25, 350), (410, 350)).
-constexpr int kOptionW = 355;
-constexpr int kOptionH = 155;
-constexpr int kOptionX[4] = {25, 410, 25, 410};
-constexpr int kOptionY[4] = {220 + kPlayTop, 220 + kPlayTop, 350 + kPlayTop, 350 + kPlayTop};
+// Start-screen option boxes.
+constexpr int kOptionW = lay::kOption.w;
+constexpr int kOptionH = lay::kOption.h;
+constexpr int kOptionX[4] = {lay::kOptionAt[0].x, lay::kOptionAt[1].x, lay::kOptionAt[2].x, lay::kOptionAt[3].x};
+constexpr int kOptionY[4] = {lay::kOptionAt[0].y, lay::kOptionAt[1].y, lay::kOptionAt[2].y, lay::kOptionAt[3].y};
 
-// Period pictures (drawn at (8, 120), (8, 305), (410, 120), (410, 305)).
-constexpr int kPeriodW = 390;
-constexpr int kPeriodH = 165;
-constexpr int kPeriodX[4] = {8, 8, 410, 410};
-constexpr int kPeriodY[4] = {120 + kPlayTop, 305 + kPlayTop, 120 + kPlayTop, 305 + kPlayTop};
+// Period pictures.
+constexpr int kPeriodW = lay::kPeriod.w;
+constexpr int kPeriodH = lay::kPeriod.h;
+constexpr int kPeriodX[4] = {lay::kPeriodAt[0].x, lay::kPeriodAt[1].x, lay::kPeriodAt[2].x, lay::kPeriodAt[3].x};
+constexpr int kPeriodY[4] = {lay::kPeriodAt[0].y, lay::kPeriodAt[1].y, lay::kPeriodAt[2].y, lay::kPeriodAt[3].y};
 
-// Intro figures on the title picture (drawn at (75, 100) and (450, 100)).
-constexpr int kFigureW = 275;
-constexpr int kFigureH = 320;
-constexpr int kFigureX[2] = {75, 450};
-constexpr int kFigureY = 100 + kPlayTop;
+// Intro figures on the title picture.
+constexpr int kFigureW = lay::kFigure.w;
+constexpr int kFigureH = lay::kFigure.h;
+constexpr int kFigureX[2] = {lay::kFigureAt[0].x, lay::kFigureAt[1].x};
+constexpr int kFigureY = lay::kFigureAt[0].y;
 
 // Map chrome.
-constexpr int kPanelX = 680;  // side panel, drawn at (680, 0)
-constexpr int kPanelW = 120;
-constexpr int kPanelH = 480;
-constexpr int kButtonW = 100;  // menu and back buttons, drawn at (690, 420)
-constexpr int kButtonH = 50;
-constexpr int kSideArrowW = 25;  // left and right arrows
-constexpr int kSideArrowH = 33;
-constexpr int kCrossSize = 46;  // close box, drawn at (745, 0)
-constexpr int kCursorW = 34;
-constexpr int kCursorH = 40;
-constexpr int kMessageW = 760;
-constexpr int kMessageH = 60;
+constexpr int kPanelX = lay::kSidePanel.x;  // side panel
+constexpr int kPanelW = lay::kSidePanel.w;
+constexpr int kPanelH = lay::kSidePanel.h;
+constexpr int kButtonW = lay::kMenuButton.w;  // menu and back buttons
+constexpr int kButtonH = lay::kMenuButton.h;
+constexpr int kSideArrowW = lay::kLeftArrow.w;  // left and right arrows
+constexpr int kSideArrowH = lay::kLeftArrow.h;
+constexpr int kCrossSize = lay::kCloseBox.w;  // close box
+constexpr int kCursorW = lay::kCursor.w;
+constexpr int kCursorH = lay::kCursor.h;
+constexpr int kMessageW = lay::kMessageBoard.w;
+constexpr int kMessageH = lay::kMessageBoard.h;
 
 // Portrait sheets.
-constexpr int kHeadCell = 120;
-constexpr int kHeadColumns = 10;
+constexpr int kHeadCell = lay::kHead;
+constexpr int kHeadColumns = lay::kHeadColumns;
 
 }  // namespace camp

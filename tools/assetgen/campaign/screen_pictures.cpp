@@ -317,11 +317,12 @@ void SaveScreen(cairo_t* cr, art::Twin twin) {
     ts.colour = pal::kInkSoft;
     Text(cr, "君主", 160, 128, ts);
     Text(cr, "年份", 505, 128, ts);
-    // The three slot rows: names at (155, 170 + 70 s), years at (500, ...).
+    // The three slot rows, a little inside the game's highlight of each.
     const char* numbers[] = {"一", "二", "三"};
+    const lay::Rect& row = lay::kSlotRow;
     for (int s = 0; s < 3; ++s) {
-        const double y = 160 + 70 * s;
-        cairo_rectangle(cr, 153, y + 2, 484, 66);
+        const double y = lay::PictureY(row.y) + lay::kSlotPitch * s;
+        cairo_rectangle(cr, row.x - 2, y + 2, row.w + 4, row.h - 4);
         SetRgb(cr, pal::kParchmentLight, 0.92);
         cairo_fill_preserve(cr);
         SetRgb(cr, pal::kInk, 0.85);
@@ -338,7 +339,7 @@ void SaveScreen(cairo_t* cr, art::Twin twin) {
     FretFrame(cr, 140, 148, 510, 232, Hex(0x4A3627), 3, 0);
     // A close mark where the pointer closes the screen.
     cairo_save(cr);
-    cairo_translate(cr, 745, 0);
+    cairo_translate(cr, lay::kCloseBox.x, lay::PictureY(lay::kCloseBox.y));
     Parchment(cr, 0, 0, kCrossSize, kCrossSize, 83, pal::kParchmentLight, 0.6);
     cairo_rectangle(cr, 1.5, 1.5, kCrossSize - 3, kCrossSize - 3);
     SetRgb(cr, pal::kInk);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geo.h"
+#include "layout.h"
 
 #include <array>
 #include <string>
@@ -13,10 +14,10 @@
 
 namespace camp {
 
-constexpr int kMapColumns = 12;
-constexpr int kMapRows = 9;
-constexpr int kCellW = 90;
-constexpr int kCellH = 80;
+constexpr int kMapColumns = lay::kMapCells.w;
+constexpr int kMapRows = lay::kMapCells.h;
+constexpr int kCellW = lay::kCell.w;
+constexpr int kCellH = lay::kCell.h;
 constexpr int kPeriods = 4;
 constexpr int kHeroSlots = 300;
 
