@@ -22,50 +22,35 @@ constexpr int32_t kOrderTransport = 13, kOrderMove = 14, kOrderScout = 20, kOrde
 
 bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     result = 0;
-    if (warDisplay == 1) {
-        // A computer army is at the gates: the player chooses his defenders.
-        DefenceKey(key);
-        return true;
-    }
-    if (successorFlag == 1) {
-        // A ruler died: his heir is chosen before anything else.
-        SuccessorKey(key);
-        return true;
-    }
-    if (battleRunning != 0) {
-        BattleKey(key);
-        return true;
-    }
-    // The first key after a report or a note only clears it away, unless
-    // the order closed the chain: then the key goes on to the map.
-    if (listNeedsRedraw == 1) {
+    Screen screen = TopScreen();
+    if (screen == Screen::kReport) {
+        // The first key after a report or a note only clears it away, unless
+        // the order closed the chain: then the key goes on to the map.
         const bool passes = keyPassesReport != 0;
         RedrawAfterReport();
         if (!passes) return true;
+        screen = ChainScreen();
     }
-    if (saveScreenOpen != 0) {
-        result = SaveScreenKey(key);
-        return true;
-    }
-    if (amountOpen != 0) {
-        AmountKey(key);
-    } else if (goodsListOpen != 0) {
-        GoodsListKey(key);
-    } else if (targetListOpen != 0) {
-        TargetListKey(key);
-    } else if (orderCode != 0) {
-        GeneralListKey(key);
-    } else if (groupState >= 1 && groupState <= 3) {
-        OrderMenuKey(key);
-    } else if (menuState == 1) {
-        result = EscapeMenuKey(key);
-    } else if (menuState == 2) {
-        orderReportFlag = 0;
-        CityMenuKey(key);
-    } else if (menuState == 3) {
-        CityInfoKey(key);
-    } else {
-        return false;
+    switch (screen) {
+        // A computer army is at the gates: the player chooses his defenders.
+        case Screen::kDefenders: DefenceKey(key); break;
+        // A ruler died: his heir is chosen before anything else.
+        case Screen::kHeirs: SuccessorKey(key); break;
+        case Screen::kBattle: BattleKey(key); break;
+        case Screen::kSlotScreen: result = SaveScreenKey(key); break;
+        case Screen::kAmount: AmountKey(key); break;
+        case Screen::kGoodsList: GoodsListKey(key); break;
+        case Screen::kTargetList: TargetListKey(key); break;
+        case Screen::kGeneralList: GeneralListKey(key); break;
+        case Screen::kOrderMenu: OrderMenuKey(key); break;
+        case Screen::kEscapeMenu: result = EscapeMenuKey(key); break;
+        case Screen::kCityMenu:
+            orderReportFlag = 0;
+            CityMenuKey(key);
+            break;
+        case Screen::kCityPanel: CityInfoKey(key); break;
+        case Screen::kReport:
+        case Screen::kMap: return false;
     }
     return true;
 }

@@ -57,6 +57,29 @@ public:
     int32_t ArriveEnable();
     void GetCityPrefect();
 
+    // The screen that takes the next key or click, from the top down: the
+    // defender choice, the heir's list, a battle, a report waiting to be
+    // cleared, then the order chain's screens; the bare map when none shows.
+    enum class Screen {
+        kMap,
+        kDefenders,
+        kHeirs,
+        kBattle,
+        kReport,
+        kSlotScreen,
+        kAmount,
+        kGoodsList,
+        kTargetList,
+        kGeneralList,
+        kOrderMenu,
+        kEscapeMenu,
+        kCityMenu,
+        kCityPanel,
+    };
+    Screen TopScreen() const;
+    // The order chain's screen under a report (the bare map when closed).
+    Screen ChainScreen() const;
+
     // 0, or -1 when the player leaves the campaign.
     int32_t KeyDown(int32_t key);
     void TimerTick();

@@ -92,6 +92,46 @@ TEST_F(OrderFlowTest, EachMenuLevelOpensAndEscBacksOutOneLevel) {
     EXPECT_TRUE(Bare());
 }
 
+// The screen the campaign reports on top is the one the next key acts on:
+// the mouse sends its clicks by this answer.
+TEST_F(OrderFlowTest, TopScreenIsTheScreenTheKeysOpened) {
+    using S = GameMap::Screen;
+    struct Step {
+        int32_t key, times;
+        S expected;
+    };
+    const Step steps[] = {
+        {0, 0, S::kMap},
+        {k.keyReturn, 1, S::kCityMenu},
+        {k.keyReturn, 1, S::kOrderMenu},
+        {k.keyEsc, 1, S::kCityMenu},
+        {k.keyUp, 1, S::kCityMenu},
+        {k.keyReturn, 1, S::kCityPanel},
+        {k.keyReturn, 1, S::kMap},
+        {k.keyEsc, 1, S::kEscapeMenu},
+        {k.keyDown, 1, S::kEscapeMenu},
+        {k.keyReturn, 1, S::kSlotScreen},
+        {k.keyDown, 1, S::kSlotScreen},
+        {k.keyEsc, 1, S::kMap},
+    };
+    for (const Step& step : steps) {
+        Press(step.key, step.times);
+        EXPECT_EQ(map->TopScreen(), step.expected) << "after key " << step.key << " x" << step.times;
+    }
+
+    // A report over the general list takes the next key alone; the list
+    // stays where it was under it.
+    OpenOrder(21);
+    ASSERT_GE(map->heroList.ShownRows(), 2) << "a list the cursor could move down in";
+    EXPECT_EQ(map->TopScreen(), S::kGeneralList);
+    map->listNeedsRedraw = 1;
+    EXPECT_EQ(map->TopScreen(), S::kReport);
+    EXPECT_EQ(map->ChainScreen(), S::kGeneralList);
+    Press(k.keyDown);
+    EXPECT_EQ(map->TopScreen(), S::kGeneralList);
+    EXPECT_EQ(map->heroList.pager.cursorRow, 0) << "the key only cleared the report";
+}
+
 TEST_F(OrderFlowTest, ReturnOnOtherCitiesOnlyNotes) {
     for (int32_t kind : {2, 3}) {
         const int32_t city = CityOfKind(kind);
