@@ -1,9 +1,12 @@
 #include "mouse.h"
 
 #include "flow/game.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 
 namespace kv {
+
+namespace lay = kv::layout;
 
 MouseState& Mouse() {
     static MouseState state;
@@ -14,7 +17,8 @@ void ToLogical(int x, int y, int& lx, int& ly) {
     const Settings& cfg = Config();
     // Width / Height at most 4/3: the width decides the scale, else the height.
     const bool byWidth = static_cast<int64_t>(cfg.width) * 3 <= static_cast<int64_t>(cfg.height) * 4;
-    const double scale = byWidth ? cfg.width / 800.0 : cfg.height / 600.0;
+    const double scale =
+        byWidth ? cfg.width / static_cast<double>(lay::kScreen.w) : cfg.height / static_cast<double>(lay::kScreen.h);
     lx = static_cast<int>(x / scale);
     ly = static_cast<int>(y / scale);
 }
@@ -23,7 +27,15 @@ namespace {
 
 bool In(int x, int y, int x0, int x1, int y0, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 
-bool InCloseBox(int x, int y) { return In(x, y, 745, 790, 50, 95); }
+// Inside the rectangle's own pixels.
+bool In(int x, int y, const lay::Rect& r) { return In(x, y, r.x, r.Right(), r.y, r.Bottom()); }
+
+// The rectangle and the line just past its right and bottom edges: the boxes
+// drawn as frames from corner to corner, and the pictures that always took a
+// click on that line as well.
+bool InWithEdge(int x, int y, const lay::Rect& r) { return In(x, y, r.x, r.x + r.w, r.y, r.y + r.h); }
+
+bool InCloseBox(int x, int y) { return In(x, y, lay::kCloseBox); }
 
 void Press(int key, int times = 1) {
     for (int i = 0; i < times; ++i) TheGame().KeyDown(key);
@@ -42,15 +54,11 @@ void StepTo(int from, int to, int count) {
 }
 
 void StartScreenClick(int x, int y) {
-    struct Box {
-        int x0, x1, y0, y1;
-    };
-    // The option boxes where the start screen draws them: the pictures go
-    // 50 lower than the coordinates they are given.
-    static const Box kBoxes[4] = {{25, 380, 270, 425}, {410, 765, 270, 425}, {25, 380, 400, 555}, {410, 765, 400, 555}};
+    // The option boxes where the start screen draws them.
     Game& game = TheGame();
     for (int i = 0; i < 4; ++i) {
-        if (!In(x, y, kBoxes[i].x0, kBoxes[i].x1, kBoxes[i].y0, kBoxes[i].y1)) continue;
+        const lay::Rect box{lay::kOptionAt[i].x, lay::kOptionAt[i].y, lay::kOption.w, lay::kOption.h};
+        if (!InWithEdge(x, y, box)) continue;
         if (game.choice >= 0) StepTo(game.choice, i, 4);
         Press(Config().keyReturn);
         return;
@@ -63,7 +71,10 @@ void SlotClick(int x, int y, int current) {
         return;
     }
     for (int slot = 0; slot < 3; ++slot) {
-        if (In(x, y, 155, 635, 220 + 70 * slot, 290 + 70 * slot)) {
+        // A slot's click row starts at its name, below the top of its highlight.
+        const lay::Rect row{lay::kSlotRow.x, lay::kSlotNameAt.y + lay::kSlotPitch * slot, lay::kSlotRow.w,
+                            lay::kSlotRow.h};
+        if (InWithEdge(x, y, row)) {
             StepTo(current, slot, 3);
             Press(Config().keyReturn);
             return;
@@ -78,10 +89,8 @@ void PeriodClick(int x, int y) {
     }
     Game& game = TheGame();
     for (int p = 0; p < 4; ++p) {
-        const int x0 = p < 2 ? 8 : 410, x1 = p < 2 ? 398 : 800;
-        // As drawn: the period pictures sit 50 below their given places.
-        const int y0 = p % 2 == 0 ? 170 : 355, y1 = p % 2 == 0 ? 335 : 520;
-        if (In(x, y, x0, x1, y0, y1)) {
+        const lay::Rect place{lay::kPeriodAt[p].x, lay::kPeriodAt[p].y, lay::kPeriod.w, lay::kPeriod.h};
+        if (InWithEdge(x, y, place)) {
             StepTo(game.newGame.period, p, game.newGame.periodCount);
             Press(Config().keyReturn);
             return;
@@ -89,17 +98,19 @@ void PeriodClick(int x, int y) {
     }
 }
 
-// The ruler menu: five rows of 60 from y 120 pick a ruler; the sixth band
-// below them moves the list on by one.
+// The ruler menu: its first five lines pick a ruler; the sixth moves the
+// list on by one.
 void RulerClick(int x, int y) {
     if (InCloseBox(x, y)) {
         Press(Config().keyEsc);
         return;
     }
-    if (!In(x, y, 80, 260, 120, 479)) return;
+    const lay::Point at = lay::kRulerMenuAt;
+    const lay::Size cells = lay::kRulerMenuCells;
+    if (!In(x, y, at.x, at.x + lay::kMenuCell * cells.w, at.y, at.y + lay::kMenuCell * cells.h - 1)) return;
     const Menu& menu = TheGame().newGame.who.rulerMenu;
-    const int band = (y - 120) / 60;
-    if (band == 5) {
+    const int band = (y - at.y) / lay::kMenuCell;
+    if (band == cells.h - 1) {
         Press(Config().keyDown);
         return;
     }
@@ -129,50 +140,53 @@ bool DragAsKeys(int x, int y) {
 void MapClick(int x, int y) {
     const Settings& k = Config();
     if (DragAsKeys(x, y)) return;
-    if (In(x, y, 0, 24, 274, 306)) return Press(k.keyLeft);
-    if (In(x, y, 640, 664, 274, 306)) return Press(k.keyRight);
-    if (In(x, y, 320, 352, 50, 74)) return Press(k.keyUp);
-    if (In(x, y, 320, 352, 498, 522)) return Press(k.keyDown);
-    if (In(x, y, 690, 790, 470, 520)) return Press(k.keyEsc);
-    // Map cells: eight columns of 90 from x 12, six rows of 80 from y 85.
-    if (x < 12 || x >= 680 || y < 85 || y >= 565) return;
-    const int column = (x - 12) / 90, row = (y - 85) / 80;
+    if (In(x, y, lay::kLeftArrow)) return Press(k.keyLeft);
+    if (In(x, y, lay::kRightArrow)) return Press(k.keyRight);
+    if (In(x, y, lay::kUpArrow)) return Press(k.keyUp);
+    if (In(x, y, lay::kDownArrow)) return Press(k.keyDown);
+    if (InWithEdge(x, y, lay::kMenuButton)) return Press(k.keyEsc);
+    // Map cells: the cells on screen, on the grid the cursor arrow stands on,
+    // as far right as the map view goes.
+    const lay::Point first = lay::kCursorFirst;
+    const lay::Size cell = lay::kCell;
+    if (x < first.x || x >= lay::kMapView.w || y < first.y || y >= first.y + cell.h * lay::kCursorReach.h) return;
+    const int column = (x - first.x) / cell.w, row = (y - first.y) / cell.h;
     const Who& map = TheGame().newGame.who;
     // A second click on the cursor's own cell confirms it, so a mouse alone
     // can open the city menu.
-    if (map.column - map.scrollX / 90 == column && map.row - map.scrollY / 80 == row) return Press(k.keyReturn);
+    if (map.column - map.scrollX / cell.w == column && map.row - map.scrollY / cell.h == row) return Press(k.keyReturn);
     // Each press moves the cursor one cell; a cursor that can go no further
     // ends the walk.
-    for (int guard = 0; guard < 12 && map.column - map.scrollX / 90 != column; ++guard) {
+    for (int guard = 0; guard < lay::kMapCells.w && map.column - map.scrollX / cell.w != column; ++guard) {
         const int before = map.column;
-        Press(map.column - map.scrollX / 90 < column ? k.keyRight : k.keyLeft);
+        Press(map.column - map.scrollX / cell.w < column ? k.keyRight : k.keyLeft);
         if (map.column == before) break;
     }
-    for (int guard = 0; guard < 9 && map.row - map.scrollY / 80 != row; ++guard) {
+    for (int guard = 0; guard < lay::kMapCells.h && map.row - map.scrollY / cell.h != row; ++guard) {
         const int before = map.row;
-        Press(map.row - map.scrollY / 80 < row ? k.keyDown : k.keyUp);
+        Press(map.row - map.scrollY / cell.h < row ? k.keyDown : k.keyUp);
         if (map.row == before) break;
     }
 }
 
-// A menu of the map: rows 60 high from its top, over `x0..x1`; a click
-// brings the highlight to the row and confirms it.
+// A menu of the map: a cell high a line from its top, over `x0..x1`; a
+// click brings the highlight to the line and confirms it.
 void MenuRowClick(const Menu& menu, int x, int y, int x0, int x1) {
     if (InCloseBox(x, y)) return Press(Config().keyEsc);
-    if (!In(x, y, x0, x1, menu.top, menu.top + 60 * menu.lines - 1)) return;
-    const int band = (y - menu.top) / 60;
+    if (!In(x, y, x0, x1, menu.top, menu.top + lay::kMenuCell * menu.lines - 1)) return;
+    const int band = (y - menu.top) / lay::kMenuCell;
     if (band >= menu.lines) return;
     if (band > menu.line) Press(Config().keyDown, band - menu.line);
     if (band < menu.line) Press(Config().keyUp, menu.line - band);
     Press(Config().keyReturn);
 }
 
-// A general or goods list: six rows of 60 from y 120 across the frame.
+// A general or goods list: a page of rows across the frame.
 void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
     if (InCloseBox(x, y)) return Press(Config().keyEsc);
     if (rows <= 0) return Press(Config().keyReturn);  // an empty list answers at once
-    if (!In(x, y, 10, 785, 120, 479)) return;
-    const int band = (y - 120) / 60;
+    if (!In(x, y, lay::kListRows)) return;
+    const int band = (y - lay::kListRows.y) / lay::kListRowH;
     if (band >= rows - pager.pageTop) return;
     if (band > pager.cursorRow) Press(Config().keyDown, band - pager.cursorRow);
     if (band < pager.cursorRow) Press(Config().keyUp, pager.cursorRow - band);
@@ -185,51 +199,21 @@ void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
 void AmountClick(const Operate& panel, int x, int y) {
     const Settings& k = Config();
     if (panel.mode == Operate::kChooser) {
-        if (!In(x, y, 400, 530, 100, 230)) return Press(k.keyEsc);
-        const int line = y < 165 ? 0 : 1;
+        if (!InWithEdge(x, y, lay::kChooser)) return Press(k.keyEsc);
+        const int line = y < lay::kChooserLine[1].y ? 0 : 1;
         if (line != panel.pos) Press(k.keyDown);
         return Press(k.keyReturn);
     }
-    if (!In(x, y, 200, 600, 200, 400)) return Press(k.keyEsc);
-    const int digits = panel.digits + 1 < 5 ? panel.digits + 1 : 5;
-    if (In(x, y, 450, 450 + 26 * digits - 1, 280, 339)) {
-        const int digit = (x - 450) / 26;
+    if (!InWithEdge(x, y, lay::kAmountPanel)) return Press(k.keyEsc);
+    const int digits = panel.digits + 1 < lay::kAmountMostDigits ? panel.digits + 1 : lay::kAmountMostDigits;
+    const lay::Rect cell = lay::kAmountDigit;
+    if (In(x, y, lay::Rect{cell.x, cell.y, cell.w * digits, cell.h})) {
+        const int digit = (x - cell.x) / cell.w;
         if (digit > panel.pos) Press(k.keyRight, digit - panel.pos);
         if (digit < panel.pos) Press(k.keyLeft, panel.pos - digit);
         return;
     }
     Press(k.keyReturn);
-}
-
-// The order chain's open menu, list or panel takes the click.
-void CommandClick(const Who& map, int x, int y) {
-    if (map.saveScreenOpen) return SlotClick(x, y, map.save.cursor);
-    if (map.amountOpen) return AmountClick(map.operate, x, y);
-    if (map.goodsListOpen) return ListRowClick(map.goodList.pager, map.goodList.ShownRows(), x, y);
-    if (map.targetListOpen || map.orderCode) return ListRowClick(map.heroList.pager, map.heroList.ShownRows(), x, y);
-    switch (map.groupState) {
-        case 1: return MenuRowClick(map.domesticMenu, x, y, 410, 650);
-        case 2: return MenuRowClick(map.diplomacyMenu, x, y, 410, 650);
-        case 3: return MenuRowClick(map.militaryMenu, x, y, 410, 650);
-        default: break;
-    }
-    switch (map.menuState) {
-        case 1: return MenuRowClick(map.escapeMenu, x, y, 300, 300 + 60 * map.escapeMenu.width);
-        case 2: return MenuRowClick(map.cityMenu, x, y, 300, 300 + 60 * map.cityMenu.width);
-        case 3: return Press(Config().keyReturn);  // the city panel closes
-        default: break;
-    }
-}
-
-bool BareMap(const Who& map) {
-    return map.menuState == 0 && map.groupState == 0 && map.orderCode == 0 && map.targetListOpen == 0 &&
-           map.goodsListOpen == 0 && map.amountOpen == 0 && map.battleRunning == 0 && map.saveScreenOpen == 0 &&
-           map.warDisplay == 0 && map.listNeedsRedraw == 0;
-}
-
-bool ChainOpen(const Who& map) {
-    return map.menuState != 0 || map.groupState != 0 || map.orderCode != 0 || map.targetListOpen != 0 ||
-           map.goodsListOpen != 0 || map.amountOpen != 0 || map.saveScreenOpen != 0;
 }
 
 // The battle's open menu, or null on the bare battlefield.
@@ -246,8 +230,9 @@ const Menu* BattleMenu(const Fight& f) {
 // Presses that bring the battle cursor to the tile under (x, y); false off
 // the battlefield.
 bool BattleCursorTo(const Fight& f, int x, int y, bool confirmHere) {
-    if (x < 0 || y < 50 || y >= 50 + kViewRows * kTilePixels) return false;
-    const int col = x / kTilePixels, row = (y - 50) / kTilePixels;
+    const int top = lay::kPlayArea.y;
+    if (x < 0 || y < top || y >= top + kViewRows * kTilePixels) return false;
+    const int col = x / kTilePixels, row = (y - top) / kTilePixels;
     if (col >= kViewCols) return false;
     const Settings& k = Config();
     // A click on the tile already under the cursor confirms it, so the
@@ -268,14 +253,15 @@ bool BattleCursorTo(const Fight& f, int x, int y, bool confirmHere) {
 // a panel closes on any click.
 void BattleClick(const Fight& f, int x, int y) {
     const Settings& k = Config();
-    if (const Menu* menu = BattleMenu(f)) return MenuRowClick(*menu, x, y, menu->left, menu->left + 60 * menu->width);
+    if (const Menu* menu = BattleMenu(f))
+        return MenuRowClick(*menu, x, y, menu->left, menu->left + lay::kMenuCell * menu->width);
     if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
     if (DragAsKeys(x, y)) return;
-    if (In(x, y, 0, 24, 235, 267)) return Press(k.keyLeft);
-    if (In(x, y, 760, 784, 235, 267)) return Press(k.keyRight);
-    if (In(x, y, 380, 412, 50, 74)) return Press(k.keyUp);
-    if (In(x, y, 380, 412, 420, 444)) return Press(k.keyDown);
-    if (In(x, y, 590, 790, 470, 520)) return Press(k.keyEsc);
+    if (In(x, y, lay::kBattleLeftArrow)) return Press(k.keyLeft);
+    if (In(x, y, lay::kBattleRightArrow)) return Press(k.keyRight);
+    if (In(x, y, lay::kBattleUpArrow)) return Press(k.keyUp);
+    if (In(x, y, lay::kBattleDownArrow)) return Press(k.keyDown);
+    if (InWithEdge(x, y, lay::kBattleBackClick)) return Press(k.keyEsc);
     BattleCursorTo(f, x, y, true);
 }
 
@@ -290,20 +276,38 @@ bool InCampaign(const Game& game) {
            game.newGame.who.started == 1;
 }
 
+// The screen the campaign says is on top takes the click.
 void CampaignClick(int x, int y) {
-    const Who& who = TheGame().newGame.who;
-    if (who.battleRunning != 0) return BattleClick(who.fight, x, y);
-    // The defender choice and the heir's list are general lists of their own.
-    if (who.warDisplay == 1 || who.successorFlag == 1)
-        return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
-    if (who.warDisplay != 0) return;
-    // A report on screen: the first press only clears it, as a key would;
-    // the click then acts on what is under it.
-    if (who.listNeedsRedraw != 0) Press(Config().keySpace);
-    if (BareMap(who))
-        MapClick(x, y);
-    else if (ChainOpen(who))
-        CommandClick(who, x, y);
+    using Screen = GameMap::Screen;
+    Who& who = TheGame().newGame.who;
+    Screen screen = who.TopScreen();
+    if (screen == Screen::kReport) {
+        // A report on screen: the first press only clears it, as a key would;
+        // the click then acts on what is under it.
+        Press(Config().keySpace);
+        screen = who.TopScreen();
+    }
+    const int escapeRight = lay::kEscapeMenuAt.x + lay::kMenuCell * who.escapeMenu.width;
+    const int cityRight = lay::kCityMenuAt.x + lay::kMenuCell * who.cityMenu.width;
+    switch (screen) {
+        case Screen::kBattle: return BattleClick(who.fight, x, y);
+        // The defender choice and the heir's list are general lists of their own.
+        case Screen::kDefenders:
+        case Screen::kHeirs:
+        case Screen::kTargetList:
+        case Screen::kGeneralList: return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
+        case Screen::kMap: return MapClick(x, y);
+        case Screen::kSlotScreen: return SlotClick(x, y, who.save.cursor);
+        case Screen::kAmount: return AmountClick(who.operate, x, y);
+        case Screen::kGoodsList: return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y);
+        case Screen::kOrderMenu:
+            return MenuRowClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
+                                lay::kOrderMenuAt.x + lay::kOrderMenuReach);
+        case Screen::kEscapeMenu: return MenuRowClick(who.escapeMenu, x, y, lay::kEscapeMenuAt.x, escapeRight);
+        case Screen::kCityMenu: return MenuRowClick(who.cityMenu, x, y, lay::kCityMenuAt.x, cityRight);
+        case Screen::kCityPanel: return Press(Config().keyReturn);  // the city panel closes
+        case Screen::kReport: return;
+    }
 }
 
 void LeftClick(int x, int y) {
@@ -332,10 +336,17 @@ void Wheel(int amount) {
     if (game.mode != Game::kNewGame && game.mode != Game::kLoaded) return;
     const Who& who = game.newGame.who;
     const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
-    const bool chooser = who.warDisplay == 1 || who.successorFlag == 1;
-    const bool mapMenu = who.started == 1 && (who.menuState >= 1 || chooser) && who.battleRunning == 0;
-    const bool battleMenu = who.started == 1 && who.battleRunning != 0 && BattleMenu(who.fight) != nullptr;
-    if (!rulerMenu && !mapMenu && !battleMenu) return;
+    bool campaignMenu = false;
+    if (who.started == 1) {
+        // A report over a menu or a list leaves the wheel to what it covers.
+        GameMap::Screen screen = who.TopScreen();
+        if (screen == GameMap::Screen::kReport) screen = who.ChainScreen();
+        if (screen == GameMap::Screen::kBattle)
+            campaignMenu = BattleMenu(who.fight) != nullptr;
+        else
+            campaignMenu = screen != GameMap::Screen::kMap;
+    }
+    if (!rulerMenu && !campaignMenu) return;
     if (amount < 30000)
         Press(Config().keyUp);
     else if (amount > 30000)
@@ -364,7 +375,7 @@ void MouseMessage(const plat::Event& e) {
         case T::RightUp:
             m.releaseX = lx;
             m.releaseY = ly;
-            if (InCampaign(TheGame()) && TheGame().newGame.who.battleRunning != 0)
+            if (InCampaign(TheGame()) && TheGame().newGame.who.TopScreen() == GameMap::Screen::kBattle)
                 BattleRightClick(TheGame().newGame.who.fight, lx, ly);
             break;
         case T::Wheel:
