@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "campaign_records.h"
+#include "computer_reports.h"
 #include "map_view_state.h"
 #include "order_chain.h"
 #include "play_modes.h"
@@ -29,7 +30,8 @@ class GameMap : public CampaignRecords,
                 public MapViewState,
                 public OrderChain,
                 public WarState,
-                public SaveScreenState {
+                public SaveScreenState,
+                public ComputerReports {
 public:
     static constexpr int32_t kShowOverview = -100;
     static constexpr int32_t kShowZoom = -200;
@@ -216,18 +218,15 @@ public:
     int32_t Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote);
 
     // The month's task list, resolved once at the month end (task_run), and
-    // the event report that tells each outcome: kind is a task type (11 a
-    // computer ruler's surrender news), code the outcome, value a number or
-    // a general, hero the general whose portrait is shown.
+    // the event report that tells each outcome (the words as ComputerReports
+    // has them).
     void TaskListRun();
-    void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero);
+    void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) override;
 
     // The computer rulers' month (its own subsystem, computer_rulers.h) and
-    // the war report: code -1 announce, -2 our side wins without a battle,
-    // -3 we lose an undefended city, 0 the defender held, 1 the attacker
-    // won; rulers are general indices (-10 no defender).
+    // the war report (the words as ComputerReports has them).
     void ComputerStatic();
-    void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city);
+    void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city) override;
 
     // The month's wars with the player (war_run, war_defence, war_aftermath).
     // One call of WarRun settles the wars in list order and starts at most
