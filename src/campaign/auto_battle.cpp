@@ -74,7 +74,7 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
     if (record.warCount < ComputerMonth::kWarSlots)
         record.wars[record.warCount++] = ComputerWar{c, t, attacker, defender, attack, defence, result};
     deed.success = result;
-    m_.ShowItAfterWar(result, attacker, defender, t);
+    reports_.ShowItAfterWar(result, attacker, defender, t);
     AfterWar_Auto(result, c, t, attacker, defender);
     rulerFell = 0;
     capturedCount = 0;

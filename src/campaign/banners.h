@@ -43,19 +43,19 @@ void DrawBannerFlag(int32_t banner, int x, int y);
 
 }  // namespace kv
 
-class GameMap;
+struct CampaignRecords;
 
 namespace kv {
 
 // The banners of the running campaign's rulers, from its period's opening
 // map (read once per period) and its cities now.
-BannerTable CampaignBanners(const GameMap& map);
+BannerTable CampaignBanners(const CampaignRecords& map);
 
 // The overview's legend: every ruler who holds a city, by banner order,
 // with his flag, his name and his city count; the player's is marked.
-void DrawBannerLegend(const GameMap& map, const BannerTable& banners);
+void DrawBannerLegend(const CampaignRecords& map, const BannerTable& banners);
 
 // The overview's flags, beside each city of the city-link picture.
-void DrawOverviewFlags(const GameMap& map, const BannerTable& banners);
+void DrawOverviewFlags(const CampaignRecords& map, const BannerTable& banners);
 
 }  // namespace kv

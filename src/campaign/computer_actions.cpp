@@ -99,7 +99,7 @@ void ComputerRulers::ComputerTacticDiplomatism(int32_t c) {
                     // house, who keeps his own.
                     for (int32_t i = 0; i < kHeroCount; ++i)
                         if (StandsIn(i, t) && heroes_[i].ruler != i + 1) heroes_[i].ruler = rebel;
-                    m_.ShowItAfter(kRebelNews, 1, 0, target);
+                    reports_.ShowItAfter(kRebelNews, 1, 0, target);
                 }
                 deed.success = 1;
                 SettleHouses();
@@ -133,7 +133,7 @@ void ComputerRulers::ComputerTacticDiplomatism(int32_t c) {
                 // of its men stands.
                 for (int32_t city = 0; city < kCityCount; ++city)
                     if (cities_[city].owner == old) cities_[city].owner = lord;
-                m_.ShowItAfter(kSurrenderNews, 1, lord - 1, target);
+                reports_.ShowItAfter(kSurrenderNews, 1, lord - 1, target);
                 deed.success = 1;
                 SettleHouses();
                 break;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
@@ -28,9 +29,10 @@ constexpr TacticOdds kOdds[5] = {{70, 80}, {60, 70}, {50, 70}, {30, 40}, {15, 20
 bool ServingNumber(int32_t ruler) { return ruler >= 1 && ruler < kHeroCount; }
 }  // namespace
 
-ComputerRulers::ComputerRulers(GameMap& map) : m_(map), heroes_(map.heroList.heroes), cities_(map.cityList.cities) {}
+ComputerRulers::ComputerRulers(CampaignRecords& records, ComputerReports& reports)
+    : m_(records), reports_(reports), heroes_(records.heroList.heroes), cities_(records.cityList.cities) {}
 
-void GameMap::ComputerStatic() { ComputerRulers(*this).ComputerStatic(); }
+void GameMap::ComputerStatic() { ComputerRulers(*this, *this).ComputerStatic(); }
 
 bool ComputerRulers::ComputerServant(int32_t h) const {
     if (h < 0 || h >= kHeroCount) return false;

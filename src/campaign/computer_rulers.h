@@ -3,7 +3,8 @@
 // between computer rulers are settled at once by the automatic battle and
 // its aftermath; a war against the player is queued for the month's war run.
 //
-// A subsystem of its own, working on the campaign's records: computer_rulers
+// A subsystem of its own, working on the campaign's records alone and telling
+// the player through ComputerReports: computer_rulers
 // (the turn, the floors, the odds and who rules where), computer_tactics
 // (domestic work, harmonising, military work), computer_actions (diplomacy
 // and intrigue), auto_battle (the enemy city, the automatic battle, the war
@@ -13,11 +14,12 @@
 
 #include <cstdint>
 
-#include "game_map.h"
+#include "campaign_records.h"
+#include "computer_reports.h"
 
 class ComputerRulers {
 public:
-    explicit ComputerRulers(GameMap& map);
+    ComputerRulers(CampaignRecords& records, ComputerReports& reports);
 
     // The whole turn, once a month.
     void ComputerStatic();
@@ -69,10 +71,11 @@ private:
     ComputerDeed& Deed(int32_t c, int32_t h, const char* what);
 
     ComputerDeed spare_;  // a deed beyond the record's room
-    GameMap& m_;
+    CampaignRecords& m_;
+    ComputerReports& reports_;
     HeroRecord* heroes_;
     City* cities_;
 };
 
 // A general's treasures go to lie in the city, their bonuses leave him.
-void DropGoods(GameMap& map, int32_t general, int32_t city);
+void DropGoods(CampaignRecords& records, int32_t general, int32_t city);

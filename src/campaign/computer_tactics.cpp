@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "computer_rulers.h"
+#include "play_modes.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 

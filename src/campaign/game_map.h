@@ -15,21 +15,23 @@
 
 #include <cstdint>
 
-#include "battle/fight.h"
-#include "computer_month.h"
-#include "data/citylist.h"
-#include "data/country.h"
-#include "data/date.h"
-#include "data/goodlist.h"
-#include "data/herolist.h"
-#include "data/period_info.h"
-#include "data/records.h"
-#include "toolkit/canvas.h"
-#include "widgets/menu.h"
-#include "widgets/operate.h"
-#include "widgets/save.h"
+#include "campaign_records.h"
+#include "computer_reports.h"
+#include "map_view_state.h"
+#include "order_chain.h"
+#include "play_modes.h"
+#include "save_screen_state.h"
+#include "war_state.h"
 
-class GameMap {
+// The state is kept in parts by what it is for, each in its own header: the
+// records, the map view, the order chain, the wars being settled and the
+// save screen. The member functions below work on all of them.
+class GameMap : public CampaignRecords,
+                public MapViewState,
+                public OrderChain,
+                public WarState,
+                public SaveScreenState,
+                public ComputerReports {
 public:
     static constexpr int32_t kShowOverview = -100;
     static constexpr int32_t kShowZoom = -200;
@@ -157,78 +159,9 @@ public:
     // Converts the campaign and writes it to the slot.
     bool WriteSaveSlot(int32_t slot);  // false when the file could not be written
 
-    // Cursor cell on the 12 x 9 grid, the arrow on screen and the scroll of
-    // the 1120 x 750 map picture.
-    int32_t column = 0, row = 0;
-    int32_t arrowX = 12, arrowY = 35;
-    int32_t scrollX = 0, scrollY = 0;
-    int32_t atLeftEdge = 0, atRightEdge = 0, atTopEdge = 0, atBottomEdge = 0;
-
-    // The order chain's screen states (the command menus and what they open).
-    int32_t menuState = 0;   // 0 map, 1 escape menu, 2 city menu, 3 city panel
-    int32_t groupState = 0;  // 0 none, 1 domestic and personnel, 2 diplomacy, 3 military
-    int32_t orderCode = 0;   // the order whose general list is open
-    int32_t targetListOpen = 0, goodsListOpen = 0, amountOpen = 0;
-    int32_t commandCity = 0;  // city index + 1 whose menu was opened
-    int32_t listNeedsRedraw = 0;
-    // 1 when the chain was closed under a report: the key that clears the
-    // report goes on to the map as well.
-    int32_t keyPassesReport = 0;
-    int32_t pendingMapChoice = 0;  // 1 move, 2 scout, 3 transport, 4 expedition
-    int32_t amountPurpose = 0;
-    int32_t orderReportFlag = 0;
-    int32_t overviewShown = 0;  // the Home view is on screen
-    // What the open chain remembers between its steps.
-    int32_t goodsPurpose = 0;         // 1 award, 2 confiscate
-    int32_t rememberedPosition = -1;  // the first step's list position
-    int32_t rememberedHero = -1;      // the general chosen by the first step
-    int32_t mapChoiceHero = -1;       // the general whose map choice is pending
-    int32_t lastOrderPosition = -1;   // the position handed to the last order
-    int32_t lastOrderResult = 0;
-    int32_t lastAmount = -1;  // the last amount confirmed in the panel
-    int32_t transportGold = 0, transportFood = 0, transportSoldiers = 0;
-    // The expedition being gathered: leader and companions are general ids.
-    static constexpr int32_t kCompanionSlots = 9;
-    int32_t expeditionLeader = -1;
-    int32_t expeditionSlots[kCompanionSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int32_t expeditionCompanions = 0;
-    int32_t expeditionPicks = 0;
-    int32_t expeditionChosen = 0;
-    int32_t expeditionFood = 0;
-    int32_t foodBeforeExpedition = 0;
-
-    int32_t rulerPosition = 0;
-    int32_t period = 0;
-    int32_t playerCityCount = 0;
-    int32_t playerHeroCount = 0;
-    int32_t playerRuler = 0;  // the player's ruler: general id + 1
-
-    Menu escapeMenu, cityMenu, domesticMenu, diplomacyMenu, militaryMenu;
-    Head head;
-    Date date;
-    CityList cityList;
-    HeroList heroList;
-    GoodList goodList;
-    Country country;
-    TaskRecord tasks[kTaskCount];
-    int32_t taskCount = 0;
-    Operate operate;
-    Save save;
-
-    // Battle and war words, and the timer's.
-    int32_t battleRunning = 0;
-    int32_t saveScreenOpen = 0;
-    int32_t battleCounter = 0;
-    int32_t warDisplay = 0;
-    int32_t successorFlag = 0;
-    int32_t saveTicks = 0;
-    int32_t saveFailureTold = 0;  // 1: the player knows the real-time save fails
-
     // The battle (battle_handover): the hand-over from a war task of three
-    // entries, the defending commander, the map positions of the cities, the
-    // keys while a battle runs and the last result (-1 lost, -2 won).
-    Fight fight;
-    int32_t battleResult = 0;
+    // entries, the defending commander, the map positions of the cities and
+    // the keys while a battle runs.
     void SetFightHeroData(int32_t k);
     void SetFightHeroData2(int32_t k);
     int32_t GetClever(int32_t c);
@@ -243,9 +176,6 @@ public:
     // is side A, else the attacker. Empty when it opened, else why not.
     const char* TrialFight(int32_t attackerCity, int32_t defenderCity);
     void BattleKey(int32_t key);
-
-    // Ruler numbers by period and ruler position, from Res/emperorid.sdt.
-    int32_t emperorTable[kPeriodSlots][kRulerSlots] = {};
 
 private:
     void ClearScreenStates();
@@ -309,30 +239,17 @@ public:
     int32_t Refuse(const char* key);
     int32_t DomesticDone(int32_t actor, int32_t gain, int32_t value);
     int32_t Develop(int32_t position, int32_t City::*field, int32_t City::*ceiling, const char* fullNote);
-    const char* lastRefusal = nullptr;  // the note key of the last refusal
-    const char* lastNote = nullptr;     // the key of the last note shown
-    // The next live entry of the month's task list (words cleared, the type
-    // set), or nullptr when the list is full (logged).
-    TaskRecord* AppendTask(int32_t type);
-    // True when `entries` more entries fit in the month's task list.
-    bool TaskRoom(int32_t entries) const;
 
     // The month's task list, resolved once at the month end (task_run), and
-    // the event report that tells each outcome: kind is a task type (11 a
-    // computer ruler's surrender news), code the outcome, value a number or
-    // a general, hero the general whose portrait is shown.
+    // the event report that tells each outcome (the words as ComputerReports
+    // has them).
     void TaskListRun();
-    void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero);
+    void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) override;
 
     // The computer rulers' month (its own subsystem, computer_rulers.h) and
-    // the war report: code -1 announce, -2 our side wins without a battle,
-    // -3 we lose an undefended city, 0 the defender held, 1 the attacker
-    // won; rulers are general indices (-10 no defender).
+    // the war report (the words as ComputerReports has them).
     void ComputerStatic();
-    void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city);
-    ComputerMonth computerMonth;    // what the computer rulers did last month end
-    int32_t playerAttackLatch = 0;  // a war against the player is queued this month
-    int32_t successorFromWar = 0;   // the successor being chosen replaces a ruler lost in war
+    void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city) override;
 
     // The month's wars with the player (war_run, war_defence, war_aftermath).
     // One call of WarRun settles the wars in list order and starts at most
@@ -347,31 +264,6 @@ public:
     void BeCapatured(int32_t general, int32_t city);
     // The keys of the defender choice while it shows.
     void DefenceKey(int32_t key);
-    int32_t warSource = -1, warTarget = -1;  // city indices of the war being settled
-    int32_t pendingDefence = 0;              // the war entry whose defenders are chosen
-    int32_t defenceCancelled = 0;            // the player gave up the defence
-    int32_t defenceLeader = -1;
-    int32_t defenceRoster[kCompanionSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int32_t defencePicks = 0;   // generals picked so far
-    int32_t defenceChosen = 0;  // generals picked when the choice ended
-    int32_t defenceColumn = 0, defenceRow = 0;
-    // The aftermath's values: 1 a ruler was captured, 2 a ruler had nowhere
-    // to go, 3 the player has no city left; the generals captured and the
-    // player's generals killed, the last of each named in the news.
-    int32_t rulerFell = 0, capturedCount = 0, deathCount = 0;
-    int32_t lastCaptured = -1, lastDead = -1;
-    int32_t retreatMode = 0;  // a beaten attack on the player is falling back
-    int32_t gameLost = 0;     // the player has lost the campaign
-    // How each war of the month with the player ended, for the player's
-    // reports and the state dump.
-    struct WarOutcome {
-        int32_t entry = 0, source = -1, target = -1, attacker = -1, warType = 0;
-        const char* how = "";  // taken, own, battle, givenUp, cannotMarch
-        int32_t result = 0;    // -1 the player's side lost, -2 it won, 1 taken
-    };
-    static constexpr int32_t kWarOutcomes = 96;
-    WarOutcome warOutcomes[kWarOutcomes];
-    int32_t warOutcomeCount = 0;
     WarOutcome* NoteWar(int32_t entry, const char* how);
     // The month end's war part: true when it has to wait for a screen.
     bool WarScreenWaits() const;
@@ -394,10 +286,3 @@ private:
 
 // The period's portrait sheet: Res/Head/<stem>.sbp.
 const char* PortraitSheet(int32_t period);
-
-// The two play modes that the window menu switches as well (high attack
-// probability, real-time save). The shell connects its own flags here; until
-// then the campaign keeps its own.
-void ConnectPlayModes(int32_t* highAttackMode, int32_t* realTimeSave);
-int32_t& HighAttackMode();
-int32_t& RealTimeSave();

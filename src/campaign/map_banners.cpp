@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "banners.h"
+#include "campaign_records.h"
 #include "data/country.h"
 #include "data/map_cells.h"
-#include "game_map.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -64,7 +64,7 @@ void LegendText(const std::string& gbk, int x, int y, int pair) {
 
 }  // namespace
 
-BannerTable CampaignBanners(const GameMap& map) {
+BannerTable CampaignBanners(const CampaignRecords& map) {
     BannerInput in;
     if (map.period >= 0 && map.period < kPeriodSlots) {
         const Opening& o = OpeningOf(map.period);
@@ -79,7 +79,7 @@ BannerTable CampaignBanners(const GameMap& map) {
     return AssignBanners(in);
 }
 
-void DrawOverviewFlags(const GameMap& map, const BannerTable& banners) {
+void DrawOverviewFlags(const CampaignRecords& map, const BannerTable& banners) {
     const CityCells cells = ReadCityCells();
     const double cw = (kWayW - 2 * kWayMarginX) / kMapColumns, ch = (kWayH - kWayTop - kWayBottom) / kMapRows;
     for (int32_t i = 0; i < cells.count; ++i) {
@@ -93,7 +93,7 @@ void DrawOverviewFlags(const GameMap& map, const BannerTable& banners) {
     }
 }
 
-void DrawBannerLegend(const GameMap& map, const BannerTable& banners) {
+void DrawBannerLegend(const CampaignRecords& map, const BannerTable& banners) {
     LogBegin("GameMap::DrawBannerLegend");
     // Rulers holding cities, with their counts, in banner order.
     std::map<int32_t, int32_t> held;

@@ -87,10 +87,10 @@ int32_t GameMap::Order_Search(int32_t position) {
     return DomesticDone(actor, 0, 0);
 }
 
-bool GameMap::TaskRoom(int32_t entries) const { return taskCount >= 0 && taskCount + entries < kTaskCount; }
+bool CampaignRecords::TaskRoom(int32_t entries) const { return taskCount >= 0 && taskCount + entries < kTaskCount; }
 
-TaskRecord* GameMap::AppendTask(int32_t type) {
-    LogBegin("GameMap::AppendTask", type);
+TaskRecord* CampaignRecords::AppendTask(int32_t type) {
+    LogBegin("CampaignRecords::AppendTask", type);
     // Entry 0 is never used: the count is raised first.
     if (!OverflowCheck("orders_domestic", __LINE__, kTaskCount, taskCount + 1) || taskCount < 0) return nullptr;
     TaskRecord& t = tasks[++taskCount];

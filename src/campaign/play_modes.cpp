@@ -1,4 +1,4 @@
-#include "game_map.h"
+#include "play_modes.h"
 
 namespace {
 int32_t g_ownHighAttack = 0;

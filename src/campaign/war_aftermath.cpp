@@ -8,6 +8,7 @@
 
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "game_map.h"
 #include "toolkit/app_control.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -211,7 +212,7 @@ void GameMap::CaptiveNews() {
 void GameMap::RulerFallsInWar(int32_t number) {
     if (number < 1 || number >= kHeroCount || number == playerRuler) return;
     if (rulerFell != kRulerCaptured && rulerFell != kNowhereToGo) return;
-    ComputerRulers rulers(*this);
+    ComputerRulers rulers(*this, *this);
     FallenNews(*this, number - 1);
     if (rulerFell == kRulerCaptured && rulers.Heir(number) >= 0) {
         rulers.Succeed(number, true);

@@ -7,6 +7,7 @@
 
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
@@ -26,16 +27,16 @@ int32_t Wisest(const HeroRecord* heroes, const int32_t* ids, int32_t count) {
 }
 }  // namespace
 
-void DropGoods(GameMap& map, int32_t general, int32_t city) {
+void DropGoods(CampaignRecords& records, int32_t general, int32_t city) {
     LogBegin("DropGoods", general);
     if (!OverflowCheck("war_aftermath_auto", __LINE__, kHeroCount, general)) return;
-    HeroRecord& g = map.heroList.heroes[general];
+    HeroRecord& g = records.heroList.heroes[general];
     for (int32_t* slot : {&g.goods1, &g.goods2}) {
         const int32_t n = *slot;
         if (n == 0) continue;
         *slot = 0;
         if (!OverflowCheck("war_aftermath_auto", __LINE__, kGoodsCount, n - 1)) continue;
-        GoodsRecord& item = map.goodList.goods[n - 1];
+        GoodsRecord& item = records.goodList.goods[n - 1];
         g.force = std::max(g.force - item.forceBonus, 0);
         g.intellect = std::max(g.intellect - item.intellectBonus, 0);
         g.horseBonus = std::max(g.horseBonus - item.horseBonus, 0);

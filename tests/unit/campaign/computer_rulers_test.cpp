@@ -2,7 +2,9 @@
 // road: the care of their cities, the tactics' edge cases, the war queued
 // against the player, the automatic battle and its aftermath.
 #include <cstring>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "campaign/computer_rulers.h"
 #include "campaign_fixture.h"
@@ -52,7 +54,7 @@ protected:
         for (int32_t h : men) Place(h, ruler, city, soldiers);
         Own(city, ruler);
     }
-    ComputerRulers Turn() { return ComputerRulers(Map()); }
+    ComputerRulers Turn() { return ComputerRulers(Map(), Map()); }
     // One city's tactic and deeds at the last turn.
     struct CityTurn {
         int32_t tactic;
@@ -255,6 +257,50 @@ TEST_F(ComputerRulersTest, IntrigueAlwaysFindsATarget) {
         Own(1, 2), Own(3, 0);
     }
     EXPECT_GT(schemes, 50);
+}
+
+// Notes what the turn would tell the player, in place of the map's reports.
+struct NotedReports : ComputerReports {
+    struct War {
+        int32_t code, attacker, defender, city;
+    };
+    std::vector<War> wars;
+    int32_t events = 0;
+    void ShowItAfter(int32_t, int32_t, int32_t, int32_t) override { ++events; }
+    void ShowItAfterWar(int32_t code, int32_t attacker, int32_t defender, int32_t city) override {
+        wars.push_back({code, attacker, defender, city});
+    }
+};
+
+TEST_F(ComputerRulersTest, AWarBetweenHousesNeedsOnlyTheRecordsAndIsReportedOnce) {
+    HighAttackMode() = 1;
+    uint32_t seed = 1;
+    for (; seed <= 50; ++seed) {
+        World();
+        Own(0, 20), Hero(19).ruler = 20;  // the first city is a computer house's
+        House(1, {1, 5, 6, 7}, 3000);
+        // A copy of the records alone: the map plays no part in the turn.
+        auto records = std::make_unique<CampaignRecords>(static_cast<const CampaignRecords&>(Map()));
+        NotedReports reports;
+        SeedGameRand(seed);
+        ComputerRulers(*records, reports).ComputerTacticArmament(1);
+        if (records->computerMonth.warCount == 0) {
+            EXPECT_TRUE(reports.wars.empty());
+            continue;
+        }
+        ASSERT_EQ(records->computerMonth.warCount, 1);
+        const ComputerWar& w = records->computerMonth.wars[0];
+        ASSERT_EQ(reports.wars.size(), 1u);
+        EXPECT_EQ(reports.wars[0].code, w.result);
+        EXPECT_EQ(reports.wars[0].attacker, 1);
+        EXPECT_EQ(reports.wars[0].defender, 19);
+        EXPECT_EQ(reports.wars[0].city, 0);
+        EXPECT_EQ(records->cityList.cities[0].owner, w.result == 1 ? 2 : 20);
+        EXPECT_EQ(Map().computerMonth.warCount, 0) << "the map's own records are untouched";
+        EXPECT_EQ(CityAt(0).owner, 20);
+        break;
+    }
+    EXPECT_LE(seed, 50u) << "no seed started a war";
 }
 
 TEST_F(ComputerRulersTest, EnemyCityFollowsTheRoadsAndTheArmies) {
