@@ -28,7 +28,12 @@ constexpr TacticOdds kOdds[5] = {{70, 80}, {60, 70}, {50, 70}, {30, 40}, {15, 20
 bool ServingNumber(int32_t ruler) { return ruler >= 1 && ruler < kHeroCount; }
 }  // namespace
 
-ComputerRulers::ComputerRulers(GameMap& map) : m_(map), heroes_(map.heroList.heroes), cities_(map.cityList.cities) {}
+ComputerRulers::ComputerRulers(GameMap& map)
+    : rulerFell(map.rulerFell),
+      capturedCount(map.capturedCount),
+      m_(map),
+      heroes_(map.heroList.heroes),
+      cities_(map.cityList.cities) {}
 
 void GameMap::ComputerStatic() { ComputerRulers(*this).ComputerStatic(); }
 

@@ -56,8 +56,11 @@ public:
     void EndHouse(int32_t number);
     int32_t Heir(int32_t number) const;
 
-    int32_t rulerFell = 0;      // 1 a ruler was captured, 2 a ruler had nowhere to go
-    int32_t capturedCount = 0;  // generals captured in this aftermath
+    // The aftermath's fallen ruler and its count of captives are the
+    // campaign's own (GameMap::rulerFell, capturedCount): one record of
+    // them, whichever aftermath is being settled.
+    int32_t& rulerFell;
+    int32_t& capturedCount;
 
 private:
     bool StandsIn(int32_t h, int32_t c) const;

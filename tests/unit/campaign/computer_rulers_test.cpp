@@ -305,6 +305,7 @@ TEST_F(ComputerRulersTest, ADefenderWithNowhereToGoIsTakenAndHisHouseEnds) {
     EXPECT_EQ(CityAt(1).owner, 7);
     EXPECT_EQ(CityAt(1).prefect, 8) << "the wisest of the victors governs";
     EXPECT_EQ(turn.rulerFell, 2) << "his realm is reported finished";
+    EXPECT_EQ(Map().rulerFell, 2) << "in the campaign's one record of it";
     EXPECT_EQ(turn.capturedCount, 0);
 }
 
