@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                 scratch->playerAttackLatch = 0;
                 const uint32_t state = GameRandState();
                 const auto s0 = std::chrono::steady_clock::now();
-                ComputerRulers(*scratch, *scratch).ComputerStatic();
+                ComputerRulers(*scratch, *scratch, *scratch).ComputerStatic();
                 const double turnMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
                 turn.total += turnMs, turn.worst = std::max(turn.worst, turnMs);

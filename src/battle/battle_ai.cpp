@@ -67,22 +67,14 @@ int32_t Fight::AISkillEnable() {
 void Fight::AICountAtHurt() {
     LogBegin("Fight::AICountAtHurt", aiTarget);
     if (!OverflowCheck("battle_ai", __LINE__, kSideSlots, aiTarget)) return;
-    ComputeAtDf(otherUnit);
-    ComputeAtDf(aiTarget);
-    FightHero& a = units[otherUnit];
-    FightHero& d = units[aiTarget];
-    int32_t damage = AttackDamage(a, d);
-    if (damage > d.soldiers) damage = d.soldiers > 0 ? d.soldiers : 0;
-    d.soldiers -= damage;
-    LowerSideTotal(aiTarget, damage);
-    const int32_t exp = GetExpOf(damage, a, d);
-    a.experience += exp;
-    AIShowArrowAt(aiTarget);
-    int32_t top = 0, left = 0;
-    SceneView(aiTarget, top, left);
-    ShowHurtOf(otherUnit, aiTarget, damage, exp, d.row - top, d.col - left);
-    if (d.soldiers <= 0) Defeat(aiTarget);
-    CheckLevelUp(otherUnit);
+    // The computer's blow is shown where its target stands, under an arrow.
+    Strike(otherUnit, aiTarget, [this](int32_t damage, int32_t exp) {
+        AIShowArrowAt(aiTarget);
+        int32_t top = 0, left = 0;
+        SceneView(aiTarget, top, left);
+        const FightHero& d = units[aiTarget];
+        ShowHurtOf(otherUnit, aiTarget, damage, exp, d.row - top, d.col - left);
+    });
 }
 
 void Fight::AICountSkillHurt(int32_t s) {

@@ -176,22 +176,26 @@ void Fight::LowerSideTotal(int32_t target, int32_t amount) {
     total -= amount;
 }
 
-void Fight::CountAtkHurt() {
-    LogBegin("Fight::CountAtkHurt", otherUnit);
-    ComputeAtDf(actingUnit);
-    ComputeAtDf(otherUnit);
-    FightHero& a = units[actingUnit];
-    FightHero& d = units[otherUnit];
+void Fight::Strike(int32_t attacker, int32_t defender, const std::function<void(int32_t, int32_t)>& show) {
+    ComputeAtDf(attacker);
+    ComputeAtDf(defender);
+    FightHero& a = units[attacker];
+    FightHero& d = units[defender];
     int32_t damage = AttackDamage(a, d);
     // Nobody loses more soldiers than he has.
     if (damage > d.soldiers) damage = d.soldiers > 0 ? d.soldiers : 0;
     d.soldiers -= damage;
-    LowerSideTotal(otherUnit, damage);
-    const int32_t exp = GetExp(damage);
+    LowerSideTotal(defender, damage);
+    const int32_t exp = GetExpOf(damage, a, d);
     a.experience += exp;
-    ShowHurt(damage, exp);
-    if (d.soldiers <= 0) Defeat(otherUnit);
-    CheckLevelUp(actingUnit);
+    show(damage, exp);
+    if (d.soldiers <= 0) Defeat(defender);
+    CheckLevelUp(attacker);
+}
+
+void Fight::CountAtkHurt() {
+    LogBegin("Fight::CountAtkHurt", otherUnit);
+    Strike(actingUnit, otherUnit, [this](int32_t damage, int32_t exp) { ShowHurt(damage, exp); });
 }
 
 void Fight::Defeat(int32_t slot) {

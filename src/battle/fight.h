@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "fight_hero.h"
 #include "fightmap.h"
@@ -269,6 +270,11 @@ private:
     void Defeat(int32_t slot);
     int32_t SuccessRoll();
     void LowerSideTotal(int32_t target, int32_t amount);
+    // One attack of slot attacker on slot defender, the player's or the
+    // computer's: the damage and the experience it earns are settled, then
+    // handed to show, then a beaten defender leaves the field and the
+    // attacker may rise a level.
+    void Strike(int32_t attacker, int32_t defender, const std::function<void(int32_t damage, int32_t exp)>& show);
     int32_t KindAt(int32_t row, int32_t col) const;
     int32_t TileAt(int32_t row, int32_t col) const;
 };

@@ -29,10 +29,15 @@ constexpr TacticOdds kOdds[5] = {{70, 80}, {60, 70}, {50, 70}, {30, 40}, {15, 20
 bool ServingNumber(int32_t ruler) { return ruler >= 1 && ruler < kHeroCount; }
 }  // namespace
 
-ComputerRulers::ComputerRulers(CampaignRecords& records, ComputerReports& reports)
-    : m_(records), reports_(reports), heroes_(records.heroList.heroes), cities_(records.cityList.cities) {}
+ComputerRulers::ComputerRulers(CampaignRecords& records, ComputerReports& reports, AftermathTally& tally)
+    : rulerFell(tally.rulerFell),
+      capturedCount(tally.capturedCount),
+      m_(records),
+      reports_(reports),
+      heroes_(records.heroList.heroes),
+      cities_(records.cityList.cities) {}
 
-void GameMap::ComputerStatic() { ComputerRulers(*this, *this).ComputerStatic(); }
+void GameMap::ComputerStatic() { ComputerRulers(*this, *this, *this).ComputerStatic(); }
 
 bool ComputerRulers::ComputerServant(int32_t h) const {
     if (h < 0 || h >= kHeroCount) return false;

@@ -14,12 +14,16 @@
 
 #include <cstdint>
 
+#include "aftermath_tally.h"
 #include "campaign_records.h"
 #include "computer_reports.h"
 
 class ComputerRulers {
 public:
-    ComputerRulers(CampaignRecords& records, ComputerReports& reports);
+    // The turn works on the records, reports through `reports`, and keeps
+    // the aftermath's fallen ruler and captives in `tally` (the campaign's
+    // own, so both kinds of aftermath write one record).
+    ComputerRulers(CampaignRecords& records, ComputerReports& reports, AftermathTally& tally);
 
     // The whole turn, once a month.
     void ComputerStatic();
@@ -58,8 +62,9 @@ public:
     void EndHouse(int32_t number);
     int32_t Heir(int32_t number) const;
 
-    int32_t rulerFell = 0;      // 1 a ruler was captured, 2 a ruler had nowhere to go
-    int32_t capturedCount = 0;  // generals captured in this aftermath
+    // The tally's two values, under the names the aftermath code uses.
+    int32_t& rulerFell;
+    int32_t& capturedCount;
 
 private:
     bool StandsIn(int32_t h, int32_t c) const;

@@ -5,6 +5,7 @@
 
 #include "computer_rulers.h"
 #include "play_modes.h"
+#include "search.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 
@@ -44,51 +45,12 @@ void ComputerRulers::ComputerTacticInterior(int32_t c) {
 }
 
 void ComputerRulers::Search(int32_t h, int32_t c, ComputerDeed& deed) {
-    City& city = cities_[c];
-    const int32_t wits = heroes_[h].intellect;
-    const int32_t s = GameRand() % 4;
-    if (s == 2 || s == 3) {
-        // A general of no wits at all still brings a little.
-        const int32_t amount = GameRand() % (2 * std::max(wits, 1)) + 10;
-        (s == 2 ? city.gold : city.food) += amount;
-        deed.what = s == 2 ? "searchGold" : "searchFood";
-        deed.target = amount;
-        deed.success = 1;
-        return;
-    }
-    if (s != 1) return;
-    const int32_t t = GameRand() % 150;
-    if (t >= wits) return;
-    if (t % 2 == 0) {
-        deed.what = "searchPerson";
-        int32_t found[kHeroCount];
-        int32_t count = 0;
-        for (int32_t p = 0; p < kHeroCount; ++p)
-            if (heroes_[p].id >= 0 && heroes_[p].ruler == 0 && heroes_[p].city == c + 1) found[count++] = p;
-        if (count == 0) return;
-        const int32_t p = found[GameRand() % count];
-        HeroRecord& man = heroes_[p];
-        deed.target = p;
-        const bool joins = man.destinedRecruiter == h + 1 || (man.destinedRecruiter == 0 && GameRand() % 110 < wits);
-        if (!joins) return;
-        man.ruler = city.owner;
-        man.loyalty = GameRand() % 30 + 70;
-        deed.success = 1;
-        return;
-    }
-    deed.what = "searchTreasure";
-    int32_t found[kGoodsCount];
-    int32_t count = 0;
-    for (int32_t g = 0; g < kGoodsCount; ++g)
-        if (m_.goodList.goods[g].city == c + 1 && m_.goodList.goods[g].present == 0) found[count++] = g;
-    if (count == 0) return;
-    const int32_t g = found[GameRand() % count];
-    GoodsRecord& item = m_.goodList.goods[g];
-    deed.target = g;
-    if (item.destinedFinder == h + 1 || (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
-        item.present = 1;  // it now lies in the city, held by nobody
-        deed.success = 1;
-    }
+    // The deed's names by what the search turned to.
+    static const char* const kDeedOf[] = {"search", "searchPerson", "searchTreasure", "searchGold", "searchFood"};
+    const SearchOutcome found = SearchCity(heroes_, cities_, m_.goodList.goods, h, c);
+    deed.what = kDeedOf[found.turn];
+    deed.target = found.target;
+    deed.success = found.gained ? 1 : 0;
 }
 
 void ComputerRulers::ComputerTacticHarmonize(int32_t c) {

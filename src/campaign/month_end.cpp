@@ -157,7 +157,7 @@ void GameMap::DoEndEvent() {
     taskCount = 0;
     HeroUpdate();
     // A computer ruler who died of age leaves his house to his heir.
-    ComputerRulers(*this, *this).SettleHouses();
+    ComputerRulers(*this, *this, *this).SettleHouses();
     CityUpdate();
     GetCityState();
     IsWinOrLose();

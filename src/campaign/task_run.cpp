@@ -7,6 +7,7 @@
 
 #include "data/chronicle.h"
 #include "game_map.h"
+#include "search.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
@@ -55,6 +56,30 @@ void OneSpeechOf(int first, int choices) {
 
 std::string Number(int32_t n) { return std::to_string(n); }
 
+// The report's code and value for what a search turned up: a man who
+// joined (value his index), who refused (minus his index) or who waits for
+// another (kHeardOf), a treasure taken up, the gold or food brought in.
+void SearchReport(const SearchOutcome& found, int32_t& code, int32_t& value) {
+    switch (found.turn) {
+        case SearchOutcome::kGold:
+        case SearchOutcome::kFood:
+            code = found.turn == SearchOutcome::kGold ? kGold : kFood;
+            value = found.target;
+            break;
+        case SearchOutcome::kPerson:
+            if (found.target < 0) break;
+            code = found.promised ? kHeardOf : kPerson;
+            value = found.gained || found.promised ? found.target : -found.target;
+            break;
+        case SearchOutcome::kTreasure:
+            if (!found.gained) break;
+            code = kTreasure;
+            value = found.target;
+            break;
+        default: break;
+    }
+}
+
 bool ValidHero(int32_t i) { return OverflowCheck("task_run", __LINE__, kHeroCount, i); }
 bool ValidCity(int32_t i) { return OverflowCheck("task_run", __LINE__, kCityCount, i); }
 }  // namespace
@@ -71,68 +96,8 @@ void GameMap::TaskListRun() {
             case kSearch: {
                 const int32_t h = w[2], c = w[1];
                 if (!ValidHero(h) || !ValidCity(c)) break;
-                const int32_t wits = heroes[h].intellect;
                 int32_t code = kNothing, value = 0;
-                const int32_t s = GameRand() % 4;
-                if (s == 1) {
-                    const int32_t t = GameRand() % 150;
-                    if (t >= wits) {
-                        // nothing turns up
-                    } else if (t % 2 == 0) {
-                        int32_t found[kHeroCount];
-                        int32_t count = 0;
-                        for (int32_t p = 0; p < kHeroCount; ++p)
-                            if (heroes[p].id >= 0 && heroes[p].ruler == 0 && heroes[p].city == c + 1)
-                                found[count++] = p;
-                        if (count > 0) {
-                            const int32_t p = found[GameRand() % count];
-                            HeroRecord& man = heroes[p];
-                            bool joins = false;
-                            if (man.destinedRecruiter == h + 1) {
-                                joins = true;
-                            } else if (man.destinedRecruiter != 0) {
-                                code = kHeardOf;
-                                value = p;
-                            } else if (GameRand() % 110 < wits) {
-                                joins = true;
-                            } else {
-                                code = kPerson;
-                                value = -p;
-                            }
-                            if (joins) {
-                                man.ruler = cities[c].owner;
-                                man.loyalty = GameRand() % 30 + 70;
-                                code = kPerson;
-                                value = p;
-                            }
-                        }
-                    } else {
-                        int32_t found[kGoodsCount];
-                        int32_t count = 0;
-                        for (int32_t g = 0; g < kGoodsCount; ++g)
-                            if (goodList.goods[g].city == c + 1 && goodList.goods[g].present == 0) found[count++] = g;
-                        if (count > 0) {
-                            const int32_t g = found[GameRand() % count];
-                            GoodsRecord& item = goodList.goods[g];
-                            if (item.destinedFinder == h + 1 || (item.destinedFinder == 0 && GameRand() % 110 < wits)) {
-                                item.present = 1;  // now listed in the city, held by nobody
-                                code = kTreasure;
-                                value = g;
-                            }
-                        }
-                    }
-                } else if (s == 2 || s == 3) {
-                    // A general of no wits at all still brings a little.
-                    const int32_t base = wits > 0 ? wits : 1;
-                    value = GameRand() % (2 * base) + 10;
-                    if (s == 2) {
-                        cities[c].gold += value;
-                        code = kGold;
-                    } else {
-                        cities[c].food += value;
-                        code = kFood;
-                    }
-                }
+                SearchReport(SearchCity(heroes, cities, goodList.goods, h, c), code, value);
                 ShowItAfter(kSearch, code, value, h);
                 break;
             }

@@ -212,7 +212,7 @@ void GameMap::CaptiveNews() {
 void GameMap::RulerFallsInWar(int32_t number) {
     if (number < 1 || number >= kHeroCount || number == playerRuler) return;
     if (rulerFell != kRulerCaptured && rulerFell != kNowhereToGo) return;
-    ComputerRulers rulers(*this, *this);
+    ComputerRulers rulers(*this, *this, *this);
     FallenNews(*this, number - 1);
     if (rulerFell == kRulerCaptured && rulers.Heir(number) >= 0) {
         rulers.Succeed(number, true);

@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
+#include "aftermath_tally.h"
 #include "battle/fight.h"
 #include "order_chain.h"
 
-struct WarState {
+struct WarState : public AftermathTally {
     // Battle and war words, and the timer's.
     int32_t battleRunning = 0;
     int32_t battleCounter = 0;
@@ -30,10 +31,10 @@ struct WarState {
     int32_t defencePicks = 0;   // generals picked so far
     int32_t defenceChosen = 0;  // generals picked when the choice ended
     int32_t defenceColumn = 0, defenceRow = 0;
-    // The aftermath's values: 1 a ruler was captured, 2 a ruler had nowhere
-    // to go, 3 the player has no city left; the generals captured and the
-    // player's generals killed, the last of each named in the news.
-    int32_t rulerFell = 0, capturedCount = 0, deathCount = 0;
+    // The aftermath's fallen ruler and captives are in AftermathTally; the
+    // player's generals killed, and the last captured and killed named in
+    // the news.
+    int32_t deathCount = 0;
     int32_t lastCaptured = -1, lastDead = -1;
     int32_t retreatMode = 0;  // a beaten attack on the player is falling back
     int32_t gameLost = 0;     // the player has lost the campaign

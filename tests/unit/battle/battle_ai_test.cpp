@@ -146,6 +146,51 @@ TEST_F(BattleAITest, ExpectedBlowUsesWholeNumberDivision) {
     EXPECT_EQ(a.soldiers, 800 - (150 + 10));
 }
 
+// The player's attack and the computer's are one rule: the same two units
+// end the same way whichever of them orders the blow.
+TEST_F(BattleAITest, ThePlayersBlowAndTheComputersEndAlike) {
+    struct Case {
+        const char* what;
+        int32_t attackers, defenders, experience, force;
+        double arms;
+        bool ended;     // the defender leaves the field
+        int32_t level;  // the attacker's level after the blow
+    };
+    const Case cases[] = {
+        {"a plain blow", 800, 800, 0, 50, 1.0, false, 1},
+        {"a blow that ends the defender", 800, 30, 0, 50, 1.0, true, 1},
+        {"a blow that raises a level", 800, 800, 97, 50, 1.0, false, 2},
+        {"a weak arm against strong arms", 1600, 900, 40, 140, 0.4, false, 1},
+    };
+    struct End {
+        int32_t soldiers, status, sideTotal, experience, level;
+        bool operator==(const End&) const = default;
+    };
+    for (const Case& c : cases) {
+        End ends[2];
+        for (int32_t who = 0; who < 2; ++who) {
+            SetUp();
+            FightHero& d = Place(0, 10, 11, c.defenders);
+            FightHero& a = Place(kSideB, 10, 10, c.attackers, 1);
+            a.experience = c.experience, a.force = c.force;
+            f->armsFactor[1][0] = c.arms;
+            f->soldiersA = c.defenders;
+            if (who == 0) {
+                f->actingUnit = kSideB, f->otherUnit = 0;
+                f->CountAtkHurt();
+            } else {
+                f->otherUnit = kSideB, f->aiTarget = 0;
+                f->AICountAtHurt();
+            }
+            ends[who] = End{d.soldiers, d.status, f->soldiersA, a.experience, a.level};
+        }
+        EXPECT_TRUE(ends[0] == ends[1]) << c.what;
+        EXPECT_LT(ends[0].soldiers, c.defenders) << c.what;
+        EXPECT_EQ(ends[0].status == kDefeated, c.ended) << c.what;
+        EXPECT_EQ(ends[0].level, c.level) << c.what;
+    }
+}
+
 TEST_F(BattleAITest, TheTargetIsTheLeaderElseTheHardestBlowElseTheFirst) {
     struct Case {
         int32_t soldiers1, soldiers2;

@@ -54,7 +54,7 @@ protected:
         for (int32_t h : men) Place(h, ruler, city, soldiers);
         Own(city, ruler);
     }
-    ComputerRulers Turn() { return ComputerRulers(Map(), Map()); }
+    ComputerRulers Turn() { return ComputerRulers(Map(), Map(), Map()); }
     // One city's tactic and deeds at the last turn.
     struct CityTurn {
         int32_t tactic;
@@ -282,8 +282,9 @@ TEST_F(ComputerRulersTest, AWarBetweenHousesNeedsOnlyTheRecordsAndIsReportedOnce
         // A copy of the records alone: the map plays no part in the turn.
         auto records = std::make_unique<CampaignRecords>(static_cast<const CampaignRecords&>(Map()));
         NotedReports reports;
+        AftermathTally tally;
         SeedGameRand(seed);
-        ComputerRulers(*records, reports).ComputerTacticArmament(1);
+        ComputerRulers(*records, reports, tally).ComputerTacticArmament(1);
         if (records->computerMonth.warCount == 0) {
             EXPECT_TRUE(reports.wars.empty());
             continue;
@@ -351,6 +352,7 @@ TEST_F(ComputerRulersTest, ADefenderWithNowhereToGoIsTakenAndHisHouseEnds) {
     EXPECT_EQ(CityAt(1).owner, 7);
     EXPECT_EQ(CityAt(1).prefect, 8) << "the wisest of the victors governs";
     EXPECT_EQ(turn.rulerFell, 2) << "his realm is reported finished";
+    EXPECT_EQ(Map().rulerFell, 2) << "in the campaign's one record of it";
     EXPECT_EQ(turn.capturedCount, 0);
 }
 

@@ -1,9 +1,13 @@
 // The month's task run over a real campaign: each kind of queued task with
 // its outcome, the search's rolls with a seeded generator, and where the
 // run stops or passes entries over.
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "campaign/computer_rulers.h"
 #include "campaign_fixture.h"
 #include "toolkit/random.h"
 #include "toolkit/string_table.h"
@@ -156,6 +160,65 @@ TEST_F(TaskRunTest, SearchForATreasure) {
     const City before = CityAt(home);
     map->TaskListRun();
     EXPECT_EQ(CityAt(home).gold, before.gold);
+}
+
+// The player's search at the month end and a computer general's search in
+// his turn are one rule: from the same draws they find the same man, the
+// same treasure, the same gold or food, and change the records alike.
+TEST_F(TaskRunTest, ThePlayersAndTheComputersSearchesFindAlike) {
+    const int32_t man = FreeMan();
+    ASSERT_GE(man, 0);
+    Hero(man).destinedRecruiter = 0;
+    GoodsRecord& treasure = map->goodList.goods[7];
+    treasure.city = home + 1, treasure.present = 0, treasure.holder = 0, treasure.destinedFinder = 0;
+    // Wits where every turn of the search can go either way.
+    Hero(searcher).intellect = 60;
+    Search();
+    const int32_t computerLord = map->playerRuler == 1 ? 2 : 1;
+    std::vector<HeroRecord> heroes(std::begin(map->heroList.heroes), std::end(map->heroList.heroes));
+    std::vector<City> cities(std::begin(map->cityList.cities), std::end(map->cityList.cities));
+    const GoodsRecord keptTreasure = treasure;
+    auto restore = [&] {
+        std::copy(heroes.begin(), heroes.end(), map->heroList.heroes);
+        std::copy(cities.begin(), cities.end(), map->cityList.cities);
+        treasure = keptTreasure;
+        map->computerMonth.Clear();
+    };
+    struct Records {
+        int32_t ruler, loyalty, present, gold, food;
+        bool operator==(const Records&) const = default;
+    };
+    auto records = [&] {
+        return Records{Hero(man).ruler, Hero(man).loyalty, treasure.present, CityAt(home).gold, CityAt(home).food};
+    };
+    std::set<std::string> seen;
+    for (uint32_t seed = 1; seed < 400; ++seed) {
+        // The computer's general searches when his first draw says so; the
+        // player's search starts one draw later to stand level with his.
+        SeedGameRand(seed);
+        if (GameRand() % 5 != 2) continue;
+        restore();
+        SeedGameRand(seed);
+        GameRand();
+        map->TaskListRun();
+        const Records player = records();
+
+        restore();
+        Hero(searcher).ruler = computerLord;
+        SeedGameRand(seed);
+        ComputerRulers(*map, *map, *map).ComputerTacticInterior(home);
+        Hero(searcher).ruler = heroes[searcher].ruler;
+        const Records computer = records();
+        EXPECT_TRUE(player == computer) << "seed " << seed;
+
+        ASSERT_EQ(map->computerMonth.deedCount, 1);
+        const ComputerDeed& deed = map->computerMonth.deeds[0];
+        seen.insert(std::string(deed.what) + (deed.success ? "+" : "-"));
+    }
+    // Every way a search can end was met on the way.
+    const std::set<std::string> all = {"search-",       "searchGold+",     "searchFood+",    "searchPerson+",
+                                       "searchPerson-", "searchTreasure+", "searchTreasure-"};
+    EXPECT_EQ(seen, all);
 }
 
 TEST_F(TaskRunTest, PersuasionsTransportAndPlunder) {
