@@ -61,10 +61,9 @@ public:
     int32_t KeyDown(int32_t key);
     void TimerTick();
 
-    // The order of `orderCode` for the entry at this position of the open
-    // list: 0 done, -1 refused (a note is shown), -2 close the list, 1 open
-    // the second general list, 2 the goods list, 3 the amount panel, 4 pick
-    // another general for the expedition, 5 the expedition's picks are done.
+    // The order of `orderCode` (data/order_codes.h) for the entry at this
+    // position of the open list; what it answers the chain is one of the
+    // order results of order_results.h.
     int32_t GetOrder(int32_t listPosition);
     // The report of the current order, over the map, with the acting
     // general's portrait; a = -1 reports a choice made on the map.
@@ -96,9 +95,10 @@ public:
     int32_t Order_Plunder(int32_t position);
     int32_t Order_Expedition(int32_t position);
 
-    // What the amount panel's confirmed amount does, by its purpose; the
-    // answer tells the chain what follows: 3 another panel is open, 0 back
-    // to the general list, -2 close everything.
+    // What the amount panel's confirmed amount does, by its purpose
+    // (amount_purposes.h); the answer tells the chain what follows:
+    // kOpenAmount another panel is open, kDone back to the general list,
+    // kClose close everything.
     int32_t AmountChosen(int32_t purpose, int32_t amount);
     // The target cell confirmed on the map for a pending choice.
     void MoveTargetChosen(int32_t where);
@@ -151,7 +151,7 @@ public:
     // 1 when the chain was closed under a report: the key that clears the
     // report goes on to the map as well.
     int32_t keyPassesReport = 0;
-    int32_t pendingMapChoice = 0;  // 1 move, 2 scout, 3 transport, 4 expedition
+    int32_t pendingMapChoice = 0;  // kNoMapChoice or the order waiting for its city (map_choices.h)
     int32_t amountPurpose = 0;
     int32_t orderReportFlag = 0;
     int32_t overviewShown = 0;  // the Home view is on screen
@@ -295,16 +295,17 @@ public:
     bool TaskRoom(int32_t entries) const;
 
     // The month's task list, resolved once at the month end (task_run), and
-    // the event report that tells each outcome: kind is a task type (11 a
-    // computer ruler's surrender news), code the outcome, value a number or
-    // a general, hero the general whose portrait is shown.
+    // the event report that tells each outcome: kind is a task type or
+    // kRulerSurrenderNews (data/tasks.h), code the outcome, value a number
+    // or a general, hero the general whose portrait is shown.
     void TaskListRun();
     void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero);
 
     // The computer rulers' month (its own subsystem, computer_rulers.h) and
-    // the war report: code -1 announce, -2 our side wins without a battle,
-    // -3 we lose an undefended city, 0 the defender held, 1 the attacker
-    // won; rulers are general indices (-10 no defender).
+    // the war report: code kToFight announces the march, kMarchIn our side
+    // wins without a battle, kLostUndefended we lose an undefended city,
+    // kDefenderHeld and kAttackerWon tell a battle's winner; rulers are
+    // general indices (kNoDefender). The codes are in war_states.h.
     void ComputerStatic();
     void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city);
     ComputerMonth computerMonth;    // what the computer rulers did last month end
@@ -315,8 +316,8 @@ public:
     // One call of WarRun settles the wars in list order and starts at most
     // one battle or the player's choice of defenders.
     void WarRun();
-    // An army takes a city nobody defends: mode 1 the player's, 2 a
-    // computer ruler's; cities are indices, task the war's first entry.
+    // An army takes a city nobody defends: mode kPlayersArmy or
+    // kComputersArmy; cities are indices, task the war's first entry.
     void AfterWar_SpaceCity(int32_t mode, int32_t sourceCity, int32_t city, int32_t task);
     // After a fought battle: result -1 the player's side lost, -2 it won.
     void AfterWar(int32_t result, int32_t sourceCity, int32_t targetCity);
@@ -332,9 +333,9 @@ public:
     int32_t defencePicks = 0;   // generals picked so far
     int32_t defenceChosen = 0;  // generals picked when the choice ended
     int32_t defenceColumn = 0, defenceRow = 0;
-    // The aftermath's values: 1 a ruler was captured, 2 a ruler had nowhere
-    // to go, 3 the player has no city left; the generals captured and the
-    // player's generals killed, the last of each named in the news.
+    // The aftermath's values: what became of a ruler (kRulerCaptured,
+    // kNowhereToGo, kNoCityLeft of war_states.h); the generals captured and
+    // the player's generals killed, the last of each named in the news.
     int32_t rulerFell = 0, capturedCount = 0, deathCount = 0;
     int32_t lastCaptured = -1, lastDead = -1;
     int32_t retreatMode = 0;  // a beaten attack on the player is falling back

@@ -1,5 +1,6 @@
 #include "mouse.h"
 
+#include "campaign/war_states.h"
 #include "flow/game.h"
 #include "toolkit/settings.h"
 
@@ -224,7 +225,7 @@ void CommandClick(const Who& map, int x, int y) {
 bool BareMap(const Who& map) {
     return map.menuState == 0 && map.groupState == 0 && map.orderCode == 0 && map.targetListOpen == 0 &&
            map.goodsListOpen == 0 && map.amountOpen == 0 && map.battleRunning == 0 && map.saveScreenOpen == 0 &&
-           map.warDisplay == 0 && map.listNeedsRedraw == 0;
+           map.warDisplay == kNoDefenceChoice && map.listNeedsRedraw == 0;
 }
 
 bool ChainOpen(const Who& map) {
@@ -294,9 +295,9 @@ void CampaignClick(int x, int y) {
     const Who& who = TheGame().newGame.who;
     if (who.battleRunning != 0) return BattleClick(who.fight, x, y);
     // The defender choice and the heir's list are general lists of their own.
-    if (who.warDisplay == 1 || who.successorFlag == 1)
+    if (who.warDisplay == kChoosingDefenders || who.successorFlag == kSuccessorChoosing)
         return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
-    if (who.warDisplay != 0) return;
+    if (who.warDisplay != kNoDefenceChoice) return;
     // A report on screen: the first press only clears it, as a key would;
     // the click then acts on what is under it.
     if (who.listNeedsRedraw != 0) Press(Config().keySpace);
@@ -332,7 +333,7 @@ void Wheel(int amount) {
     if (game.mode != Game::kNewGame && game.mode != Game::kLoaded) return;
     const Who& who = game.newGame.who;
     const bool rulerMenu = game.newGame.inWho == 1 && who.started == 0;
-    const bool chooser = who.warDisplay == 1 || who.successorFlag == 1;
+    const bool chooser = who.warDisplay == kChoosingDefenders || who.successorFlag == kSuccessorChoosing;
     const bool mapMenu = who.started == 1 && (who.menuState >= 1 || chooser) && who.battleRunning == 0;
     const bool battleMenu = who.started == 1 && who.battleRunning != 0 && BattleMenu(who.fight) != nullptr;
     if (!rulerMenu && !mapMenu && !battleMenu) return;
