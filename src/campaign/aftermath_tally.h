@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct AftermathTally {
-    // 1 a ruler was captured, 2 a ruler had nowhere to go, 3 the player has
-    // no city left.
+    // What became of a ruler: kRulerCaptured, kNowhereToGo, kNoCityLeft
+    // (war_states.h).
     int32_t rulerFell = 0;
     int32_t capturedCount = 0;  // generals captured in this aftermath
 };

@@ -2,12 +2,13 @@
 // automatic battle that settles a war between two computer rulers at once,
 // and the war task queued against the player for the month's war run.
 #include "computer_rulers.h"
+#include "data/tasks.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 #include "toolkit/text_tables.h"
+#include "war_states.h"
 
 namespace {
-constexpr int32_t kWarTask = 8;
 constexpr int32_t kRosterSlots = 9;
 constexpr int32_t kLeastArmy = 1000;  // fewer soldiers than this stay at home
 }  // namespace
@@ -83,7 +84,7 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
 void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
     LogBegin("ComputerRulers::QueuePlayerWar", c);
     // The war takes three entries; a full list takes no more.
-    if (!m_.TaskRoom(3)) {
+    if (!m_.TaskRoom(kWarEntries)) {
         WriteLog(2, "ComputerRulers::QueuePlayerWar", "task list full", m_.taskCount);
         return;
     }
@@ -101,20 +102,21 @@ void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
         if (h != commander && heroes_[h].id >= 0 && heroes_[h].city == c + 1 && heroes_[h].ruler == city.owner)
             roster[taken++] = h;
     const int32_t first = m_.taskCount + 1;
-    int32_t* w = m_.AppendTask(kWarTask)->word;
-    int32_t* w1 = m_.AppendTask(0)->word;
-    int32_t* w2 = m_.AppendTask(0)->word;
-    w[2] = city.owner - 1;
-    w[1] = c + 1;
-    w[4] = t + 1;
-    w[5] = city.food;
-    w[6] = taken + 1;
-    w[7] = commander;
-    w[8] = -1;
-    for (int32_t i = 0; i < 5; ++i) w1[4 + i] = roster[i];
-    for (int32_t i = 0; i < 4; ++i) w2[4 + i] = roster[5 + i];
-    w2[8] = 1;
+    TaskRecord* war = m_.AppendTask(kTaskWar);
+    int32_t* w = war->word;
+    m_.AppendTask(kTaskNone);
+    m_.AppendTask(kTaskNone);
+    w[kWarWordRuler] = city.owner - 1;
+    w[kWarWordHome] = c + 1;
+    w[kWarWordTarget] = t + 1;
+    w[kWarWordFood] = city.food;
+    w[kWarWordArmySize] = taken + 1;
+    w[kWarWordStage] = kToFight;
+    // The three entries follow each other in the list.
+    WarArmyGeneral(war, 0) = commander;
+    for (int32_t i = 0; i < kRosterSlots; ++i) WarArmyGeneral(war, 1 + i) = roster[i];
+    war[2].word[kWarWordAttacker] = kComputerAttack;
     ComputerMonth& record = m_.computerMonth;
     record.playerWarEntry = first;
-    for (int32_t i = 0; i < 3; ++i) record.playerWar[i] = m_.tasks[first + i];
+    for (int32_t i = 0; i < kWarEntries; ++i) record.playerWar[i] = m_.tasks[first + i];
 }

@@ -5,22 +5,19 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/tasks.h"
 #include "game_map.h"
 #include "toolkit/app_control.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
 #include "toolkit/text_tables.h"
+#include "war_states.h"
 
 namespace {
-constexpr int32_t kSideBSlot = kSideSlots;
-
-// The generals of a war's army by slot of their side: the commander, then
-// entry k+1 words 4..8 and entry k+2 words 4..7.
-void ArmyInto(Fight& f, const TaskRecord war[3], int32_t firstSlot) {
-    f.units[firstSlot].general = war[0].word[7];
-    for (int32_t i = 0; i < 5; ++i) f.units[firstSlot + 1 + i].general = war[1].word[4 + i];
-    for (int32_t i = 0; i < 4; ++i) f.units[firstSlot + 6 + i].general = war[2].word[4 + i];
+// The generals of a war's army by slot of their side.
+void ArmyInto(Fight& f, const TaskRecord war[kWarEntries], int32_t firstSlot) {
+    for (int32_t n = 0; n < kSideSlots; ++n) f.units[firstSlot + n].general = WarArmyGeneral(war, n);
 }
 
 City* CityAt(CityList& list, int32_t index) {
@@ -78,7 +75,7 @@ void CopyUnit(Fight& f, int32_t slot, const HeroRecord& h) {
     u.force = h.force;
     u.intellect = h.intellect;
     u.soldiers = h.soldiers;
-    (slot < kSideBSlot ? f.soldiersA : f.soldiersB) += h.soldiers;
+    (slot < kSideB ? f.soldiersA : f.soldiersB) += h.soldiers;
     u.experience = h.experience;
     u.stamina = h.stamina;
     u.horseBonus = h.horseBonus;
@@ -89,7 +86,7 @@ void CopyUnit(Fight& f, int32_t slot, const HeroRecord& h) {
 
 // Both sides, each up to its first empty slot.
 void CopyUnits(Fight& f, const HeroRecord* heroes) {
-    for (int32_t first : {0, kSideBSlot}) {
+    for (int32_t first : {0, kSideB}) {
         for (int32_t s = first; s < first + kSideSlots; ++s) {
             const int32_t g = f.units[s].general;
             if (g < 0) break;
@@ -106,7 +103,7 @@ void CopyUnits(Fight& f, const HeroRecord* heroes) {
 void GameMap::SetFightHeroData(int32_t k) {
     LogBegin("GameMap::SetFightHeroData", k);
     if (!OverflowCheck("battle_handover", __LINE__, kTaskCount - 2, k)) return;
-    fight.warType = tasks[k + 2].word[8];
+    fight.warType = tasks[k + 2].word[kWarWordAttacker];
     ArmyInto(fight, &tasks[k], 0);
     CopyUnits(fight, heroList.heroes);
 }
@@ -114,35 +111,35 @@ void GameMap::SetFightHeroData(int32_t k) {
 void GameMap::SetFightHeroData2(int32_t k) {
     LogBegin("GameMap::SetFightHeroData2", k);
     if (!OverflowCheck("battle_handover", __LINE__, kTaskCount - 2, k)) return;
-    fight.warType = tasks[k + 2].word[8];
-    ArmyInto(fight, &tasks[k], kSideBSlot);
+    fight.warType = tasks[k + 2].word[kWarWordAttacker];
+    ArmyInto(fight, &tasks[k], kSideB);
     CopyUnits(fight, heroList.heroes);
 }
 
 void GameMap::HandOverAttack(const TaskRecord war[3]) {
-    LogBegin("GameMap::HandOverAttack", war[0].word[4]);
-    const int32_t target = war[0].word[4] - 1;
+    LogBegin("GameMap::HandOverAttack", war[0].word[kWarWordTarget]);
+    const int32_t target = war[0].word[kWarWordTarget] - 1;
     City* city = CityAt(cityList, target);
     const int32_t u = city ? GetClever(target) : 0;
     if (u == 0) {
         WriteLog(2, "GameMap::HandOverAttack", "nobody defends the city", target);
         return;
     }
-    fight.fromCity = war[0].word[1];
-    fight.InitData(war[0].word[6], war[0].word[7], target, war[0].word[5]);
+    fight.fromCity = war[0].word[kWarWordHome];
+    fight.InitData(war[0].word[kWarWordArmySize], war[0].word[kWarWordCommander], target, war[0].word[kWarWordFood]);
     int32_t placed = 0;
-    fight.units[kSideBSlot + placed++].general = u - 1;
+    fight.units[kSideB + placed++].general = u - 1;
     for (int32_t i = 0; i < kHeroCount && placed < kSideSlots; ++i) {
         const HeroRecord& h = heroList.heroes[i];
         if (i == u - 1 || !Serving(h) || h.city != target + 1 || h.soldiers <= 0) continue;
-        fight.units[kSideBSlot + placed++].general = i;
+        fight.units[kSideB + placed++].general = i;
     }
     fight.unitCountB = placed;
-    fight.leaderNameA = war[0].word[2];
+    fight.leaderNameA = war[0].word[kWarWordRuler];
     fight.leaderNameB = city->owner - 1;
     fight.provisionsB = city->food;
     fight.soldiersA = fight.soldiersB = 0;
-    fight.warType = war[2].word[8];
+    fight.warType = war[2].word[kWarWordAttacker];
     ArmyInto(fight, war, 0);
     CopyUnits(fight, heroList.heroes);
     fight.Show(Fight::kOpening);
@@ -151,22 +148,22 @@ void GameMap::HandOverAttack(const TaskRecord war[3]) {
 }
 
 void GameMap::HandOverDefence(const TaskRecord war[3], int32_t leader, const int32_t* roster, int32_t count) {
-    LogBegin("GameMap::HandOverDefence", war[0].word[4]);
-    const int32_t target = war[0].word[4] - 1;
+    LogBegin("GameMap::HandOverDefence", war[0].word[kWarWordTarget]);
+    const int32_t target = war[0].word[kWarWordTarget] - 1;
     City* city = CityAt(cityList, target);
     if (!city) return;
     count = std::clamp(count, 0, kSideSlots - 1);
-    fight.fromCity = war[0].word[1];
+    fight.fromCity = war[0].word[kWarWordHome];
     fight.InitData(count + 1, leader, target, city->food);
-    fight.unitCountB = std::clamp(war[0].word[6], 0, kSideSlots);
+    fight.unitCountB = std::clamp(war[0].word[kWarWordArmySize], 0, kSideSlots);
     fight.units[0].general = leader;
     for (int32_t i = 0; i < count; ++i) fight.units[1 + i].general = roster[i];
     fight.leaderNameA = city->owner - 1;
-    fight.leaderNameB = war[0].word[2];
-    fight.provisionsB = war[0].word[5];
+    fight.leaderNameB = war[0].word[kWarWordRuler];
+    fight.provisionsB = war[0].word[kWarWordFood];
     fight.soldiersA = fight.soldiersB = 0;
-    fight.warType = war[2].word[8];
-    ArmyInto(fight, war, kSideBSlot);
+    fight.warType = war[2].word[kWarWordAttacker];
+    ArmyInto(fight, war, kSideB);
     CopyUnits(fight, heroList.heroes);
     fight.Show(Fight::kOpening);
     fight.Show(0);
@@ -196,7 +193,7 @@ void GameMap::BattleKey(int32_t key) {
     ChronicleBattle(*this, r == kSideAWon);
     if (battleCounter > 0) {
         // A battle of the month's wars: the month end goes on with the next.
-        battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
+        battleCounter = battleCounter == 1 ? kBattlesOver : battleCounter - 1;
         DoEndEvent();
         MapAfterMonthEnd();
         return;
@@ -209,14 +206,16 @@ void GameMap::MapAfterMonthEnd() {
     // another battle, the choice of defenders or of an heir. A month end run
     // to its close leaves the counter at 0, and the battle's last panel must
     // not stay on the screen then either.
-    const bool battlesOver = battleCounter == -1 || battleCounter == 0;
-    if (battlesOver && battleRunning == 0 && warDisplay == 0 && successorFlag != 1 && !kv::QuitPosted()) Show(0);
+    const bool battlesOver = battleCounter == kBattlesOver || battleCounter == 0;
+    if (battlesOver && battleRunning == 0 && warDisplay == kNoDefenceChoice && successorFlag != kSuccessorChoosing &&
+        !kv::QuitPosted())
+        Show(0);
 }
 
 const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {
     LogBegin("GameMap::TrialFight", attacker);
     if (battleRunning != 0) return "a battle is already running";
-    if (battleCounter != 0 || warDisplay != 0 || successorFlag != 0) return "the month end is waiting";
+    if (battleCounter != 0 || warDisplay != kNoDefenceChoice || successorFlag != 0) return "the month end is waiting";
     if (attacker == defender) return "the two cities are the same";
     City* from = CityAt(cityList, attacker);
     City* to = CityAt(cityList, defender);
@@ -237,18 +236,16 @@ const char* GameMap::TrialFight(int32_t attacker, int32_t defender) {
     const int32_t armySize = gather(attacker, leadA, army);
     const bool playerDefends = playerRuler != 0 && to->owner == playerRuler;
     CloseAll();
-    TaskRecord war[3];
-    war[0].word[1] = attacker + 1;
-    war[0].word[2] = from->owner - 1;
-    war[0].word[3] = 8;
-    war[0].word[4] = defender + 1;
-    war[0].word[5] = from->food;
-    war[0].word[6] = armySize;
-    war[0].word[7] = army[0];
-    war[0].word[8] = -1;
-    for (int32_t i = 0; i < 5; ++i) war[1].word[4 + i] = army[1 + i];
-    for (int32_t i = 0; i < 4; ++i) war[2].word[4 + i] = army[6 + i];
-    war[2].word[8] = playerDefends ? 1 : 0;
+    TaskRecord war[kWarEntries];
+    war[0].word[kWarWordHome] = attacker + 1;
+    war[0].word[kWarWordRuler] = from->owner - 1;
+    war[0].word[kTaskWordType] = kTaskWar;
+    war[0].word[kWarWordTarget] = defender + 1;
+    war[0].word[kWarWordFood] = from->food;
+    war[0].word[kWarWordArmySize] = armySize;
+    war[0].word[kWarWordStage] = kToFight;
+    for (int32_t n = 0; n < kSideSlots; ++n) WarArmyGeneral(war, n) = army[n];
+    war[2].word[kWarWordAttacker] = playerDefends ? kComputerAttack : kPlayerAttacks;
     if (playerDefends) {
         int32_t defenders[kSideSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
         const int32_t n = gather(defender, leadD, defenders);

@@ -4,6 +4,7 @@
 
 #include "data/map_cells.h"
 #include "game_map.h"
+#include "map_choices.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/text_tables.h"
@@ -40,10 +41,10 @@ int32_t GameMap::IsCity() { return GetCityNum() >= 0 ? 1 : 0; }
 int32_t GameMap::GetCityPostion(int32_t c, int32_t r) {
     LogBegin("GameMap::GetCityPostion");
     const int32_t city = CityAtCell(c, r, -1);
-    if (!OverflowCheck("city_links", __LINE__, kCityCount, city)) return 0;
+    if (!OverflowCheck("city_links", __LINE__, kCityCount, city)) return kNoCity;
     const int32_t owner = cityList.cities[city].owner;
-    if (owner < 1 || owner > kHeroCount - 1) return 3;
-    return owner == playerRuler ? 1 : 2;
+    if (owner < 1 || owner > kHeroCount - 1) return kEmptyCity;
+    return owner == playerRuler ? kOwnCity : kEnemyCity;
 }
 
 int32_t GameMap::ArriveEnable() {

@@ -3,22 +3,16 @@
 // keys until it closes. This file routes the keys and answers Return and Esc
 // on the bare map; the menus, the lists and the escape menu's lines have
 // their own files.
+#include "amount_purposes.h"
 #include "data/map_cells.h"
+#include "data/order_codes.h"
 #include "game_map.h"
+#include "map_choices.h"
 #include "toolkit/log.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
+#include "war_states.h"
 #include "widgets/screen_state.h"
-
-namespace {
-// GetCityPostion's answers.
-constexpr int32_t kOwnCity = 1, kEnemyCity = 2, kEmptyCity = 3;
-// Pending map choices.
-constexpr int32_t kChoiceMove = 1, kChoiceScout = 2, kChoiceTransport = 3, kChoiceExpedition = 4;
-// Amount purposes that the map's Esc goes back to.
-constexpr int32_t kAmountSoldiersToSend = 5, kAmountExpeditionFood = 7;
-constexpr int32_t kOrderTransport = 13, kOrderMove = 14, kOrderScout = 20, kOrderExpedition = 24;
-}  // namespace
 
 bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     result = 0;
@@ -60,7 +54,7 @@ void GameMap::RedrawAfterReport() {
     listNeedsRedraw = 0;
     keyPassesReport = 0;
     Show(0);
-    if (orderCode == 0 || warDisplay == 1) return;
+    if (orderCode == 0 || warDisplay == kChoosingDefenders) return;
     // The open screen comes back as it was; the general list is rebuilt, so
     // a general who has acted is gone from it.
     if (amountOpen != 0) {
@@ -77,9 +71,9 @@ void GameMap::RedrawAfterReport() {
 
 int32_t GameMap::MapConfirm() {
     LogBegin("GameMap::MapConfirm", pendingMapChoice);
-    const int32_t where = IsCity() == 1 ? GetCityPostion(column, row) : 0;
+    const int32_t where = IsCity() == 1 ? GetCityPostion(column, row) : kNoCity;
     switch (pendingMapChoice) {
-        case 0:
+        case kNoMapChoice:
             if (where == kOwnCity) {
                 Show(0);
                 commandCity = GetCityNum() + 1;
@@ -94,13 +88,13 @@ int32_t GameMap::MapConfirm() {
             if (where == kOwnCity) MoveTargetChosen(where);
             break;
         case kChoiceScout:
-            if (where != 0) ScoutTargetChosen(where);
+            if (where != kNoCity) ScoutTargetChosen(where);
             break;
         case kChoiceTransport:
             if (where == kOwnCity) TransportTargetChosen(where);
             break;
         case kChoiceExpedition:
-            if (where != 0) ExpeditionTargetChosen(where);
+            if (where != kNoCity) ExpeditionTargetChosen(where);
             break;
         default: break;
     }
@@ -113,15 +107,15 @@ int32_t GameMap::MapBack() {
         case kChoiceMove:
         case kChoiceScout:
             ReopenOrderList(pendingMapChoice == kChoiceMove ? kOrderMove : kOrderScout);
-            pendingMapChoice = 0;
+            pendingMapChoice = kNoMapChoice;
             break;
         case kChoiceTransport:
-            pendingMapChoice = 0;
+            pendingMapChoice = kNoMapChoice;
             ReopenOrderList(kOrderTransport);
-            OpenAmount(1, CommandCityRecord().garrison, kAmountSoldiersToSend);
+            OpenAmount(1, CommandCityRecord().garrison, kAmountTransportSoldiers);
             break;
         case kChoiceExpedition: {
-            pendingMapChoice = 0;
+            pendingMapChoice = kNoMapChoice;
             ReopenOrderList(kOrderExpedition);
             // The food goes back into the city until the army is sent.
             CommandCityRecord().food = foodBeforeExpedition;

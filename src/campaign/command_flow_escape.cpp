@@ -6,6 +6,7 @@
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/string_table.h"
+#include "war_states.h"
 #include "widgets/screen_state.h"
 
 namespace {
@@ -29,7 +30,7 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             ShowEnd();
             CloseAll();
             DoEndEvent();
-            if (battleRunning == 0 && warDisplay == 0) Show(0);
+            if (battleRunning == 0 && warDisplay == kNoDefenceChoice) Show(0);
             break;
         case kSaveGame:
             // The escape menu stays the open menu under the slot screen.

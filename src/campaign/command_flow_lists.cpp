@@ -1,7 +1,10 @@
 // The lists and the amount panel of the order chain: the general list of the
 // chosen order, the second list of a target, the goods list and the amount
 // panel, and the dispatch to the orders with what each answers.
+#include "amount_purposes.h"
+#include "data/order_codes.h"
 #include "game_map.h"
+#include "order_results.h"
 #include "toolkit/log.h"
 #include "widgets/screen_state.h"
 
@@ -36,30 +39,12 @@ constexpr Order kOrders[] = {
     &GameMap::Order_Expedition,
 };
 constexpr int32_t kOrderCount = static_cast<int32_t>(sizeof kOrders / sizeof kOrders[0]) - 1;
-
-// Order results.
-constexpr int32_t kDone = 0, kRefused = -1, kClose = -2;
-constexpr int32_t kOpenTargets = 1, kOpenGoods = 2, kOpenAmount = 3, kPickAnother = 4, kPicksDone = 5;
-
-// Amount purposes and where their Esc goes.
-enum Purpose : int32_t {
-    kConscription = 1,
-    kTradeChoice = 2,
-    kTransportGold = 3,
-    kTransportFood = 4,
-    kTransportSoldiers = 5,
-    kBuyFood = 6,
-    kExpeditionFood = 7,
-    kSellFood = 8,
-    kAllocation = 9,
-};
-constexpr int32_t kOrderExpedition = 24;
 }  // namespace
 
 int32_t GameMap::GetOrder(int32_t listPosition) {
     LogBegin("GameMap::GetOrder", orderCode);
     lastOrderPosition = listPosition;
-    int32_t result = 0;
+    int32_t result = kDone;
     if (orderCode >= 1 && orderCode <= kOrderCount) {
         // Taken out of the table first: the sanitizer build misreads an
         // index into a table of member pointers used in the call itself.
@@ -79,7 +64,7 @@ void GameMap::GeneralListKey(int32_t key) {
             expeditionChosen = expeditionPicks;
             expeditionPicks = 0;
             foodBeforeExpedition = CommandCityRecord().food;
-            OpenAmount(3, CommandCityRecord().food, kExpeditionFood);
+            OpenAmount(3, CommandCityRecord().food, kAmountExpeditionFood);
             return;
         }
         CloseAll();
@@ -151,15 +136,15 @@ void GameMap::GoodsListKey(int32_t key) {
 int32_t GameMap::AmountChosen(int32_t purpose, int32_t amount) {
     LogBegin("GameMap::AmountChosen", purpose);
     switch (purpose) {
-        case kConscription: return ConscriptionAmount(amount);
-        case kAllocation: return AllocationAmount(amount);
-        case kExpeditionFood: return ExpeditionFoodAmount(amount);
-        case kTradeChoice:
-        case kBuyFood:
-        case kSellFood: return TradeAmount(purpose, amount);
-        case kTransportGold:
-        case kTransportFood:
-        case kTransportSoldiers: return TransportAmount(purpose, amount);
+        case kAmountConscription: return ConscriptionAmount(amount);
+        case kAmountAllocation: return AllocationAmount(amount);
+        case kAmountExpeditionFood: return ExpeditionFoodAmount(amount);
+        case kAmountTradeChoice:
+        case kAmountBuyFood:
+        case kAmountSellFood: return TradeAmount(purpose, amount);
+        case kAmountTransportGold:
+        case kAmountTransportFood:
+        case kAmountTransportSoldiers: return TransportAmount(purpose, amount);
         default: return kDone;
     }
 }
@@ -213,20 +198,20 @@ void GameMap::AmountBack() {
     LogBegin("GameMap::AmountBack", amountPurpose);
     const City& city = CommandCityRecord();
     switch (amountPurpose) {
-        case kTransportFood:
+        case kAmountTransportFood:
             Show(0);
-            OpenAmount(2, city.gold, kTransportGold);
+            OpenAmount(2, city.gold, kAmountTransportGold);
             break;
-        case kTransportSoldiers:
+        case kAmountTransportSoldiers:
             Show(0);
-            OpenAmount(3, city.food, kTransportFood);
+            OpenAmount(3, city.food, kAmountTransportFood);
             break;
-        case kBuyFood:
-        case kSellFood:
+        case kAmountBuyFood:
+        case kAmountSellFood:
             Show(0);
-            OpenAmount(-1, 0, kTradeChoice);
+            OpenAmount(-1, 0, kAmountTradeChoice);
             break;
-        case kExpeditionFood:
+        case kAmountExpeditionFood:
             DropExpedition();
             CloseAll();
             Show(0);
@@ -258,5 +243,5 @@ void GameMap::ExpeditionPick(int32_t position, bool last) {
     }
     foodBeforeExpedition = CommandCityRecord().food;
     Show(0);
-    OpenAmount(3, CommandCityRecord().food, kExpeditionFood);
+    OpenAmount(3, CommandCityRecord().food, kAmountExpeditionFood);
 }

@@ -1,6 +1,7 @@
 // The map's menus: the escape menu, the city menu and the three order
 // menus, the city information panel, and the general list each order opens.
 #include "data/map_cells.h"
+#include "data/order_codes.h"
 #include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
@@ -23,10 +24,9 @@ const MenuSetUp kGroupMenus[3] = {
     {2, 5, kOrders.x, kOrders.y, 4, "Res//waijiao.sss", 1, 0},
     {2, 5, kOrders.x, kOrders.y, 4, "Res//junbei.sss", 1, 0},
 };
-constexpr int32_t kFirstOrder[3] = {1, 15, 20};
+constexpr int32_t kFirstOrder[3] = {kOrderReclaim, kOrderAlienate, kOrderScout};
 constexpr int32_t kGroupDomestic = 1;
 constexpr int32_t kCityInfoItem = 3;
-constexpr int32_t kOrderBehead = 7;
 
 void SetUp(Menu& m, const MenuSetUp& s) {
     m.InitMenu(s.width, s.lines, s.left, s.top, s.last, s.path, s.wrap, s.scrollBar);

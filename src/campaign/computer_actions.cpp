@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "computer_rulers.h"
+#include "data/tasks.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 
@@ -12,7 +13,6 @@ namespace {
 enum Scheme : int32_t { kRecruit = 0, kDiscord = 3, kWinOver = 4, kIncite = 5, kDemand = 6 };
 constexpr int32_t kRecruitSoldiers = 800;
 constexpr int32_t kLastRoll = 20;  // the last roll of the bold schemes must be at most this
-constexpr int32_t kRebelNews = 6, kSurrenderNews = 11;
 
 // The second chance of each scheme by the target's temper (0..4).
 constexpr int32_t kDiscordChance[5] = {50, 30, 40, 30, 5};
@@ -99,7 +99,7 @@ void ComputerRulers::ComputerTacticDiplomatism(int32_t c) {
                     // house, who keeps his own.
                     for (int32_t i = 0; i < kHeroCount; ++i)
                         if (StandsIn(i, t) && heroes_[i].ruler != i + 1) heroes_[i].ruler = rebel;
-                    reports_.ShowItAfter(kRebelNews, 1, 0, target);
+                    reports_.ShowItAfter(kTaskInstigation, 1, 0, target);
                 }
                 deed.success = 1;
                 SettleHouses();
@@ -133,7 +133,7 @@ void ComputerRulers::ComputerTacticDiplomatism(int32_t c) {
                 // of its men stands.
                 for (int32_t city = 0; city < kCityCount; ++city)
                     if (cities_[city].owner == old) cities_[city].owner = lord;
-                reports_.ShowItAfter(kSurrenderNews, 1, lord - 1, target);
+                reports_.ShowItAfter(kRulerSurrenderNews, 1, lord - 1, target);
                 deed.success = 1;
                 SettleHouses();
                 break;

@@ -8,12 +8,13 @@
 class ComputerReports {
 public:
     virtual ~ComputerReports() = default;
-    // kind is a task type (11 a computer ruler's surrender news), code the
+    // kind is a task type or kRulerSurrenderNews (data/tasks.h), code the
     // outcome, value a number or a general, hero the general whose portrait
     // is shown.
     virtual void ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) = 0;
-    // code -1 announce, -2 our side wins without a battle, -3 we lose an
-    // undefended city, 0 the defender held, 1 the attacker won; rulers are
-    // general indices (-10 no defender).
+    // code kToFight announces the march, kMarchIn our side wins without a
+    // battle, kLostUndefended we lose an undefended city, kDefenderHeld and
+    // kAttackerWon tell a battle's winner; rulers are general indices
+    // (kNoDefender). The codes are in war_states.h.
     virtual void ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defenderRuler, int32_t city) = 0;
 };

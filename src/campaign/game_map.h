@@ -86,10 +86,9 @@ public:
     int32_t KeyDown(int32_t key);
     void TimerTick();
 
-    // The order of `orderCode` for the entry at this position of the open
-    // list: 0 done, -1 refused (a note is shown), -2 close the list, 1 open
-    // the second general list, 2 the goods list, 3 the amount panel, 4 pick
-    // another general for the expedition, 5 the expedition's picks are done.
+    // The order of `orderCode` (data/order_codes.h) for the entry at this
+    // position of the open list; what it answers the chain is one of the
+    // order results of order_results.h.
     int32_t GetOrder(int32_t listPosition);
     // The report of the current order, over the map, with the acting
     // general's portrait; a = -1 reports a choice made on the map.
@@ -121,9 +120,10 @@ public:
     int32_t Order_Plunder(int32_t position);
     int32_t Order_Expedition(int32_t position);
 
-    // What the amount panel's confirmed amount does, by its purpose; the
-    // answer tells the chain what follows: 3 another panel is open, 0 back
-    // to the general list, -2 close everything.
+    // What the amount panel's confirmed amount does, by its purpose
+    // (amount_purposes.h); the answer tells the chain what follows:
+    // kOpenAmount another panel is open, kDone back to the general list,
+    // kClose close everything.
     int32_t AmountChosen(int32_t purpose, int32_t amount);
     // The target cell confirmed on the map for a pending choice.
     void MoveTargetChosen(int32_t where);
@@ -255,8 +255,8 @@ public:
     // One call of WarRun settles the wars in list order and starts at most
     // one battle or the player's choice of defenders.
     void WarRun();
-    // An army takes a city nobody defends: mode 1 the player's, 2 a
-    // computer ruler's; cities are indices, task the war's first entry.
+    // An army takes a city nobody defends: mode kPlayersArmy or
+    // kComputersArmy; cities are indices, task the war's first entry.
     void AfterWar_SpaceCity(int32_t mode, int32_t sourceCity, int32_t city, int32_t task);
     // After a fought battle: result -1 the player's side lost, -2 it won.
     void AfterWar(int32_t result, int32_t sourceCity, int32_t targetCity);

@@ -2,6 +2,7 @@
 #include "game_map.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "war_states.h"
 
 namespace {
 // The real-time save writes slot 0 on every 41st tick.
@@ -15,7 +16,7 @@ void GameMap::TimerTick() {
     }
     // A month end waiting for the player (his defenders, his heir) is not
     // saved half done: the save comes with the next quiet tick.
-    if (!RealTimeSave() || battleCounter != 0 || warDisplay != 0 || successorFlag != 0) return;
+    if (!RealTimeSave() || battleCounter != 0 || warDisplay != kNoDefenceChoice || successorFlag != 0) return;
     if (++saveTicks > kTicksPerSave) {
         WriteLog(1, "GameMap::TimerTick", "save", 0);
         ChangeDataToSave();

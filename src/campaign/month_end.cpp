@@ -9,6 +9,8 @@
 
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "data/order_codes.h"
+#include "data/tasks.h"
 #include "game_map.h"
 #include "toolkit/app_control.h"
 #include "toolkit/gbk.h"
@@ -18,6 +20,7 @@
 #include "toolkit/saturate.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
+#include "war_states.h"
 
 namespace {
 constexpr int32_t kIncomeCities = 40;  // the last ten cities bring no income
@@ -71,8 +74,6 @@ bool CalamityEnds(const City& c, int32_t roll) {
         default: return roll < c.floodControl;
     }
 }
-constexpr int32_t kNoBattle = -2, kBattlesOver = -1;
-constexpr int32_t kSuccessorChoosing = 1, kSuccessorChosen = 2;
 
 bool IsRuler(const HeroRecord& h) { return h.id >= 0 && h.ruler == kv::SatAdd(h.id, 1); }
 
@@ -105,7 +106,7 @@ void GameMap::DoEndEvent() {
     LogBegin("GameMap::DoEndEvent", date.month);
     // The player chooses his new ruler first; that choice takes it on.
     if (successorFlag == kSuccessorChoosing) return;
-    if (warDisplay == 2) {
+    if (warDisplay == kDefendersChosen) {
         WarRun();
         if (WarScreenWaits()) return;
     } else if (battleCounter == 0) {
@@ -149,8 +150,9 @@ void GameMap::DoEndEvent() {
     if (WarScreenWaits()) return;
     // An army of the player's that never marched brings its food home.
     for (int32_t i = 1; i + 2 < kTaskCount; ++i) {
-        const int32_t type = tasks[i].word[3];
-        if (tasks[i].word[9] == 0 && (type == 8 || type == 18 || type == -8) && tasks[i + 2].word[8] == 0)
+        const int32_t type = tasks[i].word[kTaskWordType];
+        const bool war = type == kTaskWar || type == kTaskAwaitingDefenders || type == kTaskWarSettled;
+        if (tasks[i].word[kTaskWordFree] == 0 && war && tasks[i + 2].word[kWarWordAttacker] == kPlayerAttacks)
             ReturnFood(&tasks[i], "the month ended before the march");
     }
     for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
@@ -225,7 +227,7 @@ void GameMap::HeroUpdate() {
             if (playersRuler) {
                 ShowMessage(kv::G("君主老死，请另立新君"), "", 50, 280, 12, 1, 1000);
                 kv::ChronicleAdd(date.year, date.month, std::string(HeroName(i)) + kv::G("老死，另立新君"));
-                heroList.Init(column, row, period, 25, playerRuler);
+                heroList.Init(column, row, period, kHeirList, playerRuler);
                 if (heroList.ShownRows() == 0) {
                     // Nobody serves him who could take his place.
                     noHeir = true;

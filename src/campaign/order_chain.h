@@ -20,7 +20,7 @@ struct OrderChain {
     // 1 when the chain was closed under a report: the key that clears the
     // report goes on to the map as well.
     int32_t keyPassesReport = 0;
-    int32_t pendingMapChoice = 0;  // 1 move, 2 scout, 3 transport, 4 expedition
+    int32_t pendingMapChoice = 0;  // kNoMapChoice or the order waiting for its city (map_choices.h)
     int32_t amountPurpose = 0;
     int32_t orderReportFlag = 0;
     // What the open chain remembers between its steps.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/order_codes.h"
 #include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -44,21 +45,21 @@ bool IsRuler(const HeroRecord& h) { return h.ruler == h.id + 1; }
 // Codes whose report has lines of its own.
 bool HasLines(int32_t code) {
     switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 9:
-        case 10:
-        case 12:
-        case 13:
-        case 14:
-        case 20:
-        case 23:
-        case 24: return true;
+        case kOrderReclaim:
+        case kOrderInvestment:
+        case kOrderSearch:
+        case kOrderGovern:
+        case kOrderTour:
+        case kOrderSurrender:
+        case kOrderBehead:
+        case kOrderAward:
+        case kOrderConfiscate:
+        case kOrderBanquet:
+        case kOrderTransport:
+        case kOrderMove:
+        case kOrderScout:
+        case kOrderPlunder:
+        case kOrderExpedition: return true;
         default: return false;
     }
 }
@@ -74,7 +75,7 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
     if (!OverflowCheck("order_report", __LINE__, kHeroCount, hero)) return;
     const HeroRecord& h = heroList.heroes[hero];
     // Award and confiscation say nothing to a ruler.
-    if ((code == 9 || code == 10) && IsRuler(h)) return;
+    if ((code == kOrderAward || code == kOrderConfiscate) && IsRuler(h)) return;
     Show(0);
     const kv::layout::Rect& panel = kv::layout::kReportPanel;
     if (kv::PanelPictureStyle())
@@ -90,50 +91,50 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
         return;
     }
     switch (code) {
-        case 1:
-        case 2:
-            ReportText(Field(code == 1 ? "STR_RP3" : "STR_RP6", 0), kLineX, kLineY[0]);
+        case kOrderReclaim:
+        case kOrderInvestment:
+            ReportText(Field(code == kOrderReclaim ? "STR_RP3" : "STR_RP6", 0), kLineX, kLineY[0]);
             ReportText(Format("%d(+%d) \xA1\xA3", b, a), 330, kLineY[1]);
             break;
-        case 3: {
+        case kOrderSearch: {
             static const char* const kSubject[3] = {"P_SAY_STR21", "P_SAY_STR22", "P_SAY_STR23"};
             static const char* const kRuler[3] = {"P_SAY_STR24", "P_SAY_STR25", "P_SAY_STR26"};
             OneOf(IsRuler(h) ? kRuler : kSubject);
             break;
         }
-        case 4:
+        case kOrderGovern:
             ReportText(Field("STR_RP8", 0), kLineX, kLineY[0]);
             ReportText(Field("STR_RP8", 1), kLineX, kLineY[1]);
             ReportText(Format("%d(+%d", b, a), 500, kLineY[1]);
             ReportText(") \xA1\xA3", kLineX, kLineY[2]);
             break;
-        case 5:
+        case kOrderTour:
             ReportText(Field("STR_RP7", 0), kLineX, kLineY[0]);
             ReportText(Format("%d", b, 0), 500, kLineY[0]);
             ReportText(Format("%d)\xA1\xA3", a, 0), kLineX, kLineY[1]);
             break;
-        case 6: Lines("P_SAY_STR41", 3); break;
-        case 7: {
+        case kOrderSurrender: Lines("P_SAY_STR41", 3); break;
+        case kOrderBehead: {
             static const char* const kLast[3] = {"P_SAY_STR4", "P_SAY_STR5", "P_SAY_STR6"};
             OneOf(kLast);
             break;
         }
-        case 9: {
+        case kOrderAward: {
             static const char* const kThanks[3] = {"P_SAY_STR10", "P_SAY_STR11", "P_SAY_STR12"};
             OneOf(kThanks);
             break;
         }
-        case 10: {
+        case kOrderConfiscate: {
             static const char* const kGrudge[3] = {"P_SAY_STR7", "P_SAY_STR8", "P_SAY_STR9"};
             OneOf(kGrudge);
             break;
         }
-        case 12: Lines("P_SAY_STR40", 2); break;
-        case 13:
-        case 14:
-        case 20:
-        case 24: ReportText(LookupString("STR_OBJ"), kLineX, kLineY[0]); break;
-        case 23: Lines("P_SAY_STR27", 2); break;
+        case kOrderBanquet: Lines("P_SAY_STR40", 2); break;
+        case kOrderTransport:
+        case kOrderMove:
+        case kOrderScout:
+        case kOrderExpedition: ReportText(LookupString("STR_OBJ"), kLineX, kLineY[0]); break;
+        case kOrderPlunder: Lines("P_SAY_STR27", 2); break;
         default: break;
     }
     RequestRepaint();

@@ -3,14 +3,14 @@
 // a second list. Discord acts at once; recruiting, inciting and submission are
 // decided when the envoy goes and take effect at the month end through the
 // task list.
+#include "data/tasks.h"
 #include "game_map.h"
+#include "order_results.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 
 namespace {
-constexpr int32_t kClose = -2, kOpenTargets = 1;
 constexpr int32_t kEnvoyGold = 50;
-constexpr int32_t kTaskSolicit = 5, kTaskInstigation = 6, kTaskCapitulate = 7;
 constexpr int32_t kCharacters = 5;
 
 // What an envoy's order asks of him: the stamina he needs to set out and
@@ -74,8 +74,8 @@ bool TurnsHisHead(const HeroRecord& envoy, const HeroRecord& target) {
 TaskRecord* QueueErrand(GameMap& map, int32_t type, int32_t city, int32_t target) {
     TaskRecord* task = map.AppendTask(type);
     if (task) {
-        task->word[1] = city;
-        task->word[2] = target;
+        task->word[kTaskWordCity] = city;
+        task->word[kTaskWordGeneral] = target;
     }
     return task;
 }
@@ -109,7 +109,7 @@ int32_t GameMap::Order_Solicit(int32_t position) {
         const int32_t resolve = ByCharacter(kResolve, t.character);
         verdict = resolve >= 0 && GameRand() % 100 >= resolve ? 1 : 0;
     }
-    if (task) task->word[4] = verdict;
+    if (task) task->word[kTaskWordVerdict] = verdict;
     return kClose;
 }
 
@@ -131,7 +131,7 @@ int32_t GameMap::Order_Instigation(int32_t position) {
             verdict = inCity && cityList.cities[c].prefect != cityList.cities[c].owner ? 1 : 0;
         }
     }
-    if (task) task->word[4] = verdict;
+    if (task) task->word[kTaskWordVerdict] = verdict;
     return kClose;
 }
 
@@ -156,6 +156,6 @@ int32_t GameMap::Order_Capitulate(int32_t position) {
         const int32_t reach = ByCharacter(kPersuasion, e.character);
         verdict = reach >= 0 && GameRand() % 100 <= reach ? 1 : 0;
     }
-    if (task) task->word[4] = verdict;
+    if (task) task->word[kTaskWordVerdict] = verdict;
     return kClose;
 }

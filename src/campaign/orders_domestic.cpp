@@ -4,15 +4,15 @@
 // acts at once; only the search leaves its outcome to the month's task run.
 #include <algorithm>
 
+#include "data/tasks.h"
 #include "game_map.h"
+#include "order_results.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 
 namespace {
-constexpr int32_t kDone = 0, kRefused = -1, kClose = -2;
 constexpr int32_t kOrderCost = 50;
 constexpr int32_t kStaminaCost = 8;
-constexpr int32_t kTaskSearch = 1;
 
 // Land and trade grow with the general's wits: a tenth of his intellect
 // times 2..5, plus half of it.
@@ -81,8 +81,8 @@ int32_t GameMap::Order_Search(int32_t position) {
     // What the search finds is rolled at the month end. A full list keeps
     // the order (the general has searched) but the entry is lost, logged.
     if (TaskRecord* t = AppendTask(kTaskSearch)) {
-        t->word[1] = static_cast<int32_t>(&c - cityList.cities);
-        t->word[2] = actor;
+        t->word[kTaskWordCity] = static_cast<int32_t>(&c - cityList.cities);
+        t->word[kTaskWordGeneral] = actor;
     }
     return DomesticDone(actor, 0, 0);
 }
@@ -95,8 +95,8 @@ TaskRecord* CampaignRecords::AppendTask(int32_t type) {
     if (!OverflowCheck("orders_domestic", __LINE__, kTaskCount, taskCount + 1) || taskCount < 0) return nullptr;
     TaskRecord& t = tasks[++taskCount];
     ClearTask(t);
-    t.word[3] = type;
-    t.word[9] = 0;
+    t.word[kTaskWordType] = type;
+    t.word[kTaskWordFree] = 0;
     return &t;
 }
 

@@ -3,17 +3,17 @@
 // confirmed; the plunder and the army are queued in the month's task list.
 #include <algorithm>
 
+#include "amount_purposes.h"
+#include "data/order_codes.h"
+#include "data/tasks.h"
 #include "game_map.h"
+#include "map_choices.h"
+#include "order_results.h"
 #include "toolkit/log.h"
+#include "war_states.h"
 
 namespace {
-constexpr int32_t kDone = 0, kClose = -2, kOpenAmount = 3, kPickAnother = 4, kPicksDone = 5;
-constexpr int32_t kConscription = 1, kAllocation = 9;
-constexpr int32_t kChoiceScout = 2, kChoiceExpedition = 4;
-constexpr int32_t kOwnCity = 1, kEnemyCity = 2;
-constexpr int32_t kOrderScout = 20, kOrderExpedition = 24;
 constexpr int32_t kArmyMost = 10;  // the leader and nine companions
-constexpr int32_t kTaskPlunder = 9, kTaskWar = 8, kWarEntries = 3;
 constexpr int32_t kScoutStamina = 10, kConscriptStamina = 12, kPlunderStamina = 20, kMarchStamina = 8;
 constexpr int32_t kPicked = 2;
 }  // namespace
@@ -39,7 +39,7 @@ void GameMap::ScoutTargetChosen(int32_t where) {
         listNeedsRedraw = 1;
         return;
     }
-    pendingMapChoice = 0;
+    pendingMapChoice = kNoMapChoice;
     heroList.heroes[mapChoiceHero].actionState = 0;
     cityList.Init(column, row, period);
     cityList.Show();
@@ -57,7 +57,7 @@ int32_t GameMap::Order_Conscription(int32_t position) {
     // so do the people themselves, who cannot be counted below none.
     const int64_t most = std::min({int64_t{20} * city.morale, int64_t{10} * city.gold, int64_t{city.population}});
     rememberedHero = actor;
-    OpenAmount(1, static_cast<int32_t>(std::max<int64_t>(most, 0)), kConscription);
+    OpenAmount(1, static_cast<int32_t>(std::max<int64_t>(most, 0)), kAmountConscription);
     orderReportFlag = 1;
     return kOpenAmount;
 }
@@ -90,7 +90,7 @@ int32_t GameMap::Order_Allocation(int32_t position) {
     const int32_t limit = std::min(lead, h.soldiers + city.garrison);
     if (limit <= 0) return Refuse("NOTE_STR6");
     rememberedHero = actor;
-    OpenAmount(1, limit, kAllocation);
+    OpenAmount(1, limit, kAmountAllocation);
     orderReportFlag = 1;
     return kOpenAmount;
 }
@@ -118,8 +118,8 @@ int32_t GameMap::Order_Plunder(int32_t position) {
     if (h.stamina < kPlunderStamina) return Refuse("NOTE_STR9");
     TaskRecord* task = AppendTask(kTaskPlunder);
     if (!task) return Refuse("STR_TASKFULL");
-    task->word[1] = static_cast<int32_t>(&city - cityList.cities);
-    task->word[2] = actor;
+    task->word[kTaskWordCity] = static_cast<int32_t>(&city - cityList.cities);
+    task->word[kTaskWordGeneral] = actor;
     h.stamina -= kPlunderStamina;
     h.actionState = 0;
     ShowIt(0, 0, actor);
@@ -177,28 +177,24 @@ void GameMap::ExpeditionTargetChosen(int32_t where) {
         Note("STR_TASKFULL");
         return;
     }
-    pendingMapChoice = 0;
+    pendingMapChoice = kNoMapChoice;
     Note("STR_ARMOUT");
     const HeroRecord& leader = heroList.heroes[expeditionLeader];
     // The army in three entries: where from and to, the food and the leader,
     // then the companions five and four to an entry.
     TaskRecord* army = AppendTask(kTaskWar);
-    army->word[1] = leader.city;
-    army->word[2] = playerRuler - 1;
-    army->word[4] = GetCityNum() + 1;
-    army->word[5] = expeditionFood;
-    army->word[6] = expeditionCompanions + 1;
-    army->word[7] = expeditionLeader;
-    army->word[8] = where == kEnemyCity ? -1 : -2;
-    TaskRecord* first = AppendTask(0);
-    TaskRecord* second = AppendTask(0);
-    for (int32_t i = 0; i < kCompanionSlots; ++i) {
-        if (i < 5)
-            first->word[4 + i] = expeditionSlots[i];
-        else
-            second->word[4 + i - 5] = expeditionSlots[i];
-    }
-    second->word[8] = 0;
+    army->word[kWarWordHome] = leader.city;
+    army->word[kWarWordRuler] = playerRuler - 1;
+    army->word[kWarWordTarget] = GetCityNum() + 1;
+    army->word[kWarWordFood] = expeditionFood;
+    army->word[kWarWordArmySize] = expeditionCompanions + 1;
+    army->word[kWarWordStage] = where == kEnemyCity ? kToFight : kMarchIn;
+    AppendTask(kTaskNone);
+    TaskRecord* third = AppendTask(kTaskNone);
+    // The entries follow each other in the list.
+    WarArmyGeneral(army, 0) = expeditionLeader;
+    for (int32_t i = 0; i < kCompanionSlots; ++i) WarArmyGeneral(army, 1 + i) = expeditionSlots[i];
+    third->word[kWarWordAttacker] = kPlayerAttacks;
     // The army waits for the month end to march: its generals have acted.
     heroList.heroes[expeditionLeader].actionState = 0;
     for (int32_t i = 0; i < expeditionCompanions && i < kCompanionSlots; ++i)

@@ -4,18 +4,17 @@
 // change the records at once.
 #include <algorithm>
 
+#include "amount_purposes.h"
+#include "data/order_codes.h"
+#include "data/tasks.h"
 #include "game_map.h"
+#include "map_choices.h"
+#include "order_results.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 
 namespace {
-constexpr int32_t kDone = 0, kClose = -2, kOpenTargets = 1, kOpenGoods = 2, kOpenAmount = 3;
 constexpr int32_t kGoodsAward = 1, kGoodsConfiscate = 2;
-constexpr int32_t kTradeChoice = 2, kBuyFood = 6, kSellFood = 8;
-constexpr int32_t kTransportGold = 3, kTransportFood = 4, kTransportSoldiers = 5;
-constexpr int32_t kChoiceMove = 1, kChoiceTransport = 3;
-constexpr int32_t kOrderTransport = 13, kOrderMove = 14;
-constexpr int32_t kTaskSurrender = 2, kTaskTransport = 3;
 
 constexpr int32_t kPersuadeGold = 100, kPersuadeStamina = 15;
 constexpr int32_t kBeheaded = 300;  // a ruler number nobody has
@@ -89,9 +88,9 @@ int32_t GameMap::Order_Surrender(int32_t position) {
         man.loyalty -= loyalty / 10;
         if (loyalty <= 60 && divisor > 0) verdict = GameRand() % 100 >= loyalty / divisor ? 1 : 0;
     }
-    task->word[1] = static_cast<int32_t>(&city - cityList.cities);
-    task->word[2] = captive;
-    task->word[4] = verdict;
+    task->word[kTaskWordCity] = static_cast<int32_t>(&city - cityList.cities);
+    task->word[kTaskWordGeneral] = captive;
+    task->word[kTaskWordVerdict] = verdict;
     p.actionState = 0;
     ShowIt(0, 0, persuader);
     orderReportFlag = 1;
@@ -264,26 +263,26 @@ int32_t GameMap::Order_Trade(int32_t position) {
     if (CommandCityRecord().gold < 0) return Refuse("NOTE_STR8");
     if (heroList.heroes[actor].stamina < kTradeStamina) return Refuse("NOTE_STR9");
     rememberedHero = actor;
-    OpenAmount(-1, 0, kTradeChoice);
+    OpenAmount(-1, 0, kAmountTradeChoice);
     return kOpenAmount;
 }
 
 int32_t GameMap::TradeAmount(int32_t purpose, int32_t amount) {
     LogBegin("GameMap::TradeAmount", purpose);
     City& city = CommandCityRecord();
-    if (purpose == kTradeChoice) {
+    if (purpose == kAmountTradeChoice) {
         ShowOrderList();
         // The first line buys food with gold, the second sells it.
         if (amount == 0)
-            OpenAmount(3, city.gold / kFoodPrice, kBuyFood);
+            OpenAmount(3, city.gold / kFoodPrice, kAmountBuyFood);
         else
-            OpenAmount(3, city.food, kSellFood);
+            OpenAmount(3, city.food, kAmountSellFood);
         return kOpenAmount;
     }
     if (!OverflowCheck("orders_personnel", __LINE__, kHeroCount, rememberedHero)) return kDone;
     HeroRecord& h = heroList.heroes[rememberedHero];
     // The panel bounded the amount; the stores are never overdrawn.
-    if (purpose == kBuyFood) {
+    if (purpose == kAmountBuyFood) {
         const int32_t n = std::clamp(amount, 0, std::max(city.gold / kFoodPrice, 0));
         city.gold -= kFoodPrice * n;
         city.food += n;
@@ -316,7 +315,7 @@ int32_t GameMap::Order_Banquet(int32_t position) {
 
 int32_t GameMap::Order_Transport(int32_t position) {
     LogBegin("GameMap::Order_Transport", position);
-    if (amountPurpose == kTransportSoldiers) {
+    if (amountPurpose == kAmountTransportSoldiers) {
         // The three amounts are set: the target city comes from the map.
         amountPurpose = 0;
         const int32_t general = rememberedHero;
@@ -333,23 +332,23 @@ int32_t GameMap::Order_Transport(int32_t position) {
     if (!TaskRoom(1)) return Refuse("STR_TASKFULL");
     rememberedHero = general;
     transportGold = transportFood = transportSoldiers = 0;
-    OpenAmount(2, city.gold, kTransportGold);
+    OpenAmount(2, city.gold, kAmountTransportGold);
     return kOpenAmount;
 }
 
 int32_t GameMap::TransportAmount(int32_t purpose, int32_t amount) {
     LogBegin("GameMap::TransportAmount", purpose);
     const City& city = CommandCityRecord();
-    if (purpose == kTransportGold) {
+    if (purpose == kAmountTransportGold) {
         transportGold = amount;
         ShowOrderList();
-        OpenAmount(3, city.food, kTransportFood);
+        OpenAmount(3, city.food, kAmountTransportFood);
         return kOpenAmount;
     }
-    if (purpose == kTransportFood) {
+    if (purpose == kAmountTransportFood) {
         transportFood = amount;
         ShowOrderList();
-        OpenAmount(1, city.garrison, kTransportSoldiers);
+        OpenAmount(1, city.garrison, kAmountTransportSoldiers);
         return kOpenAmount;
     }
     transportSoldiers = amount;
@@ -371,17 +370,17 @@ void GameMap::TransportTargetChosen(int32_t) {
     // nothing can go either. Nothing leaves in both cases.
     const int32_t from = RefIndex(h.city);
     if (!OverflowCheck("orders_personnel", __LINE__, kCityCount, from)) {
-        pendingMapChoice = 0;
+        pendingMapChoice = kNoMapChoice;
         return;
     }
     if (!TaskRoom(1)) {
-        pendingMapChoice = 0;
+        pendingMapChoice = kNoMapChoice;
         Note("STR_TASKFULL");
         return;
     }
     h.actionState = 0;
     ShowReport(0, -1, 0, mapChoiceHero);
-    pendingMapChoice = 0;
+    pendingMapChoice = kNoMapChoice;
     // The goods leave now; they arrive (or are lost on the road) at the
     // month end. The city is never asked for more than it holds.
     City& source = cityList.cities[from];
@@ -389,12 +388,12 @@ void GameMap::TransportTargetChosen(int32_t) {
     const int32_t food = std::clamp(transportFood, 0, std::max(source.food, 0));
     const int32_t soldiers = std::clamp(transportSoldiers, 0, std::max(source.garrison, 0));
     TaskRecord* task = AppendTask(kTaskTransport);
-    task->word[1] = target;
-    task->word[2] = mapChoiceHero;
-    task->word[4] = gold;
-    task->word[5] = food;
-    task->word[6] = soldiers;
-    task->word[7] = GameRand() % 100 > 19 ? 1 : 0;
+    task->word[kTaskWordCity] = target;
+    task->word[kTaskWordGeneral] = mapChoiceHero;
+    task->word[kTransportWordGold] = gold;
+    task->word[kTransportWordFood] = food;
+    task->word[kTransportWordSoldiers] = soldiers;
+    task->word[kTransportWordArrives] = GameRand() % 100 > 19 ? 1 : 0;
     h.stamina -= kTransportStamina;
     source.gold -= gold;
     source.food -= food;
@@ -424,7 +423,7 @@ void GameMap::MoveTargetChosen(int32_t) {
     } else {
         h.city = target;
         h.actionState = 3;
-        pendingMapChoice = 0;
+        pendingMapChoice = kNoMapChoice;
         ShowReport(0, -1, 0, mapChoiceHero);
     }
     listNeedsRedraw = 1;

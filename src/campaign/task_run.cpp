@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/tasks.h"
 #include "game_map.h"
 #include "search.h"
 #include "toolkit/log.h"
@@ -15,17 +16,6 @@
 #include "toolkit/style.h"
 
 namespace {
-enum TaskType : int32_t {
-    kSearch = 1,
-    kSurrender = 2,
-    kTransport = 3,
-    kWinOver = 5,
-    kRebellion = 6,
-    kRulerSurrender = 7,
-    kWar = 8,
-    kPlunder = 9,
-};
-constexpr int32_t kRulerNews = 11;
 // What a search finds.
 enum Found : int32_t { kNothing = 0, kPerson = 1, kTreasure = 2, kGold = 3, kFood = 4, kHeardOf = 5 };
 
@@ -91,49 +81,49 @@ void GameMap::TaskListRun() {
     for (int32_t i = 1; i < kTaskCount; ++i) {
         const int32_t* w = tasks[i].word;
         // The live entries come first; the first empty one ends the list.
-        if (w[9] != 0) break;
-        switch (w[3]) {
-            case kSearch: {
-                const int32_t h = w[2], c = w[1];
+        if (w[kTaskWordFree] != 0) break;
+        switch (w[kTaskWordType]) {
+            case kTaskSearch: {
+                const int32_t h = w[kTaskWordGeneral], c = w[kTaskWordCity];
                 if (!ValidHero(h) || !ValidCity(c)) break;
                 int32_t code = kNothing, value = 0;
                 SearchReport(SearchCity(heroes, cities, goodList.goods, h, c), code, value);
-                ShowItAfter(kSearch, code, value, h);
+                ShowItAfter(kTaskSearch, code, value, h);
                 break;
             }
-            case kSurrender: {
-                const int32_t p = w[2];
+            case kTaskSurrender: {
+                const int32_t p = w[kTaskWordGeneral];
                 if (!ValidHero(p) || heroes[p].captive != 1) break;
-                if (w[4] == 1) {
-                    ShowItAfter(kSurrender, 1, 0, p);
+                if (w[kTaskWordVerdict] == 1) {
+                    ShowItAfter(kTaskSurrender, 1, 0, p);
                     heroes[p].ruler = playerRuler;
                     heroes[p].captive = 0;
-                } else if (w[4] == 0) {
-                    ShowItAfter(kSurrender, 0, 0, p);
+                } else if (w[kTaskWordVerdict] == 0) {
+                    ShowItAfter(kTaskSurrender, 0, 0, p);
                 }
                 break;
             }
-            case kTransport: {
-                const int32_t c = w[1];
-                if (!ValidCity(c) || !ValidHero(w[2])) break;
-                if (w[7] != 0) {
-                    cities[c].gold += w[4];
-                    cities[c].food += w[5];
-                    cities[c].garrison += w[6];
+            case kTaskTransport: {
+                const int32_t c = w[kTaskWordCity];
+                if (!ValidCity(c) || !ValidHero(w[kTaskWordGeneral])) break;
+                if (w[kTransportWordArrives] != 0) {
+                    cities[c].gold += w[kTransportWordGold];
+                    cities[c].food += w[kTransportWordFood];
+                    cities[c].garrison += w[kTransportWordSoldiers];
                 }
-                ShowItAfter(kTransport, w[7], 0, w[2]);
+                ShowItAfter(kTaskTransport, w[kTransportWordArrives], 0, w[kTaskWordGeneral]);
                 break;
             }
-            case kWinOver: {
-                const int32_t c = w[1], p = w[2];
-                if (!ValidCity(c) || !ValidHero(p) || w[4] == 0) break;
+            case kTaskSolicit: {
+                const int32_t c = w[kTaskWordCity], p = w[kTaskWordGeneral];
+                if (!ValidCity(c) || !ValidHero(p) || w[kTaskWordVerdict] == 0) break;
                 heroes[p].ruler = cities[c].owner;
                 heroes[p].city = c + 1;
                 break;
             }
-            case kRebellion: {
-                const int32_t c = RefIndex(w[1]), p = w[2];
-                if (!ValidCity(c) || !ValidHero(p) || w[4] == 0) break;
+            case kTaskInstigation: {
+                const int32_t c = RefIndex(w[kTaskWordCity]), p = w[kTaskWordGeneral];
+                if (!ValidCity(c) || !ValidHero(p) || w[kTaskWordVerdict] == 0) break;
                 const int32_t newLord = p + 1;
                 heroes[p].ruler = newLord;
                 heroes[p].loyalty = 100;
@@ -141,13 +131,13 @@ void GameMap::TaskListRun() {
                 for (HeroRecord& man : heroList.heroes)
                     if (man.id >= 0 && man.city == c + 1 && man.ruler >= 1 && man.ruler < kHeroCount)
                         man.ruler = newLord;
-                ShowItAfter(kRebellion, 1, 0, p);
+                ShowItAfter(kTaskInstigation, 1, 0, p);
                 break;
             }
-            case kRulerSurrender: {
-                const int32_t c = w[1], lord = w[2];
+            case kTaskCapitulate: {
+                const int32_t c = w[kTaskWordCity], lord = w[kTaskWordGeneral];
                 if (!ValidCity(c) || !ValidHero(lord)) break;
-                if (w[4] == 1) {
+                if (w[kTaskWordVerdict] == 1) {
                     // Everyone who served him, the ruler himself first among
                     // them, now serves the player, and so do their cities.
                     const int32_t number = lord + 1;
@@ -161,17 +151,17 @@ void GameMap::TaskListRun() {
                     cities[c].owner = playerRuler;
                     cities[c].prefect = playerRuler;
                 }
-                ShowItAfter(kRulerSurrender, w[4], 0, lord);
+                ShowItAfter(kTaskCapitulate, w[kTaskWordVerdict], 0, lord);
                 break;
             }
-            case kWar:
+            case kTaskWar:
                 // A war takes three entries and is fought by the war run
                 // after this loop; its two continuation entries are passed
                 // over here.
-                i += 2;
+                i += kWarEntries - 1;
                 break;
-            case kPlunder: {
-                const int32_t c = w[1], p = w[2];
+            case kTaskPlunder: {
+                const int32_t c = w[kTaskWordCity], p = w[kTaskWordGeneral];
                 if (!ValidCity(c) || !ValidHero(p)) break;
                 City& city = cities[c];
                 city.morale /= 2;
@@ -180,7 +170,7 @@ void GameMap::TaskListRun() {
                 const int32_t v = heroes[p].intellect + heroes[p].force;
                 city.food += 5 * v;
                 city.gold += 2 * v;
-                ShowItAfter(kPlunder, 2 * v, 5 * v, p);
+                ShowItAfter(kTaskPlunder, 2 * v, 5 * v, p);
                 break;
             }
             default: break;
@@ -191,12 +181,12 @@ void GameMap::TaskListRun() {
 void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) {
     LogBegin("GameMap::ShowItAfter", kind);
     if (!ValidHero(hero)) return;
-    if (kind == kRebellion) {
+    if (kind == kTaskInstigation) {
         ShowMessageCols2(HeroName(hero), LookupString("STR_BEKINGED"), 50, 300, 12, 1, 1000);
         kv::ChronicleAdd(date.year, date.month, std::string(HeroName(hero)) + " " + LookupString("STR_BEKINGED"));
         return;
     }
-    if (kind == kRulerNews) {
+    if (kind == kRulerSurrenderNews) {
         ShowMessageCols3(LookupString("STR_INDUCENOTE"), HeroName(hero), HeroName(value), 50, 300, 12, 1, 1000);
         kv::ChronicleAdd(
             date.year, date.month,
@@ -206,7 +196,7 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
     // A found man is reported twice: the searcher's find, then the man's
     // own answer under his portrait.
     const int32_t man = value < 0 ? -value : value;
-    const bool foundMan = kind == kSearch && code == kPerson && ValidHero(man);
+    const bool foundMan = kind == kTaskSearch && code == kPerson && ValidHero(man);
     const int32_t panels = foundMan ? 2 : 1;
     for (int32_t panel = 0; panel < panels; ++panel) {
         const int32_t speaker = panel == 0 ? hero : man;
@@ -216,7 +206,7 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
         else
             DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 500);
         switch (kind) {
-            case kSearch:
+            case kTaskSearch:
                 switch (code) {
                     case kPerson:
                         if (panel == 0) {
@@ -240,19 +230,19 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
                     default: Speech("STR_GETNOTHING", 2); break;
                 }
                 break;
-            case kSurrender:
+            case kTaskSurrender:
                 if (code == 0) OneSpeechOf(1, 3);
                 if (code == 1) OneSpeechOf(10, 3);
                 break;
-            case kTransport:
+            case kTaskTransport:
                 if (code == 0) Speech("STR_RP10", 3);
                 if (code == 1) PanelText(LookupString("STR_RP9"), kLineX, kLineY[0]);
                 break;
-            case kRulerSurrender:
+            case kTaskCapitulate:
                 if (code == 0) OneSpeechOf(32, 4);
                 if (code == 1) OneSpeechOf(36, 4);
                 break;
-            case kPlunder:
+            case kTaskPlunder:
                 PanelText(LookupString("P_SAY_STR28"), kLineX, kLineY[0]);
                 PanelText(LookupString("P_SAY_STR29"), kLineX, kLineY[1]);
                 PanelText(LookupString("P_SAY_STR30"), kLineX, kLineY[2]);

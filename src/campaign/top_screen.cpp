@@ -1,11 +1,12 @@
 // Which screen takes the player's input. The key handling and the mouse both
 // ask here, so that a click always goes to the screen a key would go to.
 #include "game_map.h"
+#include "war_states.h"
 
 GameMap::Screen GameMap::TopScreen() const {
     // The month end's own screens come before anything the player opened.
-    if (warDisplay == 1) return Screen::kDefenders;
-    if (successorFlag == 1) return Screen::kHeirs;
+    if (warDisplay == kChoosingDefenders) return Screen::kDefenders;
+    if (successorFlag == kSuccessorChoosing) return Screen::kHeirs;
     if (battleRunning != 0) return Screen::kBattle;
     if (listNeedsRedraw == 1) return Screen::kReport;
     return ChainScreen();

@@ -8,18 +8,17 @@
 
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "data/order_codes.h"
 #include "game_map.h"
 #include "toolkit/app_control.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
 #include "toolkit/string_table.h"
+#include "war_states.h"
 
 namespace {
-constexpr int32_t kComputerAttack = 1;
 constexpr int32_t kCaptiveOffset = 300;  // a captive keeps his old lord as ruler + 300
-constexpr int32_t kRulerCaptured = 1, kNowhereToGo = 2, kNoCityLeft = 3;
-constexpr int32_t kHeirList = 25;
 
 bool ValidHero(int32_t g) { return OverflowCheck("war_aftermath", __LINE__, kHeroCount, g); }
 bool ValidCity(int32_t c) { return OverflowCheck("war_aftermath", __LINE__, kCityCount, c); }
@@ -243,7 +242,7 @@ void GameMap::PlayerRulerFalls() {
     News(*this, LookupString("STR_MAKENEWKING"), "");
     Show(0);
     heroList.Show(0);
-    successorFlag = 1;
+    successorFlag = kSuccessorChoosing;
     successorFromWar = 1;
 }
 

@@ -12,11 +12,11 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
 #include "toolkit/string_table.h"
+#include "war_states.h"
 
 namespace {
 constexpr int32_t kCaptiveOffset = 300;    // a captive keeps his old lord as ruler + 300
 constexpr int32_t kGarrisonGenerals = 10;  // the most generals that move into a taken city
-constexpr int32_t kRulerCaptured = 1, kNowhereToGo = 2;
 
 // The wisest of these generals (the first of equals).
 int32_t Wisest(const HeroRecord* heroes, const int32_t* ids, int32_t count) {

@@ -5,22 +5,22 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/order_codes.h"
+#include "data/tasks.h"
 #include "game_map.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/string_table.h"
+#include "war_states.h"
 
 namespace {
-constexpr int32_t kAwaitingDefenders = 18;
-constexpr int32_t kDefenceList = 26;  // the list style of the defender choice
 constexpr int32_t kLeastStamina = 8;
 constexpr int32_t kPicked = 2;
-constexpr int32_t kChoosing = 1, kOnlyWarRun = 2;
 }  // namespace
 
 void GameMap::OpenDefenderChoice(int32_t i) {
     LogBegin("GameMap::OpenDefenderChoice", i);
-    const int32_t target = RefIndex(tasks[i].word[4]);
+    const int32_t target = RefIndex(tasks[i].word[kWarWordTarget]);
     defenceColumn = GetUnx(target);
     defenceRow = GetUny(target);
     defenceLeader = -1;
@@ -28,8 +28,8 @@ void GameMap::OpenDefenderChoice(int32_t i) {
     defencePicks = defenceChosen = 0;
     heroList.Init(defenceColumn, defenceRow, period, kDefenceList, playerRuler);
     heroList.Show(0);
-    warDisplay = kChoosing;
-    tasks[i].word[3] = kAwaitingDefenders;
+    warDisplay = kChoosingDefenders;
+    tasks[i].word[kTaskWordType] = kTaskAwaitingDefenders;
     pendingDefence = i;
 }
 
@@ -78,7 +78,7 @@ void GameMap::DefenceKey(int32_t key) {
 
 void GameMap::EndDefenderChoice() {
     LogBegin("GameMap::EndDefenderChoice", defencePicks);
-    warDisplay = kOnlyWarRun;
+    warDisplay = kDefendersChosen;
     Show(0);
     defenceChosen = defencePicks;
     defencePicks = 0;
@@ -88,8 +88,8 @@ void GameMap::EndDefenderChoice() {
 bool GameMap::StartDefenceBattle(int32_t i) {
     LogBegin("GameMap::StartDefenceBattle", i);
     TaskRecord* war = &tasks[i];
-    warSource = RefIndex(war[0].word[1]);
-    warTarget = RefIndex(war[0].word[4]);
+    warSource = RefIndex(war[0].word[kWarWordHome]);
+    warTarget = RefIndex(war[0].word[kWarWordTarget]);
     pendingDefence = 0;
     const int32_t roster = std::clamp(defenceChosen - 1, 0, kCompanionSlots);
     HandOverDefence(war, defenceLeader, defenceRoster, roster);
@@ -105,33 +105,33 @@ void GameMap::GiveUpDefence() {
     LogBegin("GameMap::GiveUpDefence", pendingDefence);
     const int32_t k = pendingDefence;
     if (!OverflowCheck("war_defence", __LINE__, kTaskCount - 2, k) || k == 0) {
-        warDisplay = 0;
+        warDisplay = kNoDefenceChoice;
         return;
     }
     TaskRecord* war = &tasks[k];
     defenceCancelled = 1;
-    if (battleCounter > 0) battleCounter = battleCounter == 1 ? -1 : battleCounter - 1;
-    warDisplay = 0;
+    if (battleCounter > 0) battleCounter = battleCounter == 1 ? kBattlesOver : battleCounter - 1;
+    warDisplay = kNoDefenceChoice;
     fight.GameEnd(0);
     kv::ChronicleAdd(date.year, date.month, std::string(LookupString("STR_OURS")) + LookupString("STR_LOST"));
     // The battle that was not fought still names both sides, so that the
     // aftermath reads them as after any other.
-    const int32_t target = RefIndex(war[0].word[4]);
+    const int32_t target = RefIndex(war[0].word[kWarWordTarget]);
     City& city = cityList.cities[std::clamp(target, 0, kCityCount - 1)];
-    fight.fromCity = war[0].word[1];
+    fight.fromCity = war[0].word[kWarWordHome];
     fight.InitData(1, -1, target, city.food);
-    fight.unitCountB = std::clamp(war[0].word[6], 0, kSideSlots);
+    fight.unitCountB = std::clamp(war[0].word[kWarWordArmySize], 0, kSideSlots);
     fight.leaderNameA = city.owner - 1;
-    fight.leaderNameB = war[0].word[2];
-    fight.provisionsB = war[0].word[5];
+    fight.leaderNameB = war[0].word[kWarWordRuler];
+    fight.provisionsB = war[0].word[kWarWordFood];
     fight.soldiersA = fight.soldiersB = 0;
     SetFightHeroData2(k);
     pendingDefence = 0;
-    if (WarOutcome* o = NoteWar(k, "givenUp")) o->result = -1;
-    AfterWar(-1, warSource, warTarget);
+    if (WarOutcome* o = NoteWar(k, "givenUp")) o->result = kSideALost;
+    AfterWar(kSideALost, warSource, warTarget);
     // A ruler lost with the city is followed first; the choice of his heir
     // takes the month end on.
-    if (successorFlag == 1) return;
+    if (successorFlag == kSuccessorChoosing) return;
     DoEndEvent();
     MapAfterMonthEnd();
 }

@@ -9,6 +9,7 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
+#include "war_states.h"
 
 namespace {
 constexpr int kLineY = 430;
@@ -16,7 +17,7 @@ constexpr int kByteWidth = 20;  // the report's text advances 20 pixels a byte
 
 int Bytes(const std::string& s) { return static_cast<int>(s.size()); }
 
-// A ruler's name; nothing for "no defender" (-10) or a damaged index.
+// A ruler's name; nothing for kNoDefender or a damaged index.
 std::string RulerName(int32_t ruler) { return ruler >= 0 && ruler < kHeroCount ? HeroName(ruler) : ""; }
 
 void Line(const std::string& text, int x) {
@@ -30,11 +31,15 @@ void ChronicleWar(int32_t code, const std::string& march, const std::string& att
                   const GameMap& m) {
     const std::string ours = LookupString("STR_OURS");
     std::string line = march;
-    if (code == -3) line += " " + ours + LookupString("STR_LOST");
-    if (code == 0 || code == 1)
-        line += " " + attacker + LookupString("STR_FIGHT_NOTE1") + defender + LookupString("STR_FIGHT_NOTE2");
-    if (code == 0 || code == 1 || code == -2)
-        line += " " + (code == 0 ? defender : code == 1 ? attacker : ours) + LookupString("STR_WON");
+    const bool fought = code == kDefenderHeld || code == kAttackerWon;
+    if (code == kLostUndefended) line += " " + ours + LookupString("STR_LOST");
+    if (fought) line += " " + attacker + LookupString("STR_FIGHT_NOTE1") + defender + LookupString("STR_FIGHT_NOTE2");
+    if (fought || code == kMarchIn)
+        line += " " +
+                (code == kDefenderHeld  ? defender
+                 : code == kAttackerWon ? attacker
+                                        : ours) +
+                LookupString("STR_WON");
     kv::ChronicleAdd(m.date.year, m.date.month, line);
 }
 
@@ -60,7 +65,8 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
     const std::string ours = LookupString("STR_OURS");
     const std::string attacker = RulerName(attackerRuler), defender = RulerName(defenderRuler);
     Background();
-    const bool oursFirst = code < 0 && defenderRuler + 1 != playerRuler && defenderRuler != -1 && code != -3;
+    const bool oursFirst =
+        code < 0 && defenderRuler + 1 != playerRuler && defenderRuler != -1 && code != kLostUndefended;
     const std::string first = oursFirst ? ours : attacker;
     const std::string marches = LookupString("STR_ATTACKC");
     Line(first, 220);
@@ -69,15 +75,16 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
     ChronicleWar(code, first + marches + cityName, attacker, defender, *this);
     Line(cityName, 220 + kByteWidth * (Bytes(first) + Bytes(marches)));
     pictureStep("fight_go.sbp");
-    if (code == -1) return;
-    if (code == -3) {
+    if (code == kToFight) return;
+    if (code == kLostUndefended) {
         Background();
         Line(ours, 250);
         Line(LookupString("STR_LOST"), 25 * Bytes(ours) + 270);
         pictureStep("fight_lose.sbp");
         return;
     }
-    if (code == 0 || code == 1) {
+    const bool fought = code == kDefenderHeld || code == kAttackerWon;
+    if (fought) {
         const std::string with = LookupString("STR_FIGHT_NOTE1"), clash = LookupString("STR_FIGHT_NOTE2");
         Background();
         Line(attacker, 220);
@@ -86,8 +93,8 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
         Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + 250);
         pictureStep("fight_vs.sbp");
     }
-    if (code == 0 || code == 1 || code == -2) {
-        const std::string winner = code == 0 ? defender : code == 1 ? attacker : ours;
+    if (fought || code == kMarchIn) {
+        const std::string winner = code == kDefenderHeld ? defender : code == kAttackerWon ? attacker : ours;
         Background();
         Line(winner, 240);
         Line(LookupString("STR_WON"), kByteWidth * Bytes(winner) + 260);

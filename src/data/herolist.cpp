@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "map_cells.h"
+#include "order_codes.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/saturate.h"
@@ -171,16 +172,16 @@ void HeroList::DeleteHero(int32_t i) {
 
 void HeroList::GetListStyle(int32_t order) {
     LogBegin("HeroList::GetListStyle", order);
-    if (order < 0 || order > 26 || order == 18) return;
+    if (order < 0 || order > kDefenceList || order == kOrderAnti) return;
     switch (order) {
-        case 6: listStyle = 1; break;
-        case 7: listStyle = 5; break;
-        case 8: listStyle = 2; break;
-        case 15:
-        case 16:
-        case 17: listStyle = 3; break;
-        case 19: listStyle = 4; break;
-        case 25: listStyle = 6; break;
+        case kOrderSurrender: listStyle = 1; break;
+        case kOrderBehead: listStyle = 5; break;
+        case kOrderExile: listStyle = 2; break;
+        case kOrderAlienate:
+        case kOrderSolicit:
+        case kOrderInstigation: listStyle = 3; break;
+        case kOrderCapitulate: listStyle = 4; break;
+        case kHeirList: listStyle = 6; break;
         default: listStyle = 0; break;
     }
 }

@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include "tasks.h"
+
 #define KV_FIELD(R, f) \
     FieldName<R> { #f, &R::f }
 
@@ -57,5 +59,5 @@ const std::array<FieldName<GoodsRecord>, 11> kGoodsFields = {{
 
 void ClearTask(TaskRecord& task) {
     for (int32_t& w : task.word) w = 0;
-    task.word[kTaskWords - 1] = 1;
+    task.word[kTaskWordFree] = 1;
 }

@@ -74,8 +74,8 @@ struct GoodsRecord {
     int32_t present = 0;
 };
 
-// A queued task: what its words hold depends on its kind (word 3); word 9
-// marks a free entry (1) or one in use (0).
+// A queued task: what its words hold depends on its kind (tasks.h names
+// them); the last word marks a free entry (1) or one in use (0).
 struct TaskRecord {
     int32_t word[kTaskWords] = {};
 };

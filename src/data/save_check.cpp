@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "period_info.h"
+#include "tasks.h"
 #include "toolkit/log.h"
 
 namespace {
@@ -122,7 +123,7 @@ bool CheckTables(const SaveRecord& r, std::string& problem) {
         if (!CheckFields(g, kGoodsFields, kGoodsRanges, "treasure", i, problem)) return false;
     }
     for (int32_t i = 0; i < kTaskCount; ++i) {
-        const int32_t mark = r.tasks[i].word[kTaskWords - 1];
+        const int32_t mark = r.tasks[i].word[kTaskWordFree];
         if (mark != 0 && mark != 1) return Fail(problem, "task " + std::to_string(i) + ": mark", mark);
     }
     return true;

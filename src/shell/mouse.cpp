@@ -1,5 +1,6 @@
 #include "mouse.h"
 
+#include "campaign/war_states.h"
 #include "flow/game.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
