@@ -9,7 +9,6 @@
 #include "toolkit/random.h"
 
 namespace {
-constexpr int32_t kCityKind = 5;
 constexpr int32_t kNoDistance = 255;
 
 int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
@@ -40,7 +39,7 @@ void Fight::AIMoveHero() {
         for (int32_t c = 0; c < kGridSize; ++c) {
             if (reachGrid[r][c] != 1) continue;
             const int32_t kind = map.kinds[r][c];
-            if (kind == kCityKind && warType == 1) {
+            if (kind == kCityTileKind && warType == 1) {
                 destRow = r, destCol = c;
                 done = true;
                 break;

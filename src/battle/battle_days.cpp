@@ -126,15 +126,14 @@ int32_t Fight::TestWinLose() {
         GameEnd(1);
         return kSideAWon;
     }
-    constexpr int32_t kCityKind = 5;
     const FightHero& acting = units[actingUnit];
-    if (KindAt(acting.row, acting.col) == kCityKind && warType == 0) {
+    if (KindAt(acting.row, acting.col) == kCityTileKind && warType == 0) {
         GameEnd(1);
         return kSideAWon;
     }
     if (otherUnit == 0) return kBattleGoesOn;
     const FightHero& other = units[otherUnit];
-    if (KindAt(other.row, other.col) == kCityKind && warType == 1) {
+    if (KindAt(other.row, other.col) == kCityTileKind && warType == 1) {
         GameEnd(0);
         return kSideALost;
     }

@@ -10,6 +10,7 @@ constexpr int32_t kFightMaps = 7;     // battle maps 0..6
 constexpr int32_t kGridSize = 32;     // rows and columns of a battle map
 constexpr int32_t kTileNumbers = 50;  // tile numbers 1..50
 constexpr int32_t kTilePixels = 80;   // a tile on screen and in tiles.sbp
+constexpr int32_t kCityTileKind = 5;  // the terrain kind of the city a battle is fought for
 
 struct TileInfo {
     int32_t cityMap[kFightCities] = {};

@@ -12,10 +12,9 @@
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
+namespace lay = kv::layout;
+
 namespace {
-constexpr int32_t kFieldChars = 7;  // each report line is 7 double-byte characters
-constexpr int kLineX = 300;
-constexpr int kLineY[3] = {300, 370, 440};
 
 // The report's text: the 0.8 font in the highlight colours.
 void ReportText(const std::string& text, int x, int y) {
@@ -25,10 +24,10 @@ void ReportText(const std::string& text, int x, int y) {
     kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
 }
 
-std::string Field(const char* key, int32_t index) { return LookupStringField(key, index, kFieldChars); }
+std::string Field(const char* key, int32_t index) { return LookupStringField(key, index, lay::kReportLineChars); }
 
 void Lines(const char* key, int count) {
-    for (int i = 0; i < count; ++i) ReportText(Field(key, i), kLineX, kLineY[i]);
+    for (int i = 0; i < count; ++i) ReportText(Field(key, i), lay::kReportLineX, lay::kReportLineY[i]);
 }
 
 // One of three sayings, by a draw modulo 3.
@@ -77,24 +76,25 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
     // Award and confiscation say nothing to a ruler.
     if ((code == kOrderAward || code == kOrderConfiscate) && IsRuler(h)) return;
     Show(0);
-    const kv::layout::Rect& panel = kv::layout::kReportPanel;
+    const lay::Rect& panel = lay::kReportPanel;
     if (kv::PanelPictureStyle())
-        DrawPicture("Res\\Fight\\fight_imformation.sbp", panel.x, kv::layout::PictureY(panel.y));
+        DrawPicture("Res\\Fight\\fight_imformation.sbp", panel.x, lay::PictureY(panel.y));
     else
         DrawFrameRect(kv::SurfaceId::Back, panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
     head.Init(PortraitSheet(period), hero);
     head.Show(100, 290);
     ReportText(HeroName(hero), 120, 430);
     if (a == -1 && !HasLines(code)) {
-        ReportText(LookupString("P_SAY_STR31"), kLineX, kLineY[0]);
+        ReportText(LookupString("P_SAY_STR31"), lay::kReportLineX, lay::kReportLineY[0]);
         RequestRepaint();
         return;
     }
     switch (code) {
         case kOrderReclaim:
         case kOrderInvestment:
-            ReportText(Field(code == kOrderReclaim ? "STR_RP3" : "STR_RP6", 0), kLineX, kLineY[0]);
-            ReportText(Format("%d(+%d) \xA1\xA3", b, a), 330, kLineY[1]);
+            ReportText(Field(code == kOrderReclaim ? "STR_RP3" : "STR_RP6", 0), lay::kReportLineX,
+                       lay::kReportLineY[0]);
+            ReportText(Format("%d(+%d) \xA1\xA3", b, a), 330, lay::kReportLineY[1]);
             break;
         case kOrderSearch: {
             static const char* const kSubject[3] = {"P_SAY_STR21", "P_SAY_STR22", "P_SAY_STR23"};
@@ -103,15 +103,15 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
             break;
         }
         case kOrderGovern:
-            ReportText(Field("STR_RP8", 0), kLineX, kLineY[0]);
-            ReportText(Field("STR_RP8", 1), kLineX, kLineY[1]);
-            ReportText(Format("%d(+%d", b, a), 500, kLineY[1]);
-            ReportText(") \xA1\xA3", kLineX, kLineY[2]);
+            ReportText(Field("STR_RP8", 0), lay::kReportLineX, lay::kReportLineY[0]);
+            ReportText(Field("STR_RP8", 1), lay::kReportLineX, lay::kReportLineY[1]);
+            ReportText(Format("%d(+%d", b, a), 500, lay::kReportLineY[1]);
+            ReportText(") \xA1\xA3", lay::kReportLineX, lay::kReportLineY[2]);
             break;
         case kOrderTour:
-            ReportText(Field("STR_RP7", 0), kLineX, kLineY[0]);
-            ReportText(Format("%d", b, 0), 500, kLineY[0]);
-            ReportText(Format("%d)\xA1\xA3", a, 0), kLineX, kLineY[1]);
+            ReportText(Field("STR_RP7", 0), lay::kReportLineX, lay::kReportLineY[0]);
+            ReportText(Format("%d", b, 0), 500, lay::kReportLineY[0]);
+            ReportText(Format("%d)\xA1\xA3", a, 0), lay::kReportLineX, lay::kReportLineY[1]);
             break;
         case kOrderSurrender: Lines("P_SAY_STR41", 3); break;
         case kOrderBehead: {
@@ -133,7 +133,7 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
         case kOrderTransport:
         case kOrderMove:
         case kOrderScout:
-        case kOrderExpedition: ReportText(LookupString("STR_OBJ"), kLineX, kLineY[0]); break;
+        case kOrderExpedition: ReportText(LookupString("STR_OBJ"), lay::kReportLineX, lay::kReportLineY[0]); break;
         case kOrderPlunder: Lines("P_SAY_STR27", 2); break;
         default: break;
     }

@@ -15,7 +15,6 @@
 namespace {
 constexpr int32_t kArmyMost = 10;  // the leader and nine companions
 constexpr int32_t kScoutStamina = 10, kConscriptStamina = 12, kPlunderStamina = 20, kMarchStamina = 8;
-constexpr int32_t kPicked = 2;
 }  // namespace
 
 int32_t GameMap::Order_Scout(int32_t position) {
@@ -139,7 +138,7 @@ int32_t GameMap::Order_Expedition(int32_t position) {
         expeditionLeader = actor;
         std::fill(std::begin(expeditionSlots), std::end(expeditionSlots), -1);
         expeditionCompanions = 0;
-        heroList.heroes[actor].actionState = kPicked;
+        heroList.heroes[actor].actionState = kPickedToMarch;
     }
     ++expeditionPicks;
     if (expeditionPicks != kArmyMost && heroList.ShownRows() > 1) return kPickAnother;

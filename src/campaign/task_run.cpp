@@ -12,16 +12,15 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
+
+namespace lay = kv::layout;
 
 namespace {
 // What a search finds.
 enum Found : int32_t { kNothing = 0, kPerson = 1, kTreasure = 2, kGold = 3, kFood = 4, kHeardOf = 5 };
-
-constexpr int32_t kFieldChars = 7;
-constexpr int kLineX = 300;
-constexpr int kLineY[3] = {300, 370, 440};
 
 void PanelText(const std::string& text, int x, int y) {
     kv::ChroniclePiece(text, x, y);
@@ -33,7 +32,8 @@ void PanelText(const std::string& text, int x, int y) {
 
 // A speech of `count` parts, one a line.
 void Speech(const char* key, int count) {
-    for (int i = 0; i < count; ++i) PanelText(LookupStringField(key, i, kFieldChars), kLineX, kLineY[i]);
+    for (int i = 0; i < count; ++i)
+        PanelText(LookupStringField(key, i, lay::kReportLineChars), lay::kReportLineX, lay::kReportLineY[i]);
 }
 
 // One speech of a numbered run of keys ("P_SAY_STR13" .. "P_SAY_STR16"),
@@ -210,21 +210,22 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
                 switch (code) {
                     case kPerson:
                         if (panel == 0) {
-                            PanelText(LookupString("STR_GETGOODS"), kLineX, kLineY[0]);
-                            PanelText(HeroName(man), 500, kLineY[0]);
+                            PanelText(LookupString("STR_GETGOODS"), lay::kReportLineX, lay::kReportLineY[0]);
+                            PanelText(HeroName(man), 500, lay::kReportLineY[0]);
                         } else {
                             // He joined when he now serves somebody.
                             OneSpeechOf(heroList.heroes[man].ruler != 0 ? 13 : 17, 4);
                         }
                         break;
                     case kTreasure:
-                        PanelText(LookupString("STR_GETGOODS"), kLineX, kLineY[0]);
-                        PanelText(GoodsName(value), 500, kLineY[0]);
+                        PanelText(LookupString("STR_GETGOODS"), lay::kReportLineX, lay::kReportLineY[0]);
+                        PanelText(GoodsName(value), 500, lay::kReportLineY[0]);
                         break;
                     case kGold:
                     case kFood:
-                        PanelText(LookupString(code == kGold ? "STR_GETSOME1" : "STR_GETSOME2"), kLineX, kLineY[0]);
-                        PanelText(Number(value), 550, kLineY[0]);
+                        PanelText(LookupString(code == kGold ? "STR_GETSOME1" : "STR_GETSOME2"), lay::kReportLineX,
+                                  lay::kReportLineY[0]);
+                        PanelText(Number(value), 550, lay::kReportLineY[0]);
                         break;
                     case kHeardOf: Speech("STR_HEARPERSON", 3); break;
                     default: Speech("STR_GETNOTHING", 2); break;
@@ -236,18 +237,18 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
                 break;
             case kTaskTransport:
                 if (code == 0) Speech("STR_RP10", 3);
-                if (code == 1) PanelText(LookupString("STR_RP9"), kLineX, kLineY[0]);
+                if (code == 1) PanelText(LookupString("STR_RP9"), lay::kReportLineX, lay::kReportLineY[0]);
                 break;
             case kTaskCapitulate:
                 if (code == 0) OneSpeechOf(32, 4);
                 if (code == 1) OneSpeechOf(36, 4);
                 break;
             case kTaskPlunder:
-                PanelText(LookupString("P_SAY_STR28"), kLineX, kLineY[0]);
-                PanelText(LookupString("P_SAY_STR29"), kLineX, kLineY[1]);
-                PanelText(LookupString("P_SAY_STR30"), kLineX, kLineY[2]);
-                PanelText(Number(code), 480, kLineY[0]);
-                PanelText(Number(value), 510, kLineY[1]);
+                PanelText(LookupString("P_SAY_STR28"), lay::kReportLineX, lay::kReportLineY[0]);
+                PanelText(LookupString("P_SAY_STR29"), lay::kReportLineX, lay::kReportLineY[1]);
+                PanelText(LookupString("P_SAY_STR30"), lay::kReportLineX, lay::kReportLineY[2]);
+                PanelText(Number(code), 480, lay::kReportLineY[0]);
+                PanelText(Number(value), 510, lay::kReportLineY[1]);
                 break;
             default: break;
         }

@@ -18,7 +18,6 @@
 #include "war_states.h"
 
 namespace {
-constexpr int32_t kCaptiveOffset = 300;  // a captive keeps his old lord as ruler + 300
 
 bool ValidHero(int32_t g) { return OverflowCheck("war_aftermath", __LINE__, kHeroCount, g); }
 bool ValidCity(int32_t c) { return OverflowCheck("war_aftermath", __LINE__, kCityCount, c); }

@@ -15,7 +15,6 @@
 #include "war_states.h"
 
 namespace {
-constexpr int32_t kCaptiveOffset = 300;    // a captive keeps his old lord as ruler + 300
 constexpr int32_t kGarrisonGenerals = 10;  // the most generals that move into a taken city
 
 // The wisest of these generals (the first of equals).

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int32_t kLeastStamina = 8;
-constexpr int32_t kPicked = 2;
 }  // namespace
 
 void GameMap::OpenDefenderChoice(int32_t i) {
@@ -66,7 +65,7 @@ void GameMap::DefenceKey(int32_t key) {
     } else if (defencePicks <= kCompanionSlots) {
         defenceRoster[defencePicks - 1] = g;
     }
-    h.actionState = kPicked;
+    h.actionState = kPickedToMarch;
     heroList.Init(defenceColumn, defenceRow, period, kDefenceList, playerRuler);
     Show(0);
     heroList.Show(0);

@@ -14,6 +14,11 @@ constexpr int32_t kGoodsCount = 50;
 constexpr int32_t kTaskCount = 255;
 constexpr int32_t kTaskWords = 10;
 
+// A captive keeps his old lord's ruler number, raised by this much.
+constexpr int32_t kCaptiveOffset = 300;
+// What a general may still do this month (HeroRecord::actionState).
+enum ActionState : int32_t { kActed = 0, kMayAct = 1, kPickedToMarch = 2, kMovedThisMonth = 3 };
+
 struct HeroRecord {
     int32_t id = 0;          // = table index; negative: an empty slot
     int32_t ruler = 0;       // id + 1 of the ruler served; 0 unaffiliated
@@ -31,7 +36,7 @@ struct HeroRecord {
     int32_t age = 0;
     int32_t city = 0;  // city index + 1; 0 nowhere
     int32_t reserved15 = 0;
-    int32_t actionState = 0;  // 1 may act, 0 acted, 2 picked for an expedition, 3 moved this month
+    int32_t actionState = 0;  // an ActionState
     int32_t horseBonus = 0;   // 0..3
     int32_t destinedRecruiter = 0;
     int32_t captive = 0;

@@ -17,9 +17,9 @@ void MendHero(HeroRecord& h, const HeroRecord& fresh) {
     if (h.loyalty < 0) h.loyalty = 1;
     if (h.city < 0) h.city = 0;
     // Neither the spare word nor the captive mark is stored: a general
-    // beheaded or sent away (ruler above 300) is a captive again.
+    // beheaded or sent away (ruler above kCaptiveOffset) is a captive again.
     h.reserved15 = fresh.reserved15;
-    h.captive = h.ruler > 300 ? 1 : fresh.captive;
+    h.captive = h.ruler > kCaptiveOffset ? 1 : fresh.captive;
 }
 
 }  // namespace

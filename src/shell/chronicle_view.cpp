@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/chronicle.h"
+#include "data/list_paging.h"
 #include "mouse.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
@@ -26,7 +27,6 @@ constexpr double kRowFont = 0.5;  // 25 units high with the default font size
 constexpr int kBarX0 = 710, kBarX1 = 730;
 constexpr int kBarTop = kRowsTop, kBarBottom = kRowsTop + kRowH * kVisible;
 constexpr int kArrowH = 22;
-constexpr int kKeyPageUp = 33, kKeyPageDown = 34;
 
 struct Row {
     std::string date;  // on an entry's first row only

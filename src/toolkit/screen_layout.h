@@ -119,6 +119,11 @@ constexpr int kAmountMostDigits = 5;
 
 // The report panel over the map.
 constexpr Rect kReportPanel{20, 250, 760, 250};
+// Its three lines of text, right of the portrait; a line holds this many
+// double-byte characters.
+constexpr int kReportLineX = 300;
+constexpr int kReportLineY[3] = {300, 370, 440};
+constexpr int kReportLineChars = 7;
 
 // The save slot screen: a highlight row per slot, the names ten below its top.
 constexpr Rect kSlotRow{155, 210, 480, 70};
