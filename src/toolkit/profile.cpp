@@ -147,6 +147,12 @@ bool Find(const std::string& file, const std::string& section, const std::string
 
 void ProfileNewTurn() { ++g_turn; }
 
+void ProfileForgetReads() {
+    g_turn = 0;
+    ParsedFiles().clear();
+    ++g_edits;  // whatever was drawn from them is read again
+}
+
 uint64_t ProfileEdits(const std::string& file) {
     Parsed(file);
     return g_edits;

@@ -26,6 +26,11 @@ int32_t ParseProfileInt(const std::string& text, int32_t def);
 // again at its next read. Until the first call every read checks.
 void ProfileNewTurn();
 
+// Back to the state before the first turn: the files read so far and the
+// turns told are forgotten, so every read checks its file again. For a
+// fresh start inside one process (each test begins with it).
+void ProfileForgetReads();
+
 // Grows whenever the values read from a settings file may have changed (an
 // edit seen, a file gone, the game's own write): a drawing kept from before
 // that may no longer match the settings. The file named is checked first,

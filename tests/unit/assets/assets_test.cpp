@@ -290,8 +290,12 @@ TEST_F(CampaignPictures, OutputIsByteIdenticalFromRunToRun) {
 }
 
 TEST_F(CampaignPictures, ARerunRedrawsOnlyWhatItsTablesChanged) {
+    // On a copy of the suite's pictures, which the other cases read as drawn
+    // from the fixture tables.
+    const fs::path res = Scratch("rerun");
+    fs::copy(*res_, res, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::vector<std::string> drawn;
-    ASSERT_EQ(Generate(*res_, ASSETS_FIXTURES, false, &drawn), 0);
+    ASSERT_EQ(Generate(res, ASSETS_FIXTURES, false, &drawn), 0);
     EXPECT_TRUE(drawn.empty());
 
     // One general ages: only his period's portrait sheet is redrawn.
@@ -302,15 +306,16 @@ TEST_F(CampaignPictures, ARerunRedrawsOnlyWhatItsTablesChanged) {
         out << "7 7 3 50 50 60 2 0 100 0 800 0 0 33 16 0\n";
     }
     drawn.clear();
-    ASSERT_EQ(Generate(*res_, tables, false, &drawn), 0);
+    ASSERT_EQ(Generate(res, tables, false, &drawn), 0);
     EXPECT_EQ(drawn, std::vector<std::string>{"Head/1dznq.sbp"});
 
     // A lost picture is drawn again.
-    fs::remove(*res_ / "City/emcity_c.sbp");
+    fs::remove(res / "City/emcity_c.sbp");
     drawn.clear();
-    ASSERT_EQ(Generate(*res_, tables, false, &drawn), 0);
+    ASSERT_EQ(Generate(res, tables, false, &drawn), 0);
     EXPECT_EQ(drawn, std::vector<std::string>{"icon City/emcity.sbp"});
     fs::remove_all(tables);
+    fs::remove_all(res);
 }
 
 // --- damaged and missing tables --------------------------------------------

@@ -128,6 +128,26 @@ TEST_F(BattleAITest, TheTileOfTheHardestBlowWinsAndLaterTilesTakeTiesOnRoughGrou
     EXPECT_GT(u.row * 32 + u.col, first.first * 32 + first.second);
 }
 
+TEST_F(BattleAITest, OnlyGroundOfKindsTwoToSixLetsALaterTileTakeATie) {
+    // Every kind costs the same to cross here, so only the tie rule differs.
+    for (auto& row : f->moveCost)
+        for (int32_t& cost : row) cost = 1;
+    f->warType = 0;  // the city tile is nobody's goal
+    Place(0, 10, 10, 800);
+    Place(1, 10, 16, 80);
+    FightHero& u = Place(kSideB + 1, 10, 13, 800);
+    for (int32_t kind = 0; kind < kMoveKinds; ++kind) {
+        for (auto& row : f->map.kinds)
+            for (int32_t& tile : row) tile = kind;
+        u.row = 10, u.col = 13;
+        MoveOnly(*f, kSideB + 1);
+        const bool later = std::abs(u.row - 10) + std::abs(u.col - 16) == 1;
+        const bool first = std::abs(u.row - 10) + std::abs(u.col - 10) == 1;
+        EXPECT_TRUE(later || first) << "kind " << kind << " at " << u.row << "," << u.col;
+        EXPECT_EQ(later, kind >= 2 && kind <= 6) << "kind " << kind;
+    }
+}
+
 TEST_F(BattleAITest, ExpectedBlowUsesWholeNumberDivision) {
     FightHero& a = Place(0, 10, 11, 800);
     FightHero& u = Place(kSideB + 1, 10, 10, 800);

@@ -11,6 +11,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
 
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         SeedGameRand(1);
         f = std::make_unique<Fight>();

@@ -13,6 +13,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "toolkit/text_tables.h"
 
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         TileTables() = TileInfo{};
         // City 0 fights on map 0: all grass, a stream at (5, 5), the town
@@ -279,6 +281,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         InitTileInfo();
     }
     kvtest::TempRoot root{true};

@@ -16,6 +16,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "toolkit/text_tables.h"
 
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         TileTables() = TileInfo{};
     }

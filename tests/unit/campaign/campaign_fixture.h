@@ -14,6 +14,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 
 class CampaignTest : public ::testing::Test {
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         map = std::make_unique<Who>();
     }

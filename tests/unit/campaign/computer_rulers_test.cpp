@@ -105,6 +105,34 @@ TEST_F(ComputerRulersTest, PlayerCitiesAreUntouchedAndOthersGetTheirFloorsFirst)
     EXPECT_EQ(Record(0).tactic, kNoTactic);
 }
 
+TEST_F(ComputerRulersTest, TheTemperSetsTheBoundsOfTheTactic) {
+    // By temper (0 calm .. 4 warlike): home work below the first bound,
+    // scheming below the second, arming from there. Each bound is tried on
+    // both sides with the city's draw (the turn's first) chosen by the seed.
+    struct Case {
+        int32_t temper, draw, tactic;
+    };
+    const Case cases[] = {
+        {0, 69, kTacticInterior}, {0, 70, kTacticDiplomacy}, {0, 79, kTacticDiplomacy}, {0, 80, kTacticArmament},
+        {1, 59, kTacticInterior}, {1, 60, kTacticDiplomacy}, {1, 69, kTacticDiplomacy}, {1, 70, kTacticArmament},
+        {2, 49, kTacticInterior}, {2, 50, kTacticDiplomacy}, {2, 69, kTacticDiplomacy}, {2, 70, kTacticArmament},
+        {3, 29, kTacticInterior}, {3, 30, kTacticDiplomacy}, {3, 39, kTacticDiplomacy}, {3, 40, kTacticArmament},
+        {4, 14, kTacticInterior}, {4, 15, kTacticDiplomacy}, {4, 19, kTacticDiplomacy}, {4, 20, kTacticArmament},
+        {5, 69, kTacticInterior}, {5, 70, kTacticDiplomacy},  // outside the table: the calmest odds
+    };
+    for (const Case& c : cases) {
+        World();
+        House(1, {1, 2});
+        Hero(1).character = c.temper;
+        uint32_t seed = 1;
+        for (SeedGameRand(seed); GameRand() % 100 != c.draw; SeedGameRand(++seed)) {
+        }
+        SeedGameRand(seed);
+        Turn().ComputerStatic();
+        EXPECT_EQ(Record(1).tactic, c.tactic) << "temper " << c.temper << ", draw " << c.draw;
+    }
+}
+
 TEST_F(ComputerRulersTest, CaptivesAreAlwaysRecruitedAndLead800) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         World();

@@ -248,6 +248,25 @@ TEST_F(PersonnelOrdersTest, ConfiscationEmptiesTheSlotOfTheChosenRow) {
     EXPECT_STREQ(map->lastRefusal, "STR_NOGOODS");
 }
 
+TEST_F(PersonnelOrdersTest, ConfiscationCostsTwentyLoyaltyDownToNone) {
+    struct Case {
+        int32_t before, after;
+    };
+    for (const Case& c : {Case{100, 80}, Case{21, 1}, Case{20, 0}, Case{19, 0}}) {
+        SCOPED_TRACE(c.before);
+        SetUp();
+        HeroRecord& h = Hero(able[0]);
+        h.goods1 = 4, h.goods2 = 0, h.loyalty = c.before;
+        GoodsRecord& g = map->goodList.goods[3];
+        g.holder = able[0] + 1, g.present = 1, g.inUse = 0, g.city = 0;
+        List(10);
+        ASSERT_EQ(Run(10, 0), 2);
+        EXPECT_EQ(Run(10, 0), -2);
+        EXPECT_EQ(h.goods1, 0);
+        EXPECT_EQ(h.loyalty, c.after);
+    }
+}
+
 TEST_F(PersonnelOrdersTest, FoodTradeAndBanquet) {
     struct Case {
         int32_t line, amount, gold, food;

@@ -133,6 +133,30 @@ TEST_F(TaskRunTest, SearchForAPerson) {
     }
 }
 
+TEST_F(TaskRunTest, AFreeMansAnswerIsADrawOf110AgainstTheIntellect) {
+    struct Case {
+        int32_t intellect, answer;  // the answer roll, 0..109
+        bool joins;
+    };
+    // Even a searcher of 100 wits or more is refused on the draws above 99.
+    const Case cases[] = {{60, 59, true},    {60, 60, false},   {100, 99, true}, {100, 100, false},
+                          {100, 109, false}, {109, 109, false}, {110, 109, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "intellect " << c.intellect << ", answer " << c.answer);
+        SetUp();
+        const int32_t man = FreeMan();
+        ASSERT_GE(man, 0);
+        Hero(man).destinedRecruiter = 0;
+        Hero(searcher).intellect = c.intellect;
+        Search();
+        SeedWhere([&](const auto& v) {
+            return v[0] % 4 == 1 && v[1] % 150 % 2 == 0 && v[1] % 150 < c.intellect && v[3] % 110 == c.answer;
+        });
+        map->TaskListRun();
+        EXPECT_EQ(Hero(man).ruler, c.joins ? CityAt(home).owner : 0);
+    }
+}
+
 TEST_F(TaskRunTest, SearchForATreasure) {
     struct Case {
         int32_t finder;  // 0 none, 1 the searcher, 2 another general

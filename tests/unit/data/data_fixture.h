@@ -11,6 +11,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 
 class DataTest : public ::testing::Test {
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
     }
     void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }

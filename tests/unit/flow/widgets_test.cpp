@@ -6,6 +6,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "widgets/menu.h"
 #include "widgets/operate.h"
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
     }
     // A list file of n items "i0" .. "i<n-1>".

@@ -12,6 +12,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "toolkit/style.h"
 
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         root.Write("Res/01a.sbp", Bmp24(800, 600, [](int, int) { return 0x102030u; }));
         kv::ResetCanvas();
         kv::InitCanvas(&platform);

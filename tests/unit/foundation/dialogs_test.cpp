@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         kv::InitCanvas(&platform);
         kv::Modes() = kv::ModeFlags{};

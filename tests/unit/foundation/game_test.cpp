@@ -5,6 +5,7 @@
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "widgets/screen_state.h"
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         platform = plat::MakeHeadlessPlatform();
         kv::InitCanvas(platform.get());
@@ -101,6 +103,7 @@ TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
     kvtest::TempRoot root;
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
+    kv::ProfileForgetReads();
     kv::ResetCanvas();
     auto platform = plat::MakeHeadlessPlatform();
     kv::InitCanvas(platform.get());
@@ -136,6 +139,7 @@ TEST(GameScreens, TitleKeyLegendStaysOnItsBand) {
     kvtest::TempRoot root;
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
+    kv::ProfileForgetReads();
     kv::ResetCanvas();
     auto platform = plat::MakeHeadlessPlatform();
     kv::InitCanvas(platform.get());

@@ -7,7 +7,14 @@
 
 namespace {
 
-TEST(Profile, SectionsAndKeysIgnoreCaseAndMissingGivesDefault) {
+// Each case starts as the game does: no file read yet, no turn told.
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override { kv::ProfileForgetReads(); }
+};
+class Settings : public Profile {};
+
+TEST_F(Profile, SectionsAndKeysIgnoreCaseAndMissingGivesDefault) {
     kvtest::TempRoot root(false);
     root.Write("a.ini", "[startup]\nwidth = 1024\r\nTITLE=\"Three\"\n[Other]\nWidth=5\n");
     const std::string f = root.path() + "/a.ini";
@@ -17,7 +24,7 @@ TEST(Profile, SectionsAndKeysIgnoreCaseAndMissingGivesDefault) {
     EXPECT_EQ(kv::ProfileInt(root.path() + "/missing.ini", "Startup", "Width", 800), 800);
 }
 
-TEST(Profile, IntegersReadAsThePlatformReadsThem) {
+TEST_F(Profile, IntegersReadAsThePlatformReadsThem) {
     struct Case {
         const char* text;
         int32_t expected;
@@ -26,7 +33,7 @@ TEST(Profile, IntegersReadAsThePlatformReadsThem) {
     for (const auto& c : cases) EXPECT_EQ(kv::ParseProfileInt(c.text, 99), c.expected) << c.text;
 }
 
-TEST(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
+TEST_F(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
     kvtest::TempRoot root(false);
     root.Write("a.ini", "; kept\n[Startup]\nWidth=800\nColor=1\n[Key]\nReturn=13\n");
     const std::string f = root.path() + "/a.ini";
@@ -38,7 +45,7 @@ TEST(Profile, WriteReplacesInPlaceAndAddsWhatIsMissing) {
     EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
 }
 
-TEST(Profile, AnEditIsSeenFromTheNextTurnAndTheGamesOwnWritesAtOnce) {
+TEST_F(Profile, AnEditIsSeenFromTheNextTurnAndTheGamesOwnWritesAtOnce) {
     kvtest::TempRoot root(false);
     root.Write("a.ini", "[Startup]\nColor=1\n");
     const std::string f = root.path() + "/a.ini";
@@ -53,7 +60,7 @@ TEST(Profile, AnEditIsSeenFromTheNextTurnAndTheGamesOwnWritesAtOnce) {
     EXPECT_EQ(kv::ProfileInt(f, "Startup", "Width", 0), 1024);
 }
 
-TEST(Settings, DefaultsTitleAndUnusableWindowSides) {
+TEST_F(Settings, DefaultsTitleAndUnusableWindowSides) {
     kvtest::TempRoot root(false);
     kv::SetBaseFolder(root.path());
     kv::LoadSettings();
@@ -72,7 +79,7 @@ TEST(Settings, DefaultsTitleAndUnusableWindowSides) {
     EXPECT_EQ(kv::WindowTitle(kv::Config()), "Kelvarin ver2.07");
 }
 
-TEST(Settings, UnusableKeysFallBackToTheirDefaults) {
+TEST_F(Settings, UnusableKeysFallBackToTheirDefaults) {
     kvtest::TempRoot root(false);
     kv::SetBaseFolder(root.path());
     struct Case {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "toolkit/style.h"
 
@@ -14,6 +17,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
     }
     kvtest::TempRoot root{false};
 };
@@ -52,11 +56,33 @@ TEST_F(StyleTest, AbsurdFontSizesDrawNothingOrAtMostTheScreen) {
     auto platform = plat::MakeHeadlessPlatform();
     kv::ResetCanvas();
     kv::InitCanvas(platform.get());
-    for (const char* size : {"100000", "-50", "0", "text"}) {
-        root.Write("Res/startup.ini", std::string("[Font]\nBFontSize=") + size + "\n");
-        DrawBufferText(kv::G("天下"), 10, 10, 50);  // must neither crash nor take long
+    // A size of nothing draws nothing; one beyond the screen draws each
+    // character one screen tall (a wide one as wide as that, a byte half).
+    struct Case {
+        const char* size;
+        int width;  // of the two wide characters and the byte
+    };
+    const Case cases[] = {{"100000", kv::kH * 5 / 2},
+                          {"601", kv::kH * 5 / 2},
+                          {"600", kv::kH * 5 / 2},
+                          {"-50", 0},
+                          {"0", 0},
+                          {"text", 0}};
+    const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    for (const Case& c : cases) {
+        root.Write("Res/startup.ini", std::string("[Font]\nBFontSize=") + c.size + "\n");
+        FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
+        EXPECT_EQ(kv::DrawText(kv::SurfaceId::Back, kv::G("天下A"), 10, 10, MakeGameFont(1)), c.width) << c.size;
+        FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
+        DrawBufferText(kv::G("天下"), 10, 10, 50);
+        const auto untouched = std::count(back.px.data(), back.px.data() + kv::kW * kv::kH, 0x123456u);
+        if (c.width == 0) {
+            EXPECT_EQ(untouched, kv::kW * kv::kH) << c.size << ": nothing drawn";
+        } else {
+            // The text's cells start at (10, 10) and are cut at the screen's edges.
+            EXPECT_EQ(untouched, kv::kW * kv::kH - (kv::kW - 10) * (kv::kH - 10)) << c.size;
+        }
     }
-    SUCCEED();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "toolkit/gbk.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 #include "widgets/save.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         kv::SetBaseFolder(root.path());
         kv::Config() = kv::Settings{};
+        kv::ProfileForgetReads();
         kv::ResetCanvas();
         platform = plat::MakeHeadlessPlatform();
         kv::InitCanvas(platform.get());
