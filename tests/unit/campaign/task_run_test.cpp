@@ -157,6 +157,28 @@ TEST_F(TaskRunTest, AFreeMansAnswerIsADrawOf110AgainstTheIntellect) {
     }
 }
 
+TEST_F(TaskRunTest, AHiddenTreasureIsFoundOnADrawOf110AgainstTheIntellect) {
+    struct Case {
+        int32_t intellect, draw;  // the finding roll, 0..109
+        bool found;
+    };
+    // As with a man's answer, wits of 100 or more still miss on the draws above 99.
+    const Case cases[] = {{60, 59, true}, {60, 60, false}, {100, 99, true}, {100, 100, false}, {110, 109, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "intellect " << c.intellect << ", draw " << c.draw);
+        SetUp();
+        GoodsRecord& g = map->goodList.goods[7];
+        g.city = home + 1, g.present = 0, g.holder = 0, g.destinedFinder = 0;
+        Hero(searcher).intellect = c.intellect;
+        Search();
+        SeedWhere([&](const auto& v) {
+            return v[0] % 4 == 1 && v[1] % 150 % 2 == 1 && v[1] % 150 < c.intellect && v[3] % 110 == c.draw;
+        });
+        map->TaskListRun();
+        EXPECT_EQ(g.present, c.found ? 1 : 0);
+    }
+}
+
 TEST_F(TaskRunTest, SearchForATreasure) {
     struct Case {
         int32_t finder;  // 0 none, 1 the searcher, 2 another general
