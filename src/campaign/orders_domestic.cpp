@@ -78,12 +78,12 @@ int32_t GameMap::Order_Search(int32_t position) {
     City& c = CommandCityRecord();
     if (c.gold < 0) return Refuse("NOTE_STR8");
     if (heroList.heroes[actor].stamina < kStaminaCost) return Refuse("NOTE_STR9");
-    // What the search finds is rolled at the month end. A full list keeps
-    // the order (the general has searched) but the entry is lost, logged.
-    if (TaskRecord* t = AppendTask(kTaskSearch)) {
-        t->word[kTaskWordCity] = static_cast<int32_t>(&c - cityList.cities);
-        t->word[kTaskWordGeneral] = actor;
-    }
+    // What the search finds is rolled at the month end, so a search that
+    // could not be written down is not made: the general keeps his month.
+    if (!TaskRoom(1)) return Refuse("STR_TASKFULL");
+    TaskRecord* t = AppendTask(kTaskSearch);
+    t->word[kTaskWordCity] = static_cast<int32_t>(&c - cityList.cities);
+    t->word[kTaskWordGeneral] = actor;
     return DomesticDone(actor, 0, 0);
 }
 

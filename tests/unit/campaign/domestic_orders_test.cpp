@@ -170,12 +170,19 @@ TEST_F(DomesticOrdersTest, SearchQueuesATaskAndCostsNoGold) {
     EXPECT_EQ(t.word[9], 0);
     for (int32_t w : {0, 4, 5, 6, 7, 8}) EXPECT_EQ(t.word[w], 0) << w;
 
-    // A full list: the general still searches, nothing is written past it.
+    // A full list refuses the search before the general spends anything;
+    // the last free entry still takes one.
     SetUp();
     map->taskCount = kTaskCount - 1;
+    EXPECT_EQ(Run(3), -1);
+    EXPECT_STREQ(map->lastRefusal, "STR_TASKFULL");
+    EXPECT_EQ(map->taskCount, kTaskCount - 1);
+    EXPECT_EQ(Actor().stamina, 100);
+    EXPECT_EQ(Actor().actionState, 1);
+    map->taskCount = kTaskCount - 2;
     EXPECT_EQ(Run(3), 0);
     EXPECT_EQ(map->taskCount, kTaskCount - 1);
-    EXPECT_EQ(Actor().actionState, 0);
+    EXPECT_EQ(map->tasks[kTaskCount - 1].word[3], 1);
 }
 
 TEST_F(DomesticOrdersTest, GovernAndTourAtTheirCeilings) {
