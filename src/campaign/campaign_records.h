@@ -35,6 +35,8 @@ struct CampaignRecords {
     TaskRecord* AppendTask(int32_t type);
     // True when `entries` more entries fit in the month's task list.
     bool TaskRoom(int32_t entries) const;
+    // True when this month's list already holds a plunder of the city.
+    bool PlunderQueued(int32_t city) const;
 
     ComputerMonth computerMonth;    // what the computer rulers did last month end
     int32_t playerAttackLatch = 0;  // a war against the player is queued this month

@@ -112,18 +112,29 @@ int32_t GameMap::Order_Plunder(int32_t position) {
     const int32_t actor = DomesticActor(position);
     if (actor < 0) return actor;
     City& city = CommandCityRecord();
+    const int32_t c = static_cast<int32_t>(&city - cityList.cities);
+    // A city is stripped once a month; a second band would halve it again.
+    if (PlunderQueued(c)) return Refuse("STR_PLUNDERED");
     if (city.gold < 0) return Refuse("NOTE_STR8");
     HeroRecord& h = heroList.heroes[actor];
     if (h.stamina < kPlunderStamina) return Refuse("NOTE_STR9");
     TaskRecord* task = AppendTask(kTaskPlunder);
     if (!task) return Refuse("STR_TASKFULL");
-    task->word[kTaskWordCity] = static_cast<int32_t>(&city - cityList.cities);
+    task->word[kTaskWordCity] = c;
     task->word[kTaskWordGeneral] = actor;
     h.stamina -= kPlunderStamina;
     h.actionState = 0;
     ShowIt(0, 0, actor);
     orderReportFlag = 1;
     return kDone;
+}
+
+bool CampaignRecords::PlunderQueued(int32_t city) const {
+    for (int32_t i = 1; i <= taskCount && i < kTaskCount; ++i) {
+        const int32_t* w = tasks[i].word;
+        if (w[kTaskWordFree] == 0 && w[kTaskWordType] == kTaskPlunder && w[kTaskWordCity] == city) return true;
+    }
+    return false;
 }
 
 int32_t GameMap::Order_Expedition(int32_t position) {

@@ -91,11 +91,27 @@ TEST_F(MilitaryOrdersTest, PlunderIsQueuedAndPaysAtTheMonthEnd) {
     EXPECT_EQ(Task(1).word[1], home);
     EXPECT_EQ(Task(1).word[2], able[0]);
     EXPECT_EQ(Task(1).word[9], 0);
+    // A second plunder of the city this month is refused before it costs
+    // anything, through the menus as by the order itself.
+    OpenOrder(23);
+    ASSERT_EQ(map->ListedHero(0), able[1]);
+    Press(k.keyReturn);
+    EXPECT_EQ(map->lastOrderResult, -1);
+    EXPECT_STREQ(map->lastRefusal, "STR_PLUNDERED");
+    EXPECT_EQ(map->taskCount, 1);
+    EXPECT_EQ(Hero(able[1]).stamina, 100);
+    EXPECT_EQ(Hero(able[1]).actionState, 1);
     const City before = Home();
     map->TaskListRun();
     EXPECT_EQ(Home().gold, before.gold + 200);
     EXPECT_EQ(Home().food, before.food + 500);
-    EXPECT_EQ(Home().morale, before.morale / 2);
+    EXPECT_EQ(Home().morale, before.morale / 2) << "halved once";
+    // The next month it may be plundered again.
+    map->DoEndEvent();
+    List(23);
+    ASSERT_GE(RowOf(able[1]), 0);
+    EXPECT_EQ(Run(23, RowOf(able[1])), 0);
+    EXPECT_EQ(map->taskCount, 1);
 }
 
 TEST_F(MilitaryOrdersTest, AFullTaskListRefusesBeforeAnythingIsSpent) {
