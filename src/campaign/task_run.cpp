@@ -147,6 +147,11 @@ void GameMap::TaskListRun() {
                         const int32_t at = RefIndex(man.city);
                         if (at >= 0 && at < kCityCount) cities[at].owner = playerRuler;
                     }
+                    // So does a city of his where none of his men stands:
+                    // left under his name, it would fall free as a house
+                    // without a ruler.
+                    for (int32_t k = 0; k < kCityCount; ++k)
+                        if (cities[k].owner == number) cities[k].owner = playerRuler;
                     heroes[lord].ruler = playerRuler;
                     cities[c].owner = playerRuler;
                     cities[c].prefect = playerRuler;

@@ -336,6 +336,33 @@ TEST_F(TaskRunTest, ARulerSurrenders) {
     EXPECT_EQ(CityAt(seat).owner, pr);
 }
 
+TEST_F(TaskRunTest, ASubmittedRulersEmptyCityComesToThePlayer) {
+    const int32_t pr = map->playerRuler;
+    int32_t lord = -1;
+    for (int32_t i = 0; i < kHeroCount; ++i)
+        if (Hero(i).ruler == i + 1 && i + 1 != pr && Hero(i).city > 0) {
+            lord = i;
+            break;
+        }
+    ASSERT_GE(lord, 0);
+    // A city of his where none of his men (nor anybody else) stands.
+    int32_t empty = -1;
+    for (int32_t c = 0; c < kCityCount && empty < 0; ++c) {
+        bool manned = false;
+        for (const HeroRecord& h : map->heroList.heroes) manned = manned || (h.id >= 0 && h.city == c + 1);
+        if (!manned && CityAt(c).owner == 0) empty = c;
+    }
+    ASSERT_GE(empty, 0);
+    CityAt(empty).owner = lord + 1;
+    Add(7, {{1, Hero(lord).city - 1}, {2, lord}, {4, 1}});
+    map->TaskListRun();
+    // The month end then settles the houses without a ruler; his is not one
+    // of them any more.
+    ComputerRulers(*map, *map, *map).SettleHouses();
+    EXPECT_EQ(CityAt(empty).owner, pr);
+    for (int32_t c = 0; c < kCityCount; ++c) EXPECT_NE(CityAt(c).owner, lord + 1) << c;
+}
+
 TEST_F(TaskRunTest, WhereTheRunStopsAndWhatItPassesOver) {
     const int32_t city = 41;
     CityAt(city).morale = 80;
