@@ -186,11 +186,15 @@ void GameMap::AmountKey(int32_t key) {
     } else if (next == kClose) {
         CloseUnderReport();
     } else {
-        // Back to the general list, rebuilt: whoever acted has left it.
+        // Back to the general list, rebuilt: whoever acted has left it. An
+        // order that reported what it did leaves its report up until the
+        // next key, which brings the list back.
         amountOpen = 0;
         amountPurpose = 0;
-        BuildOrderList();
-        ShowOrderList();
+        if (listNeedsRedraw == 0) {
+            BuildOrderList();
+            ShowOrderList();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "amount_purposes.h"
+#include "data/chronicle.h"
 #include "data/order_codes.h"
 #include "game_map.h"
 #include "toolkit/log.h"
@@ -15,6 +17,9 @@
 namespace lay = kv::layout;
 
 namespace {
+
+// Where an amount stands after its label of up to five characters.
+constexpr int kAmountX = 550;
 
 // The report's text: the 0.8 font in the highlight colours.
 void ReportText(const std::string& text, int x, int y) {
@@ -58,7 +63,13 @@ bool HasLines(int32_t code) {
         case kOrderMove:
         case kOrderScout:
         case kOrderPlunder:
-        case kOrderExpedition: return true;
+        case kOrderExpedition:
+        case kOrderTrade:
+        case kOrderAlienate:
+        case kOrderSolicit:
+        case kOrderInstigation:
+        case kOrderCapitulate:
+        case kOrderAllocation: return true;
         default: return false;
     }
 }
@@ -83,7 +94,14 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
         DrawFrameRect(kv::SurfaceId::Back, panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
     head.Init(PortraitSheet(period), hero);
     head.Show(100, 290);
-    ReportText(HeroName(hero), 120, 430);
+    // Discord is settled as the envoy reports: the chronicle keeps its
+    // verdict as it keeps those of the month end.
+    const bool kept = code == kOrderAlienate;
+    const auto text = [kept](const std::string& t, int x, int y) {
+        ReportText(t, x, y);
+        if (kept) kv::ChroniclePiece(t, x, y);
+    };
+    text(HeroName(hero), 120, 430);
     if (a == -1 && !HasLines(code)) {
         ReportText(LookupString("P_SAY_STR31"), lay::kReportLineX, lay::kReportLineY[0]);
         RequestRepaint();
@@ -135,7 +153,52 @@ void GameMap::ShowReport(int32_t code, int32_t a, int32_t b, int32_t hero) {
         case kOrderScout:
         case kOrderExpedition: ReportText(LookupString("STR_OBJ"), lay::kReportLineX, lay::kReportLineY[0]); break;
         case kOrderPlunder: Lines("P_SAY_STR27", 2); break;
+        case kOrderAlienate: {
+            // a: the target; b: his loyalty now, or -1 when he was not swayed.
+            const std::string target = HeroName(a);
+            if (b >= 0) {
+                text(LookupString("STR_ALIENOK"), lay::kReportLineX, lay::kReportLineY[0]);
+                text(target + LookupString("STR_LOYALTYTO") + " " + std::to_string(b) + "\xA1\xA3", lay::kReportLineX,
+                     lay::kReportLineY[1]);
+            } else {
+                text(LookupString("STR_ALIENNG"), lay::kReportLineX, lay::kReportLineY[0]);
+                text(target + LookupString("STR_UNMOVED"), lay::kReportLineX, lay::kReportLineY[1]);
+            }
+            break;
+        }
+        case kOrderSolicit:
+        case kOrderInstigation:
+        case kOrderCapitulate: {
+            // a: the general or ruler the envoy goes to; the answer comes
+            // with the month end.
+            const char* errand = code == kOrderSolicit       ? "STR_SOLICITGO"
+                                 : code == kOrderInstigation ? "STR_INCITEGO"
+                                                             : "STR_SUBMITGO";
+            ReportText(LookupString("STR_ENVOYGO"), lay::kReportLineX, lay::kReportLineY[0]);
+            ReportText(HeroName(a), lay::kReportLineX, lay::kReportLineY[1]);
+            ReportText(LookupString(errand), lay::kReportLineX, lay::kReportLineY[2]);
+            break;
+        }
+        case kOrderTrade: {
+            // a: the food bought or sold (the amount panel's purpose says
+            // which); b: the gold it cost or brought.
+            const bool sold = amountPurpose == kAmountSellFood;
+            ReportText(LookupString(sold ? "STR_SOLD" : "STR_BOUGHT"), lay::kReportLineX, lay::kReportLineY[0]);
+            ReportText(std::to_string(a), kAmountX, lay::kReportLineY[0]);
+            ReportText(LookupString(sold ? "STR_GETSOME1" : "STR_PAID"), lay::kReportLineX, lay::kReportLineY[1]);
+            ReportText(std::to_string(b), kAmountX, lay::kReportLineY[1]);
+            break;
+        }
+        case kOrderAllocation:
+            // a: the soldiers he leads now; b: the garrison now.
+            ReportText(LookupString("STR_ALLOCATED"), lay::kReportLineX, lay::kReportLineY[0]);
+            ReportText(LookupString("STR_LEADS"), lay::kReportLineX, lay::kReportLineY[1]);
+            ReportText(std::to_string(a), kAmountX, lay::kReportLineY[1]);
+            ReportText(LookupString("STR_GARRISONED"), lay::kReportLineX, lay::kReportLineY[2]);
+            ReportText(std::to_string(b), kAmountX, lay::kReportLineY[2]);
+            break;
         default: break;
     }
+    if (kept) kv::ChronicleReport(date.year, date.month);
     RequestRepaint();
 }

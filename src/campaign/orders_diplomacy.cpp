@@ -1,8 +1,9 @@
 // The diplomacy orders: sow discord, recruit, incite, the placeholder and the
 // call to submit. Each but the placeholder picks an envoy, then a target from
-// a second list. Discord acts at once; recruiting, inciting and submission are
-// decided when the envoy goes and take effect at the month end through the
-// task list.
+// a second list. Discord acts at once and the envoy reports how it went;
+// recruiting, inciting and submission are decided when the envoy goes and
+// take effect, and are told, at the month end through the task list.
+#include "data/order_codes.h"
 #include "data/tasks.h"
 #include "game_map.h"
 #include "order_results.h"
@@ -88,10 +89,15 @@ int32_t GameMap::Order_Alienate(int32_t position) {
     if (!SendEnvoy(*this, position, heroList.generalTargetStep, kAlienate, envoy, target)) return kClose;
     static const int32_t kResolve[kCharacters] = {50, 30, 40, 30, 5};
     HeroRecord& t = heroList.heroes[target];
+    bool swayed = false;
     if (TurnsHisHead(heroList.heroes[envoy], t)) {
         const int32_t resolve = ByCharacter(kResolve, t.character);
-        if (resolve >= 0 && GameRand() % 100 >= resolve) t.loyalty = t.loyalty > 4 ? t.loyalty - 4 : 0;
+        swayed = resolve >= 0 && GameRand() % 100 >= resolve;
+        if (swayed) t.loyalty = t.loyalty > 4 ? t.loyalty - 4 : 0;
     }
+    // Discord leaves nothing for the month end: the envoy tells at once
+    // whether it took.
+    ShowReport(kOrderAlienate, target, swayed ? t.loyalty : -1, envoy);
     return kClose;
 }
 
@@ -110,6 +116,7 @@ int32_t GameMap::Order_Solicit(int32_t position) {
         verdict = resolve >= 0 && GameRand() % 100 >= resolve ? 1 : 0;
     }
     if (task) task->word[kTaskWordVerdict] = verdict;
+    ShowReport(kOrderSolicit, target, 0, envoy);
     return kClose;
 }
 
@@ -132,6 +139,7 @@ int32_t GameMap::Order_Instigation(int32_t position) {
         }
     }
     if (task) task->word[kTaskWordVerdict] = verdict;
+    ShowReport(kOrderInstigation, target, 0, envoy);
     return kClose;
 }
 
@@ -157,5 +165,6 @@ int32_t GameMap::Order_Capitulate(int32_t position) {
         verdict = reach >= 0 && GameRand() % 100 <= reach ? 1 : 0;
     }
     if (task) task->word[kTaskWordVerdict] = verdict;
+    ShowReport(kOrderCapitulate, target, 0, envoy);
     return kClose;
 }

@@ -104,6 +104,8 @@ int32_t GameMap::AllocationAmount(int32_t amount) {
     const int32_t n = std::clamp(amount, 0, std::max(h.soldiers + city.garrison, 0));
     city.garrison += h.soldiers - n;
     h.soldiers = n;
+    ShowReport(kOrderAllocation, h.soldiers, city.garrison, rememberedHero);
+    listNeedsRedraw = 1;
     return kDone;
 }
 

@@ -282,17 +282,23 @@ int32_t GameMap::TradeAmount(int32_t purpose, int32_t amount) {
     if (!OverflowCheck("orders_personnel", __LINE__, kHeroCount, rememberedHero)) return kDone;
     HeroRecord& h = heroList.heroes[rememberedHero];
     // The panel bounded the amount; the stores are never overdrawn.
+    int32_t food = 0, gold = 0;
     if (purpose == kAmountBuyFood) {
-        const int32_t n = std::clamp(amount, 0, std::max(city.gold / kFoodPrice, 0));
-        city.gold -= kFoodPrice * n;
-        city.food += n;
+        food = std::clamp(amount, 0, std::max(city.gold / kFoodPrice, 0));
+        gold = kFoodPrice * food;
+        city.gold -= gold;
+        city.food += food;
     } else {
-        const int32_t n = std::clamp(amount, 0, std::max(city.food, 0));
-        city.gold += kFoodSalePrice * n;
-        city.food -= n;
+        food = std::clamp(amount, 0, std::max(city.food, 0));
+        gold = kFoodSalePrice * food;
+        city.gold += gold;
+        city.food -= food;
     }
     h.stamina -= kTradeStamina;
     h.actionState = 0;
+    // The trader tells what went and came; the report waits for a key.
+    ShowReport(kOrderTrade, food, gold, rememberedHero);
+    listNeedsRedraw = 1;
     orderReportFlag = 1;
     return kDone;
 }

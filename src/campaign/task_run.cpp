@@ -1,6 +1,6 @@
 // The month's task run: the orders that wait for the month end (searches,
-// persuasions, transports, plunder) are resolved here in list order, each
-// outcome told with the event report.
+// persuasions, envoys' errands, transports, plunder) are resolved here in
+// list order, each outcome told with the event report.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -70,6 +70,9 @@ void SearchReport(const SearchOutcome& found, int32_t& code, int32_t& value) {
     }
 }
 
+// Where an amount stands after its label of up to five characters.
+constexpr int kAmountX = 550;
+
 bool ValidHero(int32_t i) { return OverflowCheck("task_run", __LINE__, kHeroCount, i); }
 bool ValidCity(int32_t i) { return OverflowCheck("task_run", __LINE__, kCityCount, i); }
 }  // namespace
@@ -116,14 +119,21 @@ void GameMap::TaskListRun() {
             }
             case kTaskSolicit: {
                 const int32_t c = w[kTaskWordCity], p = w[kTaskWordGeneral];
-                if (!ValidCity(c) || !ValidHero(p) || w[kTaskWordVerdict] == 0) break;
-                heroes[p].ruler = cities[c].owner;
-                heroes[p].city = c + 1;
+                if (!ValidCity(c) || !ValidHero(p)) break;
+                if (w[kTaskWordVerdict] != 0) {
+                    heroes[p].ruler = cities[c].owner;
+                    heroes[p].city = c + 1;
+                }
+                ShowItAfter(kTaskSolicit, w[kTaskWordVerdict] != 0 ? 1 : 0, c, p);
                 break;
             }
             case kTaskInstigation: {
                 const int32_t c = RefIndex(w[kTaskWordCity]), p = w[kTaskWordGeneral];
-                if (!ValidCity(c) || !ValidHero(p) || w[kTaskWordVerdict] == 0) break;
+                if (!ValidCity(c) || !ValidHero(p)) break;
+                if (w[kTaskWordVerdict] == 0) {
+                    ShowItAfter(kTaskInstigation, 0, 0, p);
+                    break;
+                }
                 const int32_t newLord = p + 1;
                 heroes[p].ruler = newLord;
                 heroes[p].loyalty = 100;
@@ -137,6 +147,11 @@ void GameMap::TaskListRun() {
             case kTaskCapitulate: {
                 const int32_t c = w[kTaskWordCity], lord = w[kTaskWordGeneral];
                 if (!ValidCity(c) || !ValidHero(lord)) break;
+                const auto playersCities = [&] {
+                    return static_cast<int32_t>(std::count_if(cities, cities + kCityCount,
+                                                              [&](const City& k) { return k.owner == playerRuler; }));
+                };
+                const int32_t before = playersCities();
                 if (w[kTaskWordVerdict] == 1) {
                     // Everyone who served him, the ruler himself first among
                     // them, now serves the player, and so do their cities.
@@ -156,7 +171,7 @@ void GameMap::TaskListRun() {
                     cities[c].owner = playerRuler;
                     cities[c].prefect = playerRuler;
                 }
-                ShowItAfter(kTaskCapitulate, w[kTaskWordVerdict], 0, lord);
+                ShowItAfter(kTaskCapitulate, w[kTaskWordVerdict], playersCities() - before, lord);
                 break;
             }
             case kTaskWar:
@@ -186,7 +201,7 @@ void GameMap::TaskListRun() {
 void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t hero) {
     LogBegin("GameMap::ShowItAfter", kind);
     if (!ValidHero(hero)) return;
-    if (kind == kTaskInstigation) {
+    if (kind == kTaskInstigation && code == 1) {
         ShowMessageCols2(HeroName(hero), LookupString("STR_BEKINGED"), 50, 300, 12, 1, 1000);
         kv::ChronicleAdd(date.year, date.month, std::string(HeroName(hero)) + " " + LookupString("STR_BEKINGED"));
         return;
@@ -199,12 +214,14 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
         return;
     }
     // A found man is reported twice: the searcher's find, then the man's
-    // own answer under his portrait.
+    // own answer under his portrait. A ruler who submits gives his answer,
+    // then what he brings.
     const int32_t man = value < 0 ? -value : value;
     const bool foundMan = kind == kTaskSearch && code == kPerson && ValidHero(man);
-    const int32_t panels = foundMan ? 2 : 1;
+    const bool submits = kind == kTaskCapitulate && code == 1;
+    const int32_t panels = foundMan || submits ? 2 : 1;
     for (int32_t panel = 0; panel < panels; ++panel) {
-        const int32_t speaker = panel == 0 ? hero : man;
+        const int32_t speaker = panel == 0 || !foundMan ? hero : man;
         Show(0);
         if (kv::PanelPictureStyle())
             DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
@@ -244,9 +261,27 @@ void GameMap::ShowItAfter(int32_t kind, int32_t code, int32_t value, int32_t her
                 if (code == 0) Speech("STR_RP10", 3);
                 if (code == 1) PanelText(LookupString("STR_RP9"), lay::kReportLineX, lay::kReportLineY[0]);
                 break;
+            case kTaskSolicit:
+                // The general won over (value: the city he came to) or the
+                // one who would not come.
+                if (code == 1) {
+                    Speech("STR_SOLICITOK", 2);
+                    PanelText(std::string(LookupString("STR_ARRIVEDAT")) + CityListName(value) + "\xA1\xA3",
+                              lay::kReportLineX, lay::kReportLineY[2]);
+                } else {
+                    Speech("STR_SOLICITNG", 2);
+                }
+                break;
+            case kTaskInstigation: Speech("STR_INCITENG", 2); break;
             case kTaskCapitulate:
                 if (code == 0) OneSpeechOf(32, 4);
-                if (code == 1) OneSpeechOf(36, 4);
+                if (code == 1 && panel == 0) OneSpeechOf(36, 4);
+                if (code == 1 && panel == 1) {
+                    // value: the cities that came over with him.
+                    PanelText(LookupString("STR_SUBMITTED"), lay::kReportLineX, lay::kReportLineY[0]);
+                    PanelText(LookupString("STR_GAINCITIES"), lay::kReportLineX, lay::kReportLineY[1]);
+                    PanelText(Number(value), kAmountX, lay::kReportLineY[1]);
+                }
                 break;
             case kTaskPlunder:
                 PanelText(LookupString("P_SAY_STR28"), lay::kReportLineX, lay::kReportLineY[0]);

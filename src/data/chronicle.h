@@ -1,5 +1,6 @@
 // The campaign's chronicle: a dated line for every report the month end and
-// the wars put on screen, so a player can read back what flashed past. It is
+// the wars put on screen (and for an intrigue whose outcome is known as soon
+// as it is ordered), so a player can read back what flashed past. It is
 // kept beside the save slot in its own text file (save<N>.chr next to
 // save<N>.ssv); the save file itself does not know about it.
 //

@@ -1,7 +1,11 @@
 // The diplomacy orders over a real campaign: the envoy's step and its
 // refusals, the rolls of each order with a seeded generator, the task each
-// leaves and what the month's task run makes of a success.
+// leaves, what the month's task run makes of a success, and what the player
+// is told of each, at once and at the month end.
+#include "data/chronicle.h"
 #include "orders_fixture.h"
+#include "toolkit/gbk.h"
+#include "toolkit/name_tables.h"
 
 namespace {
 
@@ -23,6 +27,15 @@ protected:
         EXPECT_GE(row, 0) << "the target is listed";
         return Run(code, row);
     }
+    void TearDown() override { kv::ChronicleClear(); }
+    // The chronicle's lines from the n-th on, in UTF-8 without their dates.
+    static std::vector<std::string> LinesFrom(size_t n) {
+        std::vector<std::string> out;
+        const auto& e = kv::TheChronicle().entries;
+        for (size_t i = n; i < e.size(); ++i) out.push_back(kv::GbkToUtf8(e[i].text));
+        return out;
+    }
+    static std::string Name(int32_t h) { return kv::GbkToUtf8(HeroName(h)); }
     int32_t envoy = -1;
 };
 
@@ -210,6 +223,82 @@ TEST_F(DiplomacyOrdersTest, CapitulationByTheEnvoysCharacter) {
     SeedWhere([](const auto& d) { return d[1] <= 20; });
     EXPECT_EQ(Send(19, ruler), -2);
     EXPECT_EQ(Task(1).word[4], 0);
+}
+
+TEST_F(DiplomacyOrdersTest, DiscordTellsItsVerdictAtOnceAndTheChronicleKeepsIt) {
+    const int32_t target = ForeignGeneral();
+    ASSERT_GE(target, 0);
+    for (bool swayed : {true, false}) {
+        SCOPED_TRACE(swayed);
+        SetUp();
+        kv::ChronicleClear();
+        Hero(target).intellect = 80, Hero(target).character = 4, Hero(target).loyalty = 50;
+        List(15);
+        ASSERT_EQ(Run(15, 0), 1);
+        map->BuildOrderList();
+        const int32_t row = RowOf(target);
+        SeedWhere([&](const auto& d) { return swayed ? d[0] <= 50 && d[2] >= 5 : d[0] > 50; });
+        EXPECT_EQ(Run(15, row), -2);
+        EXPECT_FALSE(MapOnScreen()) << "the envoy's report is over the map";
+        const std::string said = swayed ? "离间之计奏效！ " + Name(target) + "的忠诚降至 46。"
+                                        : "离间之计未能奏效， " + Name(target) + "丝毫不为所动。";
+        EXPECT_EQ(LinesFrom(0), std::vector<std::string>{Name(envoy) + "：" + said});
+    }
+}
+
+TEST_F(DiplomacyOrdersTest, EnvoysSayWhereTheyGoAndTheMonthEndTellsEachAnswer) {
+    const int32_t general = ForeignGeneral();
+    ASSERT_GE(general, 0);
+    int32_t ruler = -1;
+    for (int32_t i = 0; i < kHeroCount && ruler < 0; ++i)
+        if (Hero(i).id >= 0 && Hero(i).ruler == i + 1 && i + 1 != map->playerRuler && Hero(i).city > 0) ruler = i;
+    ASSERT_GE(ruler, 0);
+    struct Case {
+        int32_t code, verdict;
+        std::function<std::vector<std::string>(GameMap&)> told;  // the month end's lines
+    };
+    const std::string here = kv::GbkToUtf8(CityListName(home));
+    const Case cases[] = {
+        {16, 1,
+         [&](GameMap&) {
+             return std::vector<std::string>{Name(general) + "：接受了招揽， 前来投奔！ 已到达" + here + "。"};
+         }},
+        {16, 0, [&](GameMap&) { return std::vector<std::string>{Name(general) + "：拒绝了招揽， 不肯背弃旧主。"}; }},
+        {17, 1, [&](GameMap&) { return std::vector<std::string>{Name(general) + " 起兵自立了！"}; }},
+        {17, 0, [&](GameMap&) { return std::vector<std::string>{Name(general) + "：不为煽动所惑， 仍然效忠旧主。"}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.verdict);
+        SetUp();
+        kv::ChronicleClear();
+        EXPECT_EQ(Send(c.code, general), -2);
+        EXPECT_FALSE(MapOnScreen()) << "the envoy says at once where he goes";
+        EXPECT_TRUE(LinesFrom(0).empty()) << "the answer waits for the month end";
+        ASSERT_EQ(map->taskCount, 1);
+        Task(1).word[4] = c.verdict;
+        map->TaskListRun();
+        EXPECT_EQ(LinesFrom(0), c.told(*map));
+    }
+    // A ruler's refusal is his answer alone; his submission tells the cities
+    // that came over with him.
+    for (int32_t verdict : {0, 1}) {
+        SCOPED_TRACE(verdict);
+        SetUp();
+        kv::ChronicleClear();
+        int32_t his = 0;
+        for (int32_t c = 0; c < kCityCount; ++c) his += CityAt(c).owner == ruler + 1 ? 1 : 0;
+        ASSERT_GT(his, 0);
+        EXPECT_EQ(Send(19, ruler), -2);
+        EXPECT_FALSE(MapOnScreen());
+        Task(1).word[4] = verdict;
+        map->TaskListRun();
+        const std::vector<std::string> lines = LinesFrom(0);
+        ASSERT_EQ(lines.size(), verdict == 1 ? 2u : 1u);
+        EXPECT_EQ(lines[0].rfind(Name(ruler) + "：", 0), 0u) << lines[0];
+        if (verdict == 1) {
+            EXPECT_EQ(lines[1], Name(ruler) + "：率众归顺了主公！ 献出城池： " + std::to_string(his));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The order chain over a real campaign: the menus open and Esc backs out one
 // level at a time, each menu item reaches its order, and what the order
 // answers opens the next screen with the right general, goods and amount.
+#include <algorithm>
 #include <vector>
 
 #include "campaign_fixture.h"
@@ -358,6 +359,63 @@ TEST_F(OrderFlowTest, TradeChoiceLeadsToBuyingOrSelling) {
     EXPECT_EQ(map->lastAmount, 0);
 }
 
+TEST_F(OrderFlowTest, TradeAndAllocationReportWhatChangedUntilTheNextKey) {
+    using S = GameMap::Screen;
+    struct Case {
+        int32_t code, chooserDowns;  // the trade's chooser: 0 buy, 1 sell; -1 none
+        int32_t purpose;             // the panel's purpose, by which the report reads
+    };
+    for (const Case& c : {Case{11, 0, 6}, Case{11, 1, 8}, Case{22, -1, 9}}) {
+        SCOPED_TRACE(c.purpose);
+        SetUp();
+        City& city = map->cityList.cities[home];
+        city.gold = 1000, city.food = 5000, city.garrison = 3000;
+        OpenOrder(c.code);
+        Press(k.keyReturn);
+        const int32_t actor = map->rememberedHero;
+        ASSERT_GE(actor, 0);
+        const int32_t soldiersBefore = Hero(actor).soldiers;
+        if (c.chooserDowns >= 0) {
+            Press(k.keyDown, c.chooserDowns);
+            Press(k.keyReturn);
+        }
+        ASSERT_EQ(map->amountPurpose, c.purpose);
+        Press(k.keyUp);
+        Press(k.keyReturn);
+        const int32_t n = map->lastAmount;
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(map->TopScreen(), S::kReport) << "the report waits for a key";
+        // The panel shown is the report of exactly what changed.
+        int32_t a = n, b = 0;
+        if (c.purpose == 6) {
+            b = 5 * n;
+            EXPECT_EQ(city.gold, 1000 - b);
+            EXPECT_EQ(city.food, 5000 + n);
+        } else if (c.purpose == 8) {
+            b = 2 * n;
+            EXPECT_EQ(city.gold, 1000 + b);
+            EXPECT_EQ(city.food, 5000 - n);
+        } else {
+            a = Hero(actor).soldiers, b = city.garrison;
+            EXPECT_EQ(a, n);
+            EXPECT_EQ(b, 3000 + soldiersBefore - n);
+        }
+        const kv::PixelPlane shown = kv::TheCanvas().back.px;
+        EXPECT_FALSE(MapOnScreen());
+        map->amountPurpose = c.purpose;
+        map->ShowReport(c.code, a, b, actor);
+        map->amountPurpose = 0;
+        EXPECT_TRUE(std::equal(shown.data(), shown.data() + kv::PixelPlane::kCount, kv::TheCanvas().back.px.data()));
+        // The next key brings the rebuilt list back: a trader has used his
+        // month, an allocation leaves him free.
+        Press(k.keyDown);
+        EXPECT_EQ(map->TopScreen(), S::kGeneralList);
+        bool listed = false;
+        for (int32_t r = 0; r < map->heroList.ShownRows(); ++r) listed = listed || map->ListedHero(r) == actor;
+        EXPECT_EQ(listed, c.code == 22);
+    }
+}
+
 TEST_F(OrderFlowTest, MoveAndScoutWaitForTheMap) {
     const int32_t other = CityOfKind(1, home);
     const int32_t enemy = CityOfKind(2);
@@ -500,8 +558,9 @@ TEST_F(OrderFlowTest, ReportLinesByOrderCode) {
         int32_t code, a;
         bool firstLine, secondLine;
     };
-    const Case cases[] = {{1, 3, true, true},   {4, 2, true, true},   {6, 0, true, true},   {14, 0, true, false},
-                          {8, 0, false, false}, {0, -1, true, false}, {22, 0, false, false}};
+    const Case cases[] = {{1, 3, true, true},   {4, 2, true, true},   {6, 0, true, true},    {14, 0, true, false},
+                          {8, 0, false, false}, {0, -1, true, false}, {21, 0, false, false}, {11, 40, true, true},
+                          {15, 1, true, true},  {16, 1, true, true},  {19, 1, true, true},   {22, 0, true, true}};
     for (const Case& c : cases) {
         map->ShowReport(c.code, c.a, 50, subject);
         EXPECT_EQ(inked(300, 305, 400, 40), c.firstLine) << c.code;
