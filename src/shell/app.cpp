@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "campaign/game_map.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
-#include "campaign/game_map.h"
 #include "flow/game.h"
 #include "game_folders.h"
 #include "menu_commands.h"
@@ -195,6 +195,9 @@ int App::Run() {
         if (platform_->NextEvent(e, 1000)) HandleEvent(e);
         AfterMessage();
     }
+    // Every way out of the loop is a clean end; lines written after the
+    // quit was asked for (the last repaint) go with the day log.
+    CloseLog();
     return 0;
 }
 
