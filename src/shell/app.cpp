@@ -15,6 +15,7 @@
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/crash.h"
+#include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -44,7 +45,8 @@ bool App::Start() {
     Settings& cfg = Config();
 
     plat::WindowSpec window;
-    window.title = WindowTitle(cfg);
+    // The title is GBK like every text of the game; the window takes UTF-8.
+    window.title = GbkToUtf8(WindowTitle(cfg));
     window.width = cfg.width;
     window.height = cfg.height;
     window.fullscreen = cfg.screen == 1;
