@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,14 @@ bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
         // With nothing of ours open a key press is the game's alone: the bar
         // must not wake up under it. Releases always go, so that no key
         // stays down for the toolkit.
+        // The first Down in a menu opened by the pointer shows its first
+        // line (the toolkit alone would step past it).
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (ev.type == SDL_KEYDOWN && menuOpen_ && ev.key.keysym.scancode == SDL_SCANCODE_DOWN &&
+            (g.NavId == 0 || g.NavDisableHighlight)) {
+            showFirstLine_ = true;
+            return true;
+        }
         if (ev.type != SDL_KEYDOWN || menuOpen_ || view_.kind != DialogView::Kind::None) FeedKey(AsMenuKey(ev));
         // An open menu keeps every key: arrows move in it, Return picks,
         // Esc closes it, and nothing reaches the game underneath.
@@ -277,6 +286,12 @@ void Overlay::DrawMenu(const MenuItem& item) {
     // A modal dialog keeps the bar greyed until it closes.
     if (ImGui::BeginMenu(item.text.c_str(), item.enabled && !Modal())) {
         menuOpen_ = true;
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (showFirstLine_ && g.NavWindow == ImGui::GetCurrentWindow()) {
+            ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true);
+            g.NavDisableHighlight = false;
+            showFirstLine_ = false;
+        }
         for (const MenuItem& i : item.items) DrawMenu(i);
         ImGui::EndMenu();
     }
@@ -421,6 +436,7 @@ void Overlay::Build() {
     keySeen_ = false;
     const bool wasOpen = menuOpen_;
     menuOpen_ = false;
+    if (!wasOpen) showFirstLine_ = false;
     if (withBar_ && !bar_.empty() && ImGui::BeginMainMenuBar()) {
         for (const MenuItem& m : bar_) DrawMenu(m);
         ImGui::EndMainMenuBar();
@@ -428,6 +444,7 @@ void Overlay::Build() {
     // A closed menu leaves no keyboard focus on the bar: the next keys are
     // the game's, and must not open the menu again.
     if (wasOpen && !menuOpen_) ImGui::SetWindowFocus(nullptr);
+    if (!menuOpen_) showFirstLine_ = false;
     DrawDialog();
     ImGui::Render();
     // Where the frame's triangles fall: the part of the window it changes.

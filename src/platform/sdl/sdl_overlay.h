@@ -76,6 +76,7 @@ private:
     std::deque<SDL_Event> keys_;  // key events for the frames to come
     bool keySeen_ = false;        // a key changed since the last frame began
     bool returnAsSpace_ = false;  // the Return held down went in as a space
+    bool showFirstLine_ = false;  // a Down asked the open menu for its first line
     SDL_Rect bounds_{0, 0, 0, 0};
 };
 
