@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/chronicle.h"
@@ -151,12 +152,23 @@ void Game::LoadScreenKey(int32_t key) {
         Load();
         return;
     }
-    // A fresh campaign receives the record: open the first period's ruler
+    // A fresh campaign receives the record: open the saved period's ruler
     // choice and pick its first ruler, then let the saved state replace it.
+    // Built in the saved period, the campaign does not depend on the tables
+    // of another one; when the saved period's own tables are damaged the
+    // player has been told which, and the slot list stays.
     newGame.Int();
+    newGame.period = std::max(0, loadScreen.record->campaign[kWordPeriod]);
     const int32_t ret = kv::Config().keyReturn;
     newGame.KeyDown(ret);
     newGame.KeyDown(ret);
+    if (newGame.inWho != 1 || newGame.who.started != 1) {
+        newGame.inWho = 0;
+        newGame.who.started = 0;
+        mode = kLoadScreen;
+        Load();
+        return;
+    }
     ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
     kv::ReadChronicle(kv::ChroniclePathBeside(SaveSlotPath(r)));

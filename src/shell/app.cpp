@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "campaign/game_map.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
-#include "campaign/game_map.h"
 #include "flow/game.h"
 #include "game_folders.h"
 #include "menu_commands.h"
@@ -15,6 +15,7 @@
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/crash.h"
+#include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -44,7 +45,8 @@ bool App::Start() {
     Settings& cfg = Config();
 
     plat::WindowSpec window;
-    window.title = WindowTitle(cfg);
+    // The title is GBK like every text of the game; the window takes UTF-8.
+    window.title = GbkToUtf8(WindowTitle(cfg));
     window.width = cfg.width;
     window.height = cfg.height;
     window.fullscreen = cfg.screen == 1;
@@ -195,6 +197,9 @@ int App::Run() {
         if (platform_->NextEvent(e, 1000)) HandleEvent(e);
         AfterMessage();
     }
+    // Every way out of the loop is a clean end; lines written after the
+    // quit was asked for (the last repaint) go with the day log.
+    CloseLog();
     return 0;
 }
 

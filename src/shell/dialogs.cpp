@@ -112,7 +112,7 @@ void RememberNotice(const std::string& text) {
 
 void TellPlayer(const std::string& title, const std::string& text) {
     RememberNotice(title + ": " + text);
-    WriteLog(5, "TellPlayer", text.c_str(), 0);
+    WriteLog(1, "TellPlayer", text.c_str(), 0);
     if (TheCanvas().platform) TheCanvas().platform->MessageBox(title, text);
 }
 

@@ -83,7 +83,12 @@ void MenuCommand(int32_t id) {
     LogBegin("MenuCommand", id);
     ModeFlags& m = Modes();
     switch (id) {
-        case kMenuExit: PostQuit(0); break;
+        case kMenuExit:
+            // A clean end, like the start screen's exit: no day log is left
+            // for the next start to file as an error.
+            CloseLog();
+            PostQuit(0);
+            break;
         case kMenuWindowSettings: OpenWindowSettingsDialog(); break;
         case kMenuKeySettings: OpenDialog(DialogKind::KeySettings); break;
         case kMenuAbout: OpenDialog(DialogKind::About); break;

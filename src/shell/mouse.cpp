@@ -182,6 +182,14 @@ void MenuRowClick(const Menu& menu, int x, int y, int x0, int x1) {
     Press(Config().keyReturn);
 }
 
+// A menu over the map: its lines as above; a click beside it closes it as
+// Esc would, as the key guide tells the player.
+void MapMenuClick(const Menu& menu, int x, int y, int x0, int x1) {
+    if (!InCloseBox(x, y) && !In(x, y, x0, x1, menu.top, menu.top + lay::kMenuCell * menu.lines))
+        return Press(Config().keyEsc);
+    MenuRowClick(menu, x, y, x0, x1);
+}
+
 // A general or goods list: a page of rows across the frame.
 void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
     if (InCloseBox(x, y)) return Press(Config().keyEsc);
@@ -302,10 +310,10 @@ void CampaignClick(int x, int y) {
         case Screen::kAmount: return AmountClick(who.operate, x, y);
         case Screen::kGoodsList: return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y);
         case Screen::kOrderMenu:
-            return MenuRowClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
+            return MapMenuClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
                                 lay::kOrderMenuAt.x + lay::kOrderMenuReach);
-        case Screen::kEscapeMenu: return MenuRowClick(who.escapeMenu, x, y, lay::kEscapeMenuAt.x, escapeRight);
-        case Screen::kCityMenu: return MenuRowClick(who.cityMenu, x, y, lay::kCityMenuAt.x, cityRight);
+        case Screen::kEscapeMenu: return MapMenuClick(who.escapeMenu, x, y, lay::kEscapeMenuAt.x, escapeRight);
+        case Screen::kCityMenu: return MapMenuClick(who.cityMenu, x, y, lay::kCityMenuAt.x, cityRight);
         case Screen::kCityPanel: return Press(Config().keyReturn);  // the city panel closes
         case Screen::kReport: return;
     }

@@ -1,7 +1,9 @@
 #include "log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gbk.h"
 #include "paths.h"
@@ -79,6 +81,20 @@ char* PutNumber(char* at, long v, int width) {
     return at;
 }
 
+// Where a leftover day log goes: named by the moment, with a number after
+// it when a leftover of the same second is already there, so that no
+// earlier story is written over.
+std::string ArchivePath(const std::tm& tm) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%d%02d%02d%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::string path = kv::GamePath(std::string("Res\\Log\\Err\\") + stamp + ".log");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec) && n < 10000; ++n)
+        path = kv::GamePath(std::string("Res\\Log\\Err\\") + stamp + "_" + std::to_string(n) + ".log");
+    return path;
+}
+
 const char* LevelTag(int level) {
     switch (level) {
         case 1: return kv::G(":常规:");
@@ -125,11 +141,9 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     const std::string day = DayLogPath(tm);  // a copy: the rename below may form another
     OpenLog& log = TheLog();
     if (level == 5) {
-        char name[80];
-        std::snprintf(name, sizeof name, "Res\\Log\\Err\\%d%02d%02d%02d%02d%02d.log", tm.tm_year + 1900, tm.tm_mon + 1,
-                      tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
         log.Close();
-        std::rename(day.c_str(), kv::GamePath(name).c_str());
+        std::error_code ec;
+        if (std::filesystem::exists(day, ec)) std::rename(day.c_str(), ArchivePath(tm).c_str());
         level = 1;
     }
     const char* tag = LevelTag(level);

@@ -33,13 +33,14 @@ expect /newGame/inWho == 0
 S
 grep -q "Res/City/city1.sdt" "$WORK/out.txt" || fail "the message does not name the file"
 
-# One flipped byte in the window title: the state dump still writes.
+# One flipped byte in the window title: the byte that is no text is left
+# out of the window's title, and the state dump still writes.
 fresh_root 2
 printf '[Startup]\nVersion=130818100\nTitle=Kel\xffvarin\n' > "$ROOT/Res/version.ini"
 run "$ROOT" <<S
 dump $ROOT/state.json
 S
-grep -q 'Kel\\\\xFFvarin' "$ROOT/state.json" || fail "the title is not escaped: $(grep title "$ROOT/state.json")"
+grep -q '"title": *"Kelvarin ver1.00"' "$ROOT/state.json" || fail "the title is not mended: $(grep title "$ROOT/state.json")"
 
 # Settings and save slots that are FIFOs, a device or a huge file: the game
 # starts, lists the slots and refuses them.

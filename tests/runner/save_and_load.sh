@@ -59,4 +59,44 @@ expect /campaign/period == 2
 expect /campaign/playerRuler == $RULER
 expect /newGame/period == 2
 SCRIPT
+# The first period's general table damaged: the save of the third period
+# still loads into a running campaign, and Return then acts on the map
+# (it opens the city menu), not on a ruler choice.
+rm "$ROOT/Res/Hero"
+mkdir "$ROOT/Res/Hero"
+for f in "$RES"/Hero/*; do ln -s "$f" "$ROOT/Res/Hero/$(basename "$f")"; done
+rm "$ROOT/Res/Hero/hero1.sdt"
+head -c 300 "$RES/Hero/hero1.sdt" > "$ROOT/Res/Hero/hero1.sdt"
+run <<SCRIPT
+seed 12
+key Down
+key Down
+key Return
+key Return
+expect /game/mode == 3
+expect /who/started == 1
+expect /campaign/period == 2
+expect /campaign/year == 208
+expect /campaign/playerRuler == $RULER
+key Return
+expect /who/started == 1
+expect /campaign/period == 2
+SCRIPT
+# The saved period's own table damaged: the load is refused with the
+# table's name and the slot list stays, the save untouched.
+rm "$ROOT/Res/Hero/hero3.sdt"
+head -c 300 "$RES/Hero/hero3.sdt" > "$ROOT/Res/Hero/hero3.sdt"
+BEFORE="$(md5sum < "$ROOT/Res/Save/save0.ssv")"
+run <<SCRIPT
+seed 12
+key Down
+key Down
+key Return
+key Return
+expect /game/mode == 2
+expect /who/started == 0
+expect /newGame/inWho == 0
+SCRIPT
+grep -q 'hero3.sdt' "$ROOT/out.txt" || { echo "the refusal does not name the table"; cat "$ROOT/out.txt"; exit 1; }
+[ "$(md5sum < "$ROOT/Res/Save/save0.ssv")" = "$BEFORE" ] || { echo "the refused load changed the save"; exit 1; }
 echo "save and load passed"

@@ -62,6 +62,49 @@ sleep 0.3
 xdotool mousemove $(( BX + BW / 2 )) $(( BY + BH - 26 )) click 1
 for _ in $(seq 50); do xwininfo -display "$DISP" -root -children | grep -q '"提示"' || break; sleep 0.1; done
 sleep 0.5
+# A menu of the bar, opened by a click, takes the keyboard: Down moves in
+# it and Esc closes it, and neither reaches the start screen beneath (the
+# game neither quits nor moves its highlight). Sideways scrolls (buttons 6
+# and 7) reach nothing either.
+# The options' boxes (logical y 290..550), where a moved highlight shows.
+crop() { convert "$1" -crop "1024x333+0+$(( BAR + 371 ))" +repage "$2"; }
+import -display "$DISP" -window "$WID" "$WORK/before.png"
+KEYS="$(grep -c '^key ' "$WORK/rec.txt")"
+xdotool mousemove --window "$WID" 24 $(( BAR / 2 )) click 1
+sleep 0.7
+import -display "$DISP" -window "$WID" "$WORK/menu.png"
+xdotool key --window "$WID" Down
+sleep 0.5
+xdotool key --window "$WID" Escape
+sleep 0.7
+xdotool mousemove --window "$WID" 500 400 click 6 click 7 2>/dev/null || true
+sleep 0.7
+kill -0 $GPID 2>/dev/null || { echo "Esc on an open menu reached the start screen: the game quit"; cat "$WORK/rec.txt"; exit 1; }
+[ "$(grep -c '^key ' "$WORK/rec.txt")" = "$KEYS" ] || { echo "keys on an open menu reached the game"; cat "$WORK/rec.txt"; exit 1; }
+grep -q '^wheel' "$WORK/rec.txt" && { echo "a sideways scroll reached the game"; cat "$WORK/rec.txt"; exit 1; }
+import -display "$DISP" -window "$WID" "$WORK/after.png"
+crop "$WORK/before.png" "$WORK/before-game.png"; crop "$WORK/after.png" "$WORK/after-game.png"
+DIFF="$(compare -metric AE -fuzz 10% "$WORK/before-game.png" "$WORK/after-game.png" null: 2>&1 || true)"
+[ "$DIFF" = 0 ] || { echo "the start screen changed under the menu ($DIFF pixels)"; exit 1; }
+# The mode menu by keys alone: Down moves the highlight into it (onto one
+# of its two modes) and Return picks that line.
+xdotool mousemove --window "$WID" 120 $(( BAR / 2 )) click 1
+sleep 0.7
+xdotool key --window "$WID" Down
+sleep 0.3
+xdotool key --window "$WID" Return
+for _ in $(seq 30); do grep -Eq '^menu 400(15|35)$' "$WORK/rec.txt" && break; sleep 0.1; done
+grep -Eq '^menu 400(15|35)$' "$WORK/rec.txt" || { echo "Return on the mode menu picked none of its modes"; cat "$WORK/rec.txt"; exit 1; }
+[ "$(grep -c '^key ' "$WORK/rec.txt")" = "$KEYS" ] || { echo "keys on the mode menu reached the game"; cat "$WORK/rec.txt"; exit 1; }
+# With the menu closed a wheel turn reaches the game again (the notice the
+# mode shows drops input while it stays: turn until one arrives).
+xdotool mousemove --window "$WID" 500 400
+for _ in $(seq 20); do
+  xdotool click 5
+  sleep 0.4
+  grep -q '^wheel down$' "$WORK/rec.txt" && break
+done
+grep -q '^wheel down$' "$WORK/rec.txt" || { echo "a wheel turn never reached the game"; cat "$WORK/rec.txt"; exit 1; }
 # start screen: quit. The game may close its window between the key's press
 # and its release, which xdotool then reports as an error.
 # On a loaded machine the first Esc can arrive while the notice box is still

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,9 @@ Overlay::Overlay(bool withBar) : withBar_(withBar) {
     io.IniFilename = nullptr;  // no layout file next to the game
     io.LogFilename = nullptr;
     io.ConfigInputTextCursorBlink = false;  // a still window draws nothing
+    // The keys move in an open menu of the bar; whether the game sees a key
+    // is decided in Take, not by the toolkit's wish to capture it.
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavNoCaptureKeyboard;
     Style();
     fontFile_ = ResolveFontFile("宋体");
     RebuildFont();
@@ -205,16 +209,67 @@ bool Overlay::Take(const SDL_Event& ev, int virtualKey) {
         Answer({"cancel"});
         return true;
     }
-    ImGui_ImplSDL2_ProcessEvent(&ev);
     const ImGuiIO& io = ImGui::GetIO();
+    if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP || ev.type == SDL_TEXTINPUT) {
+        // With nothing of ours open a key press is the game's alone: the bar
+        // must not wake up under it. Releases always go, so that no key
+        // stays down for the toolkit.
+        // The first Down in a menu opened by the pointer shows its first
+        // line (the toolkit alone would step past it).
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (ev.type == SDL_KEYDOWN && menuOpen_ && ev.key.keysym.scancode == SDL_SCANCODE_DOWN &&
+            (g.NavId == 0 || g.NavDisableHighlight)) {
+            showFirstLine_ = true;
+            return true;
+        }
+        if (ev.type != SDL_KEYDOWN || menuOpen_ || view_.kind != DialogView::Kind::None) FeedKey(AsMenuKey(ev));
+        // An open menu keeps every key: arrows move in it, Return picks,
+        // Esc closes it, and nothing reaches the game underneath.
+        return menuOpen_ || io.WantCaptureKeyboard || io.WantTextInput;
+    }
+    ImGui_ImplSDL2_ProcessEvent(&ev);
     switch (ev.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_TEXTINPUT: return io.WantCaptureKeyboard || io.WantTextInput;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return io.WantCaptureMouse || menuOpen_ || ev.button.y < barHeight_;
         case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
         default: return false;
+    }
+}
+
+// In a menu the toolkit picks a line with the space bar; the player's
+// Return does that. A Return that went in as a space comes out as one,
+// even after the menu it picked from has closed.
+SDL_Event Overlay::AsMenuKey(const SDL_Event& ev) {
+    if (ev.type != SDL_KEYDOWN && ev.type != SDL_KEYUP) return ev;
+    const SDL_Scancode code = ev.key.keysym.scancode;
+    if (code != SDL_SCANCODE_RETURN && code != SDL_SCANCODE_KP_ENTER) return ev;
+    if (ev.type == SDL_KEYDOWN) returnAsSpace_ = menuOpen_;
+    if (!returnAsSpace_) return ev;
+    if (ev.type == SDL_KEYUP) returnAsSpace_ = false;
+    SDL_Event space = ev;
+    space.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    space.key.keysym.sym = SDLK_SPACE;
+    return space;
+}
+
+// The toolkit reads the keys once a frame, as held or not: a press and its
+// release before the next frame would be lost. So a frame sees at most one
+// key change; the rest wait for the frames after it (text keeps its place).
+void Overlay::FeedKey(const SDL_Event& ev) {
+    if (keys_.empty() && !(keySeen_ && ev.type != SDL_TEXTINPUT)) {
+        ImGui_ImplSDL2_ProcessEvent(&ev);
+        if (ev.type != SDL_TEXTINPUT) keySeen_ = true;
+        return;
+    }
+    keys_.push_back(ev);
+}
+
+void Overlay::FeedWaitingKeys() {
+    while (!keys_.empty() && !keySeen_) {
+        const SDL_Event ev = keys_.front();
+        keys_.pop_front();
+        ImGui_ImplSDL2_ProcessEvent(&ev);
+        if (ev.type != SDL_TEXTINPUT) keySeen_ = true;
     }
 }
 
@@ -231,6 +286,12 @@ void Overlay::DrawMenu(const MenuItem& item) {
     // A modal dialog keeps the bar greyed until it closes.
     if (ImGui::BeginMenu(item.text.c_str(), item.enabled && !Modal())) {
         menuOpen_ = true;
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (showFirstLine_ && g.NavWindow == ImGui::GetCurrentWindow()) {
+            ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true);
+            g.NavDisableHighlight = false;
+            showFirstLine_ = false;
+        }
         for (const MenuItem& i : item.items) DrawMenu(i);
         ImGui::EndMenu();
     }
@@ -242,8 +303,10 @@ void Overlay::DrawDialog() {
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(ImVec2(vp->Pos.x + vp->Size.x * 0.5f, vp->Pos.y + vp->Size.y * 0.45f), ImGuiCond_Appearing,
                             ImVec2(0.5f, 0.5f));
-    const ImGuiWindowFlags flags =
-        ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    // The dialogs answer the pointer and their text fields only; the arrow
+    // keys move in the menus, not between a dialog's buttons.
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNavInputs;
     const std::string id = view_.title + "###dialog" + std::to_string(static_cast<int>(view_.kind));
     if (!ImGui::Begin(id.c_str(), nullptr, flags)) {
         ImGui::End();
@@ -368,12 +431,20 @@ void Overlay::Build() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     if (pointerKnown_) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
+    FeedWaitingKeys();
     ImGui::NewFrame();
+    keySeen_ = false;
+    const bool wasOpen = menuOpen_;
     menuOpen_ = false;
+    if (!wasOpen) showFirstLine_ = false;
     if (withBar_ && !bar_.empty() && ImGui::BeginMainMenuBar()) {
         for (const MenuItem& m : bar_) DrawMenu(m);
         ImGui::EndMainMenuBar();
     }
+    // A closed menu leaves no keyboard focus on the bar: the next keys are
+    // the game's, and must not open the menu again.
+    if (wasOpen && !menuOpen_) ImGui::SetWindowFocus(nullptr);
+    if (!menuOpen_) showFirstLine_ = false;
     DrawDialog();
     ImGui::Render();
     // Where the frame's triangles fall: the part of the window it changes.

@@ -44,6 +44,8 @@ public:
     void Render();
     // Events the last frames produced (menu commands, dialog answers).
     bool Pop(Event& out);
+    // Key events still waiting for a frame of their own.
+    bool KeysWaiting() const { return !keys_.empty(); }
 
 private:
     void Need(const std::string& text);
@@ -51,6 +53,9 @@ private:
     void DrawMenu(const MenuItem& item);
     void DrawDialog();
     void Answer(std::vector<std::string> words);
+    SDL_Event AsMenuKey(const SDL_Event& ev);
+    void FeedKey(const SDL_Event& ev);
+    void FeedWaitingKeys();
 
     bool withBar_;
     bool attached_ = false;
@@ -68,6 +73,10 @@ private:
     bool pointerKnown_ = false;  // key-settings field taking key presses
     char width_[16] = {}, height_[16] = {}, path_[1024] = {};
     std::deque<Event> out_;
+    std::deque<SDL_Event> keys_;  // key events for the frames to come
+    bool keySeen_ = false;        // a key changed since the last frame began
+    bool returnAsSpace_ = false;  // the Return held down went in as a space
+    bool showFirstLine_ = false;  // a Down asked the open menu for its first line
     SDL_Rect bounds_{0, 0, 0, 0};
 };
 

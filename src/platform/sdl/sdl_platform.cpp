@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -256,7 +257,10 @@ private:
         SDL_UpdateTexture(texture_, &changed, &shown_[size_t(top) * kScreenW + left], kScreenW * 4);
         gameChanged_ = Union(gameChanged_, changed);
     }
-    bool FrameWanted() const { return wholeWindow_ || overlayFrames_ > 0 || pendingNew_ || gameChanged_.w > 0; }
+    bool FrameWanted() const {
+        return wholeWindow_ || overlayFrames_ > 0 || pendingNew_ || gameChanged_.w > 0 ||
+               (overlay_ && overlay_->KeysWaiting());
+    }
 
     // Where the 800 x 600 picture lies in the window.
     SDL_Rect GameArea() const {
@@ -370,6 +374,9 @@ private:
                 return true;
             }
             case SDL_MOUSEWHEEL:
+                // Only a turn up or down scrolls the game; a sideways scroll
+                // (a tilted wheel, a touchpad swept across) means nothing here.
+                if (std::abs(ev.wheel.y) <= std::abs(ev.wheel.x)) return false;
                 out.type = Event::Type::Wheel;
                 out.wheel = ev.wheel.y > 0 ? 120 : 65536 - 120;
                 return true;

@@ -8,6 +8,7 @@
 #include "shell/menu_commands.h"
 #include "shell/screenshot.h"
 #include "temp_root.h"
+#include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
@@ -253,6 +254,31 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     Answer({"ok"});
     EXPECT_EQ(root.Read("Res/Save/save2.chr"), "its chronicle");
     EXPECT_EQ(platform.boxes.back(), "提示|导入完成");
+}
+
+// Only a crash or an unclean end leaves a log for the error folder: a
+// notice box is no start of a run, and the menu's exit is a clean end.
+TEST_F(DialogsTest, NoticesKeepTheDayLogAndExitDeletesIt) {
+    namespace fs = std::filesystem;
+    auto logs = [&](const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root.path() + "/" + folder))
+            if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        return names;
+    };
+    fs::create_directories(root.path() + "/Res/Log/Err");
+    WriteLog(1, "Before::Notice", kLogBegin, 0);
+    kv::TellPlayer("提示", "导出完成");
+    kv::TellPlayer("提示", "导入完成");
+    EXPECT_TRUE(logs("Res/Log/Err").empty());
+    const std::vector<std::string> day = logs("Res/Log");
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_NE(root.Read("Res/Log/" + day[0]).find("Before::Notice"), std::string::npos);
+    kv::MenuCommand(kv::kMenuExit);
+    EXPECT_TRUE(kv::QuitPosted());
+    kv::ClearQuit();
+    EXPECT_TRUE(logs("Res/Log").empty()) << "a clean exit leaves no day log";
+    EXPECT_TRUE(logs("Res/Log/Err").empty());
 }
 
 TEST_F(DialogsTest, KeyGuideAndAbout) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "temp_root.h"
 #include "toolkit/crash.h"
@@ -91,6 +94,26 @@ TEST_F(LogTest, StartOfRunArchivesAndCloseDeletes) {
     EXPECT_EQ(DayLog(), "2026-12-31 10:00:01::常规:WinMain开始\n");
     CloseLog();
     EXPECT_FALSE(root.Exists("Res/Log/20261231.log"));
+}
+
+TEST_F(LogTest, TwoStartsInOneSecondKeepBothLeftoverLogs) {
+    namespace fs = std::filesystem;
+    WriteLog(1, "First::Run", kLogBegin, 0);
+    now = At(2026, 12, 31, 10, 0, 1);
+    WriteLog(5, "WinMain", kLogBegin, 0);
+    WriteLog(1, "Second::Run", kLogBegin, 0);
+    WriteLog(5, "WinMain", kLogBegin, 0);
+    WriteLog(1, "Third::Run", kLogBegin, 0);
+    WriteLog(5, "WinMain", kLogBegin, 0);
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(root.path() + "/Res/Log/Err"))
+        kept.push_back(kv::GbkToUtf8(root.Read("Res/Log/Err/" + e.path().filename().string())));
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_NE(kept[0].find("First::Run"), std::string::npos);
+    EXPECT_NE(kept[1].find("Second::Run"), std::string::npos);
+    EXPECT_NE(kept[2].find("Third::Run"), std::string::npos);
+    EXPECT_TRUE(root.Exists("Res/Log/Err/20261231100001.log")) << "the first keeps the plain name";
 }
 
 TEST_F(LogTest, MissingFoldersAreSkippedSilently) {
