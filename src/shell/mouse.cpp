@@ -213,8 +213,8 @@ void AmountClick(const Operate& panel, int x, int y) {
         if (line != panel.pos) Press(k.keyDown);
         return Press(k.keyReturn);
     }
-    if (!InWithEdge(x, y, lay::kAmountPanel)) return Press(k.keyEsc);
-    const int digits = panel.digits + 1 < lay::kAmountMostDigits ? panel.digits + 1 : lay::kAmountMostDigits;
+    const int digits = panel.DigitCount();
+    if (!InWithEdge(x, y, lay::AmountPanelFor(digits))) return Press(k.keyEsc);
     const lay::Rect cell = lay::kAmountDigit;
     if (In(x, y, lay::Rect{cell.x, cell.y, cell.w * digits, cell.h})) {
         const int digit = (x - cell.x) / cell.w;

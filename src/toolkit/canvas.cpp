@@ -347,7 +347,11 @@ void EndMessage(int delay) {
 
 void ShowMessage(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay) {
     MessagePanel(left, top, wCells, hCells);
-    const bool white = kv::PanelPictureStyle();
+    // White suits the colour panel, where text has no background of its
+    // own. The grey style lays text on opaque white cells, so white there
+    // would vanish; it keeps the style's normal colour as the other
+    // messages do.
+    const bool white = kv::ColourStyle();
     MessageText(text1, left + 5, top + 5, white);
     MessageText(text2, left + 25 * Bytes(text1) + 40, top + 5, white);
     EndMessage(delay);

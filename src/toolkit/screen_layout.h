@@ -115,7 +115,18 @@ constexpr Rect kChooser{400, 100, 130, 130};
 constexpr Rect kChooserLine[2] = {{405, 105, 120, 60}, {405, 165, 120, 60}};
 constexpr Rect kAmountPanel{200, 200, 400, 200};
 constexpr Rect kAmountDigit{450, 280, 26, 60};  // the first digit; the rest follow on
-constexpr int kAmountMostDigits = 5;
+// Every amount the tables hold fits: a 32-bit field has at most ten digits.
+constexpr int kAmountMostDigits = 10;
+// The panel for an amount of that many digits: as above up to five, wider
+// beyond, keeping the same margin right of the last digit.
+constexpr Rect AmountPanelFor(int digits) {
+    const int margin = kAmountPanel.x + kAmountPanel.w - (kAmountDigit.x + 5 * kAmountDigit.w);
+    const int right = kAmountDigit.x + digits * kAmountDigit.w + margin;
+    const int w = right - kAmountPanel.x;
+    return Rect{kAmountPanel.x, kAmountPanel.y, w > kAmountPanel.w ? w : kAmountPanel.w, kAmountPanel.h};
+}
+static_assert(AmountPanelFor(5).w == kAmountPanel.w);
+static_assert(AmountPanelFor(kAmountMostDigits).x + AmountPanelFor(kAmountMostDigits).w < kScreen.w);
 
 // The report panel over the map.
 constexpr Rect kReportPanel{20, 250, 760, 250};

@@ -38,7 +38,18 @@ void LoadConstStrings() {
     g_loaded = 0;
     kv::LineReader in("Res\\const.sss");
     std::string line;
-    while (g_loaded < kConstStringCount && in.Next(line, kConstLineLimit) == kv::LineReader::Result::Line) {
+    int32_t lineNo = 0;
+    while (g_loaded < kConstStringCount) {
+        const kv::LineReader::Result got = in.Next(line, kConstLineLimit);
+        if (got == kv::LineReader::Result::End) break;
+        ++lineNo;
+        if (got == kv::LineReader::Result::TooLong) {
+            // One overlong line loses its own entry, not every entry after
+            // it; the trace says which line it was.
+            WriteLog(2, "LoadConstStrings", "line too long, skipped", lineNo);
+            in.SkipLongLine();
+            continue;
+        }
         size_t start = 0;
         while (start < line.size() && line[start] == '=') ++start;
         const size_t eq = line.find('=', start);

@@ -6,7 +6,7 @@
 
 constexpr int32_t kConstStringCount = 1000;
 constexpr int32_t kConstTextSize = 80;   // key and value: at most 79 bytes each
-constexpr int32_t kConstLineLimit = 98;  // longer lines end the reading
+constexpr int32_t kConstLineLimit = 99;  // longer lines are logged and skipped
 constexpr int32_t kFieldWidthMax = 23;   // LookupStringField widths, in characters
 
 // Clears the table and fills it from Res/const.sss in file order.

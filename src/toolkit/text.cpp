@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "gbk.h"
 #include "style.h"
@@ -33,12 +34,61 @@ FaceCache* FaceFor(const std::string& faceGbk, int height) {
     return slot.get();
 }
 
-const plat::Glyph* GlyphOf(FaceCache& fc, uint32_t cp) {
+// The text is laid on a fixed pitch, but the faces found for it space Latin
+// letters by their shapes: a heavy "m" or "W" is wider than its half cell.
+// Such a letter is narrowed to its cell, so that it neither runs into its
+// neighbours nor loses its edges under theirs. Letters whose whole picture
+// fits are left exactly as drawn.
+void FitToCell(plat::Glyph& g, int cellW) {
+    if (cellW <= 0 || g.width <= cellW || g.height <= 0) return;
+    int first = g.width, last = -1;  // the columns that carry ink
+    for (int y = 0; y < g.height; ++y) {
+        const uint8_t* row = &g.alpha[static_cast<size_t>(y) * g.width];
+        for (int x = 0; x < g.width; ++x) {
+            if (!row[x]) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    if (last < 0) return;
+    const int ink = last - first + 1;
+    if (ink <= cellW) {
+        // Only the blank margins overhang: the ink alone is kept, to be
+        // centred in the cell.
+        std::vector<uint8_t> out(static_cast<size_t>(ink) * g.height);
+        for (int y = 0; y < g.height; ++y)
+            std::copy_n(&g.alpha[static_cast<size_t>(y) * g.width + first], ink, &out[static_cast<size_t>(y) * ink]);
+        g.alpha = std::move(out);
+        g.width = ink;
+        return;
+    }
+    // Each new column averages the stretch of ink columns it covers,
+    // partly covered columns counting by the part.
+    std::vector<uint8_t> out(static_cast<size_t>(cellW) * g.height);
+    for (int y = 0; y < g.height; ++y) {
+        const uint8_t* row = &g.alpha[static_cast<size_t>(y) * g.width + first];
+        for (int x = 0; x < cellW; ++x) {
+            const double from = static_cast<double>(x) * ink / cellW;
+            const double to = static_cast<double>(x + 1) * ink / cellW;
+            double sum = 0;
+            for (int c = static_cast<int>(from); c < ink && c < to; ++c)
+                sum += row[c] * (std::min<double>(c + 1, to) - std::max<double>(c, from));
+            out[static_cast<size_t>(y) * cellW + x] = static_cast<uint8_t>(std::min(255.0, sum * cellW / ink + 0.5));
+        }
+    }
+    g.alpha = std::move(out);
+    g.width = cellW;
+}
+
+// A character always takes the same cell (a single byte half a cell, a
+// double-byte character a whole one), so the fitted glyph can be kept.
+const plat::Glyph* GlyphOf(FaceCache& fc, uint32_t cp, int cellW) {
     auto it = fc.glyphs.find(cp);
     if (it != fc.glyphs.end()) return &it->second;
     plat::Glyph g;
     const plat::FontFace* face = fc.face->ok() && fc.face->HasGlyph(cp) ? fc.face.get() : fc.fallback.get();
     if (!face->ok() || !face->Render(cp, g)) g = plat::Glyph{};
+    FitToCell(g, cellW);
     return &fc.glyphs.emplace(cp, std::move(g)).first->second;
 }
 
@@ -64,7 +114,7 @@ inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
     return (r << 16) | (g << 8) | b;
 }
 
-void FillCell(Surface& s, int x0, int y0, int w, int h, uint32_t rgb) {
+void FillBox(Surface& s, int x0, int y0, int w, int h, uint32_t rgb) {
     for (int y = std::max(0, y0); y < std::min(kH, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(kW, x0 + w); ++x) s.px[y * kW + x] = rgb;
 }
@@ -91,6 +141,23 @@ void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour)
     }
 }
 
+// A lead byte with a byte after it opens a double-byte character.
+bool IsWide(std::string_view text, size_t i) {
+    return static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
+}
+
+// How far the text reaches on the grid: a full cell per double-byte
+// character, half a cell per single byte.
+int TextWidth(std::string_view text, int h) {
+    int w = 0;
+    for (size_t i = 0; i < text.size();) {
+        const bool wide = IsWide(text, i);
+        w += wide ? h : h / 2;
+        i += wide ? 2 : 1;
+    }
+    return w;
+}
+
 }  // namespace
 
 int DrawText(SurfaceId target, const char* gbk, int x, int y, const GameFont& font) {
@@ -101,17 +168,19 @@ int DrawText(SurfaceId target, const char* gbk, int x, int y, const GameFont& fo
     const int h = std::min(font.height, kMaxTextHeight);
     FaceCache* fc = FaceFor(font.faceGbk, h);
     const int line = fc->face->ok() ? fc->face->LineHeight() : fc->fallback->LineHeight();
-    int cx = x;
     const std::string_view text(gbk);
+    // A Latin letter such as "m" is wider than its half cell and reaches into
+    // its neighbours' cells; the background goes down for the whole text
+    // before any letter, so no cell's background wipes the letter before it.
+    if (!s.transparentText) FillBox(s, x, y, TextWidth(text, h), h, s.backColour);
+    int cx = x;
     for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool wide = c >= 0x81 && i + 1 < text.size();
+        const bool wide = IsWide(text, i);
         const size_t len = wide ? 2 : 1;
         const int cellW = wide ? h : h / 2;
-        if (!s.transparentText) FillCell(s, cx, y, cellW, h, s.backColour);
         const char32_t cp = CodePointOf(text.substr(i, len));
         if (cp != kNoCodePoint && cp != U' ' && cp != U'\u3000') {
-            const plat::Glyph* g = GlyphOf(*fc, static_cast<uint32_t>(cp));
+            const plat::Glyph* g = GlyphOf(*fc, static_cast<uint32_t>(cp), cellW);
             if (g->width > 0) PutGlyph(s, *g, cx + (cellW - g->width) / 2, y + (h - line) / 2, s.textColour);
         }
         cx += cellW;

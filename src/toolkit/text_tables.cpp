@@ -42,6 +42,15 @@ LineReader::Result LineReader::Next(std::string& out, size_t limit) {
     return Result::Line;
 }
 
+void LineReader::SkipLongLine() {
+    if (!stopped_ || !file_->ok()) return;
+    const char* d = reinterpret_cast<const char*>(file_->data());
+    const size_t size = file_->size();
+    while (at_ < size && d[at_] != '\n') ++at_;
+    if (at_ < size) ++at_;
+    stopped_ = false;
+}
+
 IntReader::IntReader(const std::string& gamePath) : file_(OpenDataFile(gamePath, refused_)) {}
 IntReader::~IntReader() = default;
 

@@ -34,6 +34,9 @@ public:
     // The next line of at most `limit` bytes into out (without its end).
     // End: nothing left. TooLong: the line does not fit; the reader stops.
     Result Next(std::string& out, size_t limit);
+    // After TooLong: steps over that line, so that the reading goes on with
+    // the next one.
+    void SkipLongLine();
 
 private:
     bool refused_ = false;  // set while file_ is opened: declared first

@@ -1,5 +1,7 @@
 #include "operate.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -13,7 +15,6 @@
 namespace {
 namespace lay = kv::layout;
 constexpr int kTextSize = 50;
-constexpr int32_t kMostDigits = lay::kAmountMostDigits;  // longer amounts have no digit steps
 constexpr int kDigitPitch = lay::kAmountDigit.w;
 constexpr uint32_t kPanelLine = 0xB46A29;  // red 180, green 106, blue 41
 constexpr uint32_t kPanelFill = 0xC69751;  // red 198, green 151, blue 81
@@ -28,11 +29,12 @@ int32_t DigitsOf(int32_t n) {
 void Operate::Init(int32_t m, int32_t most) {
     LogBegin("Operate::Init", most);
     mode = m;
-    max = most;
+    // Return answers 10 + the amount, which must stay a 32-bit number.
+    max = mode == kChooser ? most : std::min(most, INT32_MAX - 10);
     value = 0;
     // The chooser's maximum names its first line; anything but 0 is the second.
     pos = mode == kChooser ? (most != 0 ? 1 : 0) : 0;
-    digits = DigitsOf(most > 0 ? most : 0) - 1;
+    digits = DigitsOf(max > 0 ? max : 0) - 1;
 }
 
 int32_t Operate::KeyDown(int32_t key) {
@@ -54,15 +56,12 @@ int32_t Operate::ChooserKey(int32_t key) {
 
 int32_t Operate::AmountKey(int32_t key) {
     const auto& cfg = kv::Config();
-    int64_t step = 0;
-    if (digits + 1 <= kMostDigits) {
-        step = 1;
-        for (int32_t i = 0; i < digits - pos; ++i) step *= 10;
-    }
+    int64_t step = 1;
+    for (int32_t i = 0; i < digits - pos; ++i) step *= 10;
     if (key == cfg.keyUp) {
-        if (step > 0 && value + step <= max) value += static_cast<int32_t>(step);
+        if (value + step <= max) value += static_cast<int32_t>(step);
     } else if (key == cfg.keyDown) {
-        if (step > 0 && value - step >= 0) value -= static_cast<int32_t>(step);
+        if (value - step >= 0) value -= static_cast<int32_t>(step);
     } else if (key == cfg.keyRight) {
         if (pos < digits) ++pos;
     } else if (key == cfg.keyLeft) {
@@ -105,8 +104,9 @@ void Operate::ShowAmount() {
     const bool colour = kv::ColourStyle();
     const uint32_t line = colour ? kPanelLine : 0x000000;
     const uint32_t fill = colour ? kPanelFill : 0xFFFFFF;
-    const int l = lay::kAmountPanel.x, t = lay::kAmountPanel.y;
-    const int r = l + lay::kAmountPanel.w, b = t + lay::kAmountPanel.h;
+    const lay::Rect panel = lay::AmountPanelFor(DigitCount());
+    const int l = panel.x, t = panel.y;
+    const int r = l + panel.w, b = t + panel.h;
     FillRect(kv::SurfaceId::Back, l - kPen / 2, t - kPen / 2, r + kPen - kPen / 2, b + kPen - kPen / 2, line);
     FillRect(kv::SurfaceId::Back, l + kPen - kPen / 2, t + kPen - kPen / 2, r - kPen / 2, b - kPen / 2, fill);
     static const char* const kTitles[3] = {"ATRR_STR62", "ATRR_STR61", "ATRR_STR60"};
@@ -117,9 +117,8 @@ void Operate::ShowAmount() {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(max));
     const lay::Rect& cell = lay::kAmountDigit;
     DrawBufferText(text, cell.x, 340, kTextSize);
-    // The amount shows every digit of the maximum (five at most), one cell each.
-    const int32_t width = digits + 1 < kMostDigits ? digits + 1 : kMostDigits;
-    std::snprintf(text, sizeof text, "%0*d", static_cast<int>(width), static_cast<int>(value));
+    // The amount shows every digit of the maximum, one cell each.
+    std::snprintf(text, sizeof text, "%0*d", static_cast<int>(DigitCount()), static_cast<int>(value));
     for (int i = 0; text[i]; ++i) {
         const char digit[2] = {text[i], '\0'};
         DrawBufferText(digit, cell.x + kDigitPitch * i, cell.y, kTextSize);

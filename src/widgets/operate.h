@@ -10,7 +10,8 @@ public:
     // Amount modes and their titles: 1 soldiers, 2 gold, 3 food.
 
     // value 0; the chooser starts on line `max` (0 or 1), the amount on its
-    // highest digit.
+    // highest digit. An amount's maximum leaves room for the 10 of the
+    // answer (see KeyDown).
     void Init(int32_t mode, int32_t max);
     // 0 while editing, -1 on Esc, on Return 10 + the line or 10 + the amount.
     int32_t KeyDown(int32_t key);
@@ -21,6 +22,9 @@ public:
     int32_t value = 0;
     int32_t pos = 0;     // chooser line, or the highlighted digit (0 = highest)
     int32_t digits = 0;  // digits of max, minus 1
+
+    // How many digits the amount shows (all those of the maximum).
+    int32_t DigitCount() const { return digits + 1; }
 
 private:
     int32_t ChooserKey(int32_t key);

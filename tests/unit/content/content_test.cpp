@@ -303,7 +303,7 @@ TEST_F(ContentOutput, FieldCutsReadWholeLabels) {
     EXPECT_EQ(cut("dFgtGenTyp", 4, 1), gbk("骑"));
     EXPECT_EQ(cut("MENU_TSTR", 1, 2), gbk("卖粮"));
     EXPECT_EQ(cut("P_SAY_STR1", 1, 7), gbk("要杀便杀，　　"));
-    for (const std::string& line : SplitLines(File("const.sss"))) EXPECT_LE(line.size() + 1, 99u) << line;
+    for (const std::string& line : SplitLines(File("const.sss"))) EXPECT_LE(line.size(), 99u) << line;
 }
 
 TEST_F(ContentOutput, SameSourcesGiveTheSameBytes) {

@@ -1,8 +1,11 @@
 // The string table, the name tables and the numeric table readers.
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "data_fixture.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
 #include "toolkit/text_tables.h"
@@ -25,7 +28,39 @@ TEST_F(ReaderTest, ConstStringsSplitAtTheFirstEqualsAndDropCarriageReturns) {
     EXPECT_EQ(std::strlen(LookupString("LONG_VALUE")), 79u) << "a value is cut to its 79-byte slot";
     EXPECT_STREQ(LookupString("never"), "");
     EXPECT_STREQ(LookupString("LAST"), "ok");
-    EXPECT_STREQ(LookupString("HIDDEN"), "") << "a line past the 98-byte limit ends the reading";
+    EXPECT_STREQ(LookupString("HIDDEN"), "past the too long line") << "an overlong line is skipped, not the rest";
+}
+
+// Lines of up to 99 bytes are read; a longer one is left out with a line in
+// the trace, and the lines after it are read all the same.
+TEST_F(ReaderTest, ConstStringLinesUpTo99BytesAndPastAnOverlongOne) {
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 0;
+        t.tm_mday = 2;
+        return t;
+    });
+    struct Case {
+        size_t bytes;
+        bool read;
+    };
+    for (const Case c : {Case{98, true}, Case{99, true}, Case{100, false}, Case{180, false}}) {
+        // "K=" and a value that makes the line c.bytes long, between two short lines.
+        const std::string line = "K=" + std::string(c.bytes - 2, 'v');
+        Write("Res/const.sss", "BEFORE=1\r\n" + line + "\r\nAFTER=2\r\n");
+        const size_t logged = root.Read("Res/Log/20260102.log").size();
+        LoadConstStrings();
+        EXPECT_STREQ(LookupString("BEFORE"), "1") << c.bytes;
+        EXPECT_STREQ(LookupString("AFTER"), "2") << c.bytes;
+        EXPECT_EQ(LookupString("K")[0] != '\0', c.read) << c.bytes;
+        EXPECT_EQ(kv::ConstStringsLoaded(), c.read ? 3 : 2) << c.bytes;
+        // What this reading added to the day's trace: the second line named.
+        const std::string log = kv::GbkToUtf8(root.Read("Res/Log/20260102.log").substr(logged));
+        EXPECT_EQ(log.find(":错误:LoadConstStringsline too long, skipped:2\n") != std::string::npos, !c.read)
+            << c.bytes << ": " << log;
+    }
+    kv::SetLogClock(nullptr);
 }
 
 TEST_F(ReaderTest, ConstStringFieldsAreFixedWidthCuts) {

@@ -297,6 +297,32 @@ TEST_F(CanvasTest, FramedMessagePanelInBlackAndWhite) {
     EXPECT_EQ(Win(100, 480), Back(100, 480));
 }
 
+// The two texts of a message in each style: white on the colour panel,
+// where text has no background of its own; the normal text colour in the
+// other two, whose text sits on opaque white cells.
+TEST_F(CanvasTest, TwoTextMessagesAreReadableInEveryStyle) {
+    struct Case {
+        int style;
+        uint32_t ink;
+    };
+    for (const Case c : {Case{0, 0x323232u}, Case{1, 0xFFFFFFu}, Case{2, 0x323232u}}) {
+        kv::Config().color = c.style;
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+        ShowMessage(kv::G("存"), kv::G("档"), 100, 450, 10, 1, 0);
+        // text1 at 100 + 5, text2 at 100 + 25 x 2 + 40, each a 50 x 50 cell.
+        for (const int left : {105, 190}) {
+            int ink = 0;
+            for (int y = 455; y < 505; ++y)
+                for (int x = left; x < left + 50; ++x) ink += Win(x, y) == c.ink;
+            EXPECT_GT(ink, 50) << "style " << c.style << ", text at " << left;
+            if (c.style != 1) {
+                EXPECT_NE(Win(left + 1, 456), c.ink) << "the cell's background is not the ink";
+            }
+        }
+    }
+}
+
 TEST_F(CanvasTest, PortraitCellOfTheSheet) {
     root.Write("Res/Head/s.sbp", Bmp24(1200, 360, [](int x, int y) { return static_cast<uint32_t>((y << 12) | x); }));
     Head head;

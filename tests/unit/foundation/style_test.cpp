@@ -86,3 +86,47 @@ TEST_F(StyleTest, AbsurdFontSizesDrawNothingOrAtMostTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A heavy Latin letter is wider than its half cell. Each letter must come
+// out whole and inside its own cell in every style: alone it leaves the
+// screen outside its cell untouched, and a run of three is, letter for
+// letter, the letter drawn alone.
+TEST_F(StyleTest, WideLatinLettersAreWholeInTheirCells) {
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::ResetCanvas();
+    kv::InitCanvas(platform.get());
+    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        const kv::GameFont font = MakeGameFont(1);
+        const int cell = font.height / 2;
+        for (const char* letter : {"m", "M", "W", "w"}) {
+            const auto draw = [&](const std::string& text) {
+                FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
+                back.transparentText = style == 1;
+                back.textColour = 0x000000;
+                kv::DrawText(kv::SurfaceId::Back, text.c_str(), 100, 100, font);
+                return std::vector<uint32_t>(back.px.data(), back.px.data() + kv::kW * kv::kH);
+            };
+            const std::vector<uint32_t> alone = draw(letter);
+            const std::vector<uint32_t> three = draw(std::string(3, *letter));
+            for (int y = 0; y < kv::kH; ++y) {
+                for (int x = 0; x < kv::kW; ++x) {
+                    const uint32_t mine = alone[y * kv::kW + x];
+                    if (y < 100 || y >= 100 + font.height || x < 100 || x >= 100 + cell) {
+                        ASSERT_EQ(mine, 0x123456u) << letter << " style " << style << " at " << x << "," << y;
+                        continue;
+                    }
+                    for (int k = 0; k < 3; ++k) {
+                        ASSERT_EQ(three[y * kv::kW + x + k * cell], mine)
+                            << letter << " style " << style << ", letter " << k << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

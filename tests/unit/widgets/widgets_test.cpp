@@ -149,15 +149,54 @@ TEST_F(WidgetTest, AmountStepsDigitByDigitUpToTheMaximum) {
     EXPECT_EQ(op.KeyDown('A'), 0);
 }
 
-TEST_F(WidgetTest, AmountsBeyondFiveDigitsHaveNoSteps) {
-    Operate op;
-    op.Init(3, 123456);
-    op.KeyDown(k.keyUp);
-    EXPECT_EQ(op.value, 0);
-    op.Init(2, 0);
-    op.KeyDown(k.keyUp);
-    EXPECT_EQ(op.value, 0);
-    EXPECT_EQ(op.KeyDown(k.keyReturn), 10);
+// Amounts of six digits and more are entered digit by digit like short
+// ones, up to the largest a 32-bit field holds (less the 10 the answer adds).
+TEST_F(WidgetTest, LongAmountsStepDigitByDigit) {
+    struct Case {
+        int32_t max;
+        int32_t shownMax;  // the maximum the panel works with
+        const char* keys;  // U up, D down, R right, L left
+        int32_t value;
+    };
+    const Case cases[] = {
+        {123456, 123456, "URUURUUURUUUURUUUUURUUUUUU", 123456},
+        {123456, 123456, "UU", 100000},  // 200000 would pass the maximum
+        {999999, 999999, "RRRRRUDD", 0},
+        {5000000, 5000000, "UUUUUURRRRRRU", 5000000},  // 5000001 would pass it
+        {INT32_MAX, INT32_MAX - 10, "UUURUURRRRRRRRU", 2100000001},
+        {0, 0, "U", 0},
+    };
+    for (const Case& c : cases) {
+        Operate op;
+        op.Init(3, c.max);
+        EXPECT_EQ(op.max, c.shownMax) << c.max;
+        for (const char* p = c.keys; *p; ++p) {
+            const int key = *p == 'U' ? k.keyUp : *p == 'D' ? k.keyDown : *p == 'R' ? k.keyRight : k.keyLeft;
+            EXPECT_EQ(op.KeyDown(key), 0);
+        }
+        EXPECT_EQ(op.value, c.value) << c.max << " " << c.keys;
+        EXPECT_EQ(op.KeyDown(k.keyReturn), 10 + c.value) << c.max;
+    }
+}
+
+// The panel grows to hold every digit of a long maximum, and its highlight
+// reaches the last of them.
+TEST_F(WidgetTest, AmountPanelHoldsEveryDigit) {
+    for (const int32_t max : {99999, 123456, INT32_MAX}) {
+        kv::ResetCanvas();
+        FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
+        Operate op;
+        op.Init(2, max);
+        for (int i = 0; i < op.digits; ++i) op.KeyDown(k.keyRight);
+        op.Show();
+        const int lastCell = 450 + 26 * op.digits;  // the highlighted ones digit
+        const int right = lastCell + 26 + 20;       // the frame keeps its margin
+        EXPECT_EQ(right, max == 99999 ? 600 : right) << "five digits keep the usual panel";
+        EXPECT_EQ(Back(lastCell + 13, 281), 0x000000u) << max << ": the ones digit's cell is lit";
+        EXPECT_EQ(Back(right - 10, 300), 0xFFFFFFu) << max << ": inside the panel";
+        EXPECT_EQ(Back(right, 300), 0x000000u) << max << ": its edge";
+        EXPECT_EQ(Back(right + 10, 300), 0x123456u) << max << ": nothing drawn past it";
+    }
 }
 
 TEST_F(WidgetTest, ChooserTogglesAndReturnsItsLine) {
