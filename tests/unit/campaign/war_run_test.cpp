@@ -2,7 +2,11 @@
 // battles they start one at a time with the month end waiting for each, the
 // player's choice of defenders and what backing out of it costs, and the
 // food of an army that never marches.
+#include <string>
+#include <vector>
+
 #include "flow/game.h"
+#include "toolkit/name_tables.h"
 #include "war_fixture.h"
 
 namespace {
@@ -323,9 +327,56 @@ TEST_F(DefenceTest, ThePlayerChoosesHisDefenders) {
     EXPECT_TRUE(MapOnScreen()) << "after the defence";
 }
 
+TEST_F(DefenceTest, BackingOutAsksBeforeTheCityIsGivenUp) {
+    ASSERT_EQ(map->warDisplay, 1);
+    const std::string city = CityListName(kHome);
+    EXPECT_EQ(map->DefenceCaption(), std::string(HeroName(kFoe - 1)) + " " + LookupString("STR_ATTACKC") + " " + city +
+                                         LookupString("STR_DEFENDERS"))
+        << "the list names who marches on which city";
+    map->KeyDown(k.keyDown);
+    const ListPager before = map->heroList.pager;
+    // Each answer but yes leaves the list as it was.
+    struct Answer {
+        const char* name;
+        std::vector<int32_t> keys;
+    };
+    const Answer answers[] = {
+        {"Esc", {k.keyEsc}},
+        {"no, where the chooser starts", {k.keyReturn}},
+        {"yes and back to no", {k.keyUp, k.keyDown, k.keyReturn}},
+    };
+    for (const Answer& a : answers) {
+        map->KeyDown(k.keyEsc);
+        ASSERT_EQ(map->TopScreen(), GameMap::Screen::kGiveUp) << a.name;
+        EXPECT_EQ(map->giveUpAsked, 1) << a.name;
+        EXPECT_EQ(map->GiveUpQuestion(), LookupString("STR_GIVEUP1") + (" " + city) + LookupString("STR_GIVEUP2"))
+            << a.name;
+        EXPECT_EQ(map->giveUpChooser.pos, 1) << a.name << ": the chooser starts on no";
+        for (int32_t key : a.keys) map->KeyDown(key);
+        EXPECT_EQ(map->giveUpAsked, 0) << a.name;
+        EXPECT_EQ(map->TopScreen(), GameMap::Screen::kDefenders) << a.name;
+        EXPECT_EQ(map->warDisplay, 1) << a.name;
+        EXPECT_EQ(CityAt(kHome).owner, player) << a.name;
+        EXPECT_EQ(map->heroList.ShownRows(), 3) << a.name;
+        EXPECT_EQ(map->heroList.pager.Position(), before.Position()) << a.name;
+        EXPECT_EQ(map->defencePicks, 0) << a.name;
+    }
+    // The choice goes on as if nothing had been asked.
+    Pick(101);
+    EXPECT_EQ(map->defenceLeader, 101);
+    // With someone picked, backing out starts the battle and asks nothing.
+    map->KeyDown(k.keyEsc);
+    EXPECT_EQ(map->giveUpAsked, 0);
+    EXPECT_EQ(map->battleRunning, 1);
+}
+
 TEST_F(DefenceTest, BackingOutGivesTheCityUpOnce) {
     ASSERT_EQ(map->warDisplay, 1);
     map->KeyDown(k.keyEsc);
+    EXPECT_EQ(CityAt(kHome).owner, player) << "not before the player says yes";
+    map->KeyDown(k.keyUp);
+    map->KeyDown(k.keyReturn);
+    EXPECT_EQ(map->giveUpAsked, 0);
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(map->warDisplay, 0);
     EXPECT_EQ(map->battleCounter, 0) << "the month end went on to its close";
