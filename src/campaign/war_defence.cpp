@@ -160,6 +160,9 @@ bool GameMap::StartDefenceBattle(int32_t i) {
     defenceLeader = -1;
     defenceChosen = 0;
     if (battleRunning == 0) return false;
+    // The attackers' food is the battle's now; the aftermath leaves what is
+    // left of it in the city.
+    war[0].word[kWarWordFood] = 0;
     if (battleCounter <= 0) battleCounter = 1;
     NoteWar(i, "battle");
     return true;
@@ -190,6 +193,7 @@ void GameMap::GiveUpDefence() {
     fight.provisionsB = war[0].word[kWarWordFood];
     fight.soldiersA = fight.soldiersB = 0;
     SetFightHeroData2(k);
+    war[0].word[kWarWordFood] = 0;  // it goes into the city with the army
     pendingDefence = 0;
     if (WarOutcome* o = NoteWar(k, "givenUp")) o->result = kSideALost;
     AfterWar(kSideALost, warSource, warTarget);

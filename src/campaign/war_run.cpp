@@ -119,7 +119,7 @@ void GameMap::SettleWar(int32_t i) {
     if (!ValidCity(target) || !ArmyCanMarch(war) || (computers && cityList.cities[target].owner != playerRuler)) {
         // Nobody left to march, nowhere to go, or the city is no longer the
         // player's to defend: the war does not take place.
-        if (!computers) ReturnFood(war, "the march cannot take place");
+        ReturnFood(war, "the march cannot take place");
         NoteWar(i, "cannotMarch");
         return;
     }
