@@ -114,10 +114,21 @@ nlohmann::json WarsObject(const Who& m) {
     }
     nlohmann::json roster = nlohmann::json::array();
     for (int32_t g : m.defenceRoster) roster.push_back(g);
-    return {{"outcomes", outcomes},     {"battleResult", m.battleResult},     {"warSource", m.warSource},
-            {"warTarget", m.warTarget}, {"pendingDefence", m.pendingDefence}, {"defenceLeader", m.defenceLeader},
-            {"defenceRoster", roster},  {"defencePicks", m.defencePicks},     {"successorFromWar", m.successorFromWar},
-            {"gameLost", m.gameLost}};
+    return {{"outcomes", outcomes},
+            {"battleResult", m.battleResult},
+            {"warSource", m.warSource},
+            {"warTarget", m.warTarget},
+            {"pendingDefence", m.pendingDefence},
+            {"defenceLeader", m.defenceLeader},
+            {"defenceRoster", roster},
+            {"defencePicks", m.defencePicks},
+            {"successorFromWar", m.successorFromWar},
+            {"gameLost", m.gameLost},
+            {"caption", GbkToUtf8(m.DefenceCaption())},
+            {"giveUp",
+             {{"asked", m.giveUpAsked},
+              {"pos", m.giveUpChooser.pos},
+              {"question", m.giveUpAsked != 0 ? GbkToUtf8(m.GiveUpQuestion()) : ""}}}};
 }
 
 nlohmann::json CampaignSection() {

@@ -88,7 +88,7 @@ void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
         WriteLog(2, "ComputerRulers::QueuePlayerWar", "task list full", m_.taskCount);
         return;
     }
-    const City& city = cities_[c];
+    City& city = cities_[c];
     // The city's prefect commands when he is there to lead; otherwise the
     // ruler who declared the war leads it himself.
     int32_t commander = city.prefect - 1;
@@ -109,7 +109,10 @@ void ComputerRulers::QueuePlayerWar(int32_t c, int32_t t, int32_t k) {
     w[kWarWordRuler] = city.owner - 1;
     w[kWarWordHome] = c + 1;
     w[kWarWordTarget] = t + 1;
+    // The army takes the city's stores with it: they come home if it does
+    // not march, and otherwise go where the war takes them.
     w[kWarWordFood] = city.food;
+    city.food = 0;
     w[kWarWordArmySize] = taken + 1;
     w[kWarWordStage] = kToFight;
     // The three entries follow each other in the list.

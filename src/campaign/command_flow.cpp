@@ -28,6 +28,7 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     switch (screen) {
         // A computer army is at the gates: the player chooses his defenders.
         case Screen::kDefenders: DefenceKey(key); break;
+        case Screen::kGiveUp: GiveUpKey(key); break;
         // A ruler died: his heir is chosen before anything else.
         case Screen::kHeirs: SuccessorKey(key); break;
         case Screen::kBattle: BattleKey(key); break;

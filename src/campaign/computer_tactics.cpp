@@ -8,6 +8,7 @@
 #include "search.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/saturate.h"
 
 namespace {
 constexpr int32_t kStep = 200;  // farmland or commerce gained by one general's work
@@ -109,8 +110,9 @@ void ComputerRulers::ComputerTacticArmament(int32_t c) {
             city.morale /= 2;
             city.farmland /= 2;
             city.commerce /= 2;
-            city.food += 5 * (g.force + g.intellect);
-            city.gold += 2 * (g.force + g.intellect);
+            // Stores already at the limit stay there.
+            city.food = kv::SatAdd(city.food, 5 * (g.force + g.intellect));
+            city.gold = kv::SatAdd(city.gold, 2 * (g.force + g.intellect));
             Deed(c, k, "plunder");
         } else if (d == 7 && n >= kWarGenerals && g.ruler == k + 1) {
             War(c, k, Deed(c, k, "war"));

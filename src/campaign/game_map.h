@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "campaign_records.h"
 #include "computer_reports.h"
@@ -65,6 +66,7 @@ public:
     enum class Screen {
         kMap,
         kDefenders,
+        kGiveUp,  // whether to give up the city the player is choosing defenders for
         kHeirs,
         kBattle,
         kReport,
@@ -262,8 +264,14 @@ public:
     void AfterWar(int32_t result, int32_t sourceCity, int32_t targetCity);
     void GetCaptive(int32_t general, int32_t city);
     void BeCapatured(int32_t general, int32_t city);
-    // The keys of the defender choice while it shows.
+    // The keys of the defender choice while it shows, and of its question
+    // whether to give the city up.
     void DefenceKey(int32_t key);
+    void GiveUpKey(int32_t key);
+    // The defender choice's caption (who marches on which city) and the
+    // question, in GBK; empty when no choice is open.
+    std::string DefenceCaption() const;
+    std::string GiveUpQuestion() const;
     WarOutcome* NoteWar(int32_t entry, const char* how);
     // The month end's war part: true when it has to wait for a screen.
     bool WarScreenWaits() const;
@@ -275,6 +283,8 @@ private:
     bool StartDefenceBattle(int32_t i);
     void OpenDefenderChoice(int32_t i);
     void GiveUpDefence();
+    void AskGiveUp();
+    void ShowDefenderChoice();
     void EndDefenderChoice();
     bool ArmyCanMarch(TaskRecord* war);
     void ReturnFood(TaskRecord* war, const char* why);

@@ -148,12 +148,12 @@ void GameMap::DoEndEvent() {
     // The wars no battle settled; one of them may still have to be fought.
     WarRun();
     if (WarScreenWaits()) return;
-    // An army of the player's that never marched brings its food home.
+    // An army that never marched, the player's or a computer ruler's,
+    // brings its food home.
     for (int32_t i = 1; i + 2 < kTaskCount; ++i) {
         const int32_t type = tasks[i].word[kTaskWordType];
         const bool war = type == kTaskWar || type == kTaskAwaitingDefenders || type == kTaskWarSettled;
-        if (tasks[i].word[kTaskWordFree] == 0 && war && tasks[i + 2].word[kWarWordAttacker] == kPlayerAttacks)
-            ReturnFood(&tasks[i], "the month ended before the march");
+        if (tasks[i].word[kTaskWordFree] == 0 && war) ReturnFood(&tasks[i], "the month ended before the march");
     }
     for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
     taskCount = 0;

@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include "toolkit/random.h"
+#include "toolkit/saturate.h"
 
 namespace {
 // The draws are taken in this order: what the search turns to, then how
@@ -54,7 +55,8 @@ SearchOutcome SearchCity(HeroRecord* heroes, City* cities, GoodsRecord* goods, i
     if (s == 2 || s == 3) {
         // A general of no wits at all still brings a little.
         const int32_t amount = GameRand() % (2 * (wits > 0 ? wits : 1)) + 10;
-        (s == 2 ? city.gold : city.food) += amount;
+        int32_t& store = s == 2 ? city.gold : city.food;
+        store = kv::SatAdd(store, amount);  // a store already at the limit stays there
         out.turn = s == 2 ? SearchOutcome::kGold : SearchOutcome::kFood;
         out.target = amount;
         out.gained = true;

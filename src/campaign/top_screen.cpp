@@ -5,7 +5,7 @@
 
 GameMap::Screen GameMap::TopScreen() const {
     // The month end's own screens come before anything the player opened.
-    if (warDisplay == kChoosingDefenders) return Screen::kDefenders;
+    if (warDisplay == kChoosingDefenders) return giveUpAsked != 0 ? Screen::kGiveUp : Screen::kDefenders;
     if (successorFlag == kSuccessorChoosing) return Screen::kHeirs;
     if (battleRunning != 0) return Screen::kBattle;
     if (listNeedsRedraw == 1) return Screen::kReport;

@@ -14,6 +14,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/saturate.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 
@@ -129,7 +130,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
     // for its provisions: what is left of both sides' food lies there now.
     const int32_t stores = defending ? fight.provisionsA : fight.provisionsB;
     const int32_t carried = defending ? fight.provisionsB : fight.provisionsA;
-    city.food = std::max(stores, 0) + std::max(carried, 0);
+    city.food = kv::SatAdd(std::max(stores, 0), std::max(carried, 0));
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         const bool placed = s < kSideB ? s < fight.unitCountA : s < kSideB + fight.unitCountB;
         const FightHero& u = fight.units[s];

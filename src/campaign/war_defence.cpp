@@ -1,21 +1,64 @@
 // A computer ruler marches on one of the player's cities: the player picks
 // the commander and up to nine more defenders from the generals standing
-// there, or backs out and gives the city up without a battle.
+// there, or backs out and, once he has said yes, gives the city up without a
+// battle.
 #include <algorithm>
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/list_paging.h"
 #include "data/order_codes.h"
 #include "data/tasks.h"
 #include "game_map.h"
+#include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 
 namespace {
+namespace lay = kv::layout;
 constexpr int32_t kLeastStamina = 8;
+constexpr int kCaptionTextSize = 30;  // three fifths of the lists' text
+constexpr int32_t kYes = 10;          // the chooser's first line
 }  // namespace
+
+std::string GameMap::DefenceCaption() const {
+    if (warDisplay != kChoosingDefenders || pendingDefence < 1 || pendingDefence >= kTaskCount) return "";
+    const int32_t* w = tasks[pendingDefence].word;
+    const int32_t ruler = w[kWarWordRuler], city = RefIndex(w[kWarWordTarget]);
+    std::string text = ruler >= 0 && ruler < kHeroCount ? HeroName(ruler) : "";
+    text += " ";
+    text += LookupString("STR_ATTACKC");
+    text += " ";
+    text += city >= 0 && city < kCityCount ? CityListName(city) : "";
+    text += LookupString("STR_DEFENDERS");
+    return text;
+}
+
+std::string GameMap::GiveUpQuestion() const {
+    if (warDisplay != kChoosingDefenders || pendingDefence < 1 || pendingDefence >= kTaskCount) return "";
+    const int32_t city = RefIndex(tasks[pendingDefence].word[kWarWordTarget]);
+    std::string text = LookupString("STR_GIVEUP1");
+    text += " ";
+    text += city >= 0 && city < kCityCount ? CityListName(city) : "";
+    text += LookupString("STR_GIVEUP2");
+    return text;
+}
+
+// The map, the list and under it the line that says who has come and where,
+// so that this list is never taken for another.
+void GameMap::ShowDefenderChoice() {
+    Show(0);
+    heroList.Show(0);
+    const int top = ListFrameBottom(heroList.ShownRows()) + lay::kDefenceCaptionGap;
+    const int left = lay::kListRows.x;
+    DrawFrameRect(kv::SurfaceId::Back, left, top, lay::kDefenceCaptionRight, top + lay::kDefenceCaptionH);
+    DrawBufferText(DefenceCaption().c_str(), left + 10, top + 5, kCaptionTextSize);
+    RequestRepaint();
+}
 
 void GameMap::OpenDefenderChoice(int32_t i) {
     LogBegin("GameMap::OpenDefenderChoice", i);
@@ -25,11 +68,12 @@ void GameMap::OpenDefenderChoice(int32_t i) {
     defenceLeader = -1;
     std::fill(std::begin(defenceRoster), std::end(defenceRoster), -1);
     defencePicks = defenceChosen = 0;
+    giveUpAsked = 0;
     heroList.Init(defenceColumn, defenceRow, period, kDefenceList, playerRuler);
-    heroList.Show(0);
     warDisplay = kChoosingDefenders;
     tasks[i].word[kTaskWordType] = kTaskAwaitingDefenders;
     pendingDefence = i;
+    ShowDefenderChoice();
 }
 
 void GameMap::DefenceKey(int32_t key) {
@@ -39,12 +83,11 @@ void GameMap::DefenceKey(int32_t key) {
         GiveUpDefence();
         return;
     }
-    Show(0);
-    heroList.Show(0);
+    ShowDefenderChoice();
     const int32_t r = heroList.KeyDown(key);
     if (r == -1) {
         if (defencePicks == 0)
-            GiveUpDefence();
+            AskGiveUp();
         else
             EndDefenderChoice();
         return;
@@ -55,8 +98,7 @@ void GameMap::DefenceKey(int32_t key) {
     HeroRecord& h = heroList.heroes[g];
     if (h.stamina < kLeastStamina) {
         DrawMessageBox(kv::G("该将体力不足"), 0, 300, 15, 1);
-        Show(0);
-        heroList.Show(0);
+        ShowDefenderChoice();
         return;
     }
     if (defencePicks == 0) {
@@ -67,12 +109,35 @@ void GameMap::DefenceKey(int32_t key) {
     }
     h.actionState = kPickedToMarch;
     heroList.Init(defenceColumn, defenceRow, period, kDefenceList, playerRuler);
-    Show(0);
-    heroList.Show(0);
+    ShowDefenderChoice();
     ++defencePicks;
     // The commander and nine more at most, and only while anyone is left.
     if (defencePicks < kSideSlots && heroList.ShownRows() > 0) return;
     EndDefenderChoice();
+}
+
+// Giving a city up cannot be taken back: the player is asked first, over the
+// list, and the chooser starts on no.
+void GameMap::AskGiveUp() {
+    LogBegin("GameMap::AskGiveUp", pendingDefence);
+    giveUpAsked = 1;
+    giveUpChooser.Init(Operate::kChooser, 1, Operate::kYesNoLines);
+    const lay::Rect& q = lay::kGiveUpQuestion;
+    DrawMessageBox(GiveUpQuestion().c_str(), q.x, q.y, q.w / lay::kMenuCell, q.h / lay::kMenuCell);
+    giveUpChooser.Show();
+}
+
+void GameMap::GiveUpKey(int32_t key) {
+    LogBegin("GameMap::GiveUpKey", key);
+    const int32_t r = giveUpChooser.KeyDown(key);
+    if (r == 0) return;
+    giveUpAsked = 0;
+    if (r == kYes) {
+        GiveUpDefence();
+        return;
+    }
+    // No, or Esc: the list as it was, cursor and page kept.
+    ShowDefenderChoice();
 }
 
 void GameMap::EndDefenderChoice() {
@@ -95,6 +160,9 @@ bool GameMap::StartDefenceBattle(int32_t i) {
     defenceLeader = -1;
     defenceChosen = 0;
     if (battleRunning == 0) return false;
+    // The attackers' food is the battle's now; the aftermath leaves what is
+    // left of it in the city.
+    war[0].word[kWarWordFood] = 0;
     if (battleCounter <= 0) battleCounter = 1;
     NoteWar(i, "battle");
     return true;
@@ -125,6 +193,7 @@ void GameMap::GiveUpDefence() {
     fight.provisionsB = war[0].word[kWarWordFood];
     fight.soldiersA = fight.soldiersB = 0;
     SetFightHeroData2(k);
+    war[0].word[kWarWordFood] = 0;  // it goes into the city with the army
     pendingDefence = 0;
     if (WarOutcome* o = NoteWar(k, "givenUp")) o->result = kSideALost;
     AfterWar(kSideALost, warSource, warTarget);

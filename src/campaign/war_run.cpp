@@ -7,6 +7,7 @@
 #include "data/tasks.h"
 #include "game_map.h"
 #include "toolkit/log.h"
+#include "toolkit/saturate.h"
 #include "war_states.h"
 
 namespace {
@@ -48,7 +49,7 @@ void GameMap::ReturnFood(TaskRecord* war, const char* why) {
     const int32_t home = RefIndex(war[0].word[kWarWordHome]);
     if (food <= 0) return;
     WriteLog(1, "GameMap::ReturnFood", why, food);
-    if (ValidCity(home)) cityList.cities[home].food += food;
+    if (ValidCity(home)) cityList.cities[home].food = kv::SatAdd(cityList.cities[home].food, food);
     food = 0;
 }
 
@@ -119,7 +120,7 @@ void GameMap::SettleWar(int32_t i) {
     if (!ValidCity(target) || !ArmyCanMarch(war) || (computers && cityList.cities[target].owner != playerRuler)) {
         // Nobody left to march, nowhere to go, or the city is no longer the
         // player's to defend: the war does not take place.
-        if (!computers) ReturnFood(war, "the march cannot take place");
+        ReturnFood(war, "the march cannot take place");
         NoteWar(i, "cannotMarch");
         return;
     }
@@ -188,7 +189,7 @@ void GameMap::AfterWar_SpaceCity(int32_t mode, int32_t source, int32_t c, int32_
     } else if (prefect >= 0) {
         city.owner = heroList.heroes[prefect].ruler;
     }
-    city.food += std::max(war[0].word[kWarWordFood], 0);
+    city.food = kv::SatAdd(city.food, std::max(war[0].word[kWarWordFood], 0));
     war[0].word[kWarWordFood] = 0;
     CityUpdate();
     if (WarOutcome* o = NoteWar(k, ownAlready ? "own" : "taken")) o->result = 1;

@@ -9,6 +9,7 @@
 #include "aftermath_tally.h"
 #include "battle/fight.h"
 #include "order_chain.h"
+#include "widgets/operate.h"
 
 struct WarState : public AftermathTally {
     // Battle and war words, and the timer's.
@@ -31,6 +32,10 @@ struct WarState : public AftermathTally {
     int32_t defencePicks = 0;   // generals picked so far
     int32_t defenceChosen = 0;  // generals picked when the choice ended
     int32_t defenceColumn = 0, defenceRow = 0;
+    // Backing out with nobody picked asks first whether to give the city up;
+    // the chooser answers yes or no.
+    int32_t giveUpAsked = 0;
+    Operate giveUpChooser;
     // The aftermath's fallen ruler and captives are in AftermathTally; the
     // player's generals killed, and the last captured and killed named in
     // the news.

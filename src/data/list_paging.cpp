@@ -50,11 +50,14 @@ PageResult PageKey(ListPager& p, int32_t key, int32_t n, const PagingRules& rule
     return PageResult::Moved;
 }
 
+int ListFrameBottom(int32_t rows) {
+    const int shown = rows < kListPageRows ? rows : kListPageRows;
+    return lay::kListRows.y + shown * lay::kListRowH - lay::kListRowInset;
+}
+
 void DrawListFrame(int32_t rows) {
     const lay::Rect& r = lay::kListRows;
-    const int shown = rows < kListPageRows ? rows : kListPageRows;
-    const int bottom = r.y + shown * lay::kListRowH - lay::kListRowInset;
-    DrawFrameRect(kv::SurfaceId::Back, r.x, lay::kListFrameTop, r.Right(), bottom);
+    DrawFrameRect(kv::SurfaceId::Back, r.x, lay::kListFrameTop, r.Right(), ListFrameBottom(rows));
 }
 
 void HighlightListRow(int32_t row, int width) {

@@ -27,8 +27,10 @@ enum class PageResult { Confirm, Back, Moved, Ignored };
 // One key on a list of n shown rows (n > 0).
 PageResult PageKey(ListPager& pager, int32_t key, int32_t n, const PagingRules& rules);
 
-// The list frame, down to the last of the rows shown.
+// The list frame, down to the last of the rows shown; and where its bottom
+// edge lies.
 void DrawListFrame(int32_t rows);
+int ListFrameBottom(int32_t rows);
 // Inverts the left `width` of a row of the page (the name column).
 void HighlightListRow(int32_t row, int width);
 // Text with its middle at x (12.5 units a byte at the list's size).

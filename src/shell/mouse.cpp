@@ -300,6 +300,9 @@ void CampaignClick(int x, int y) {
     const int cityRight = lay::kCityMenuAt.x + lay::kMenuCell * who.cityMenu.width;
     switch (screen) {
         case Screen::kBattle: return BattleClick(who.fight, x, y);
+        // Whether to give the city up: a line of the chooser answers, a click
+        // elsewhere is a no.
+        case Screen::kGiveUp: return AmountClick(who.giveUpChooser, x, y);
         // The defender choice and the heir's list are general lists of their own.
         case Screen::kDefenders:
         case Screen::kHeirs:

@@ -128,6 +128,14 @@ constexpr Rect AmountPanelFor(int digits) {
 static_assert(AmountPanelFor(5).w == kAmountPanel.w);
 static_assert(AmountPanelFor(kAmountMostDigits).x + AmountPanelFor(kAmountMostDigits).w < kScreen.w);
 
+// The defender choice: a one-line caption just under the general list's
+// frame, short of the menu button; and the question whether to give the city
+// up, left of the chooser that answers it.
+constexpr int kDefenceCaptionGap = 8;
+constexpr int kDefenceCaptionH = 40;
+constexpr int kDefenceCaptionRight = 680;
+constexpr Rect kGiveUpQuestion{20, 100, 360, 60};
+
 // The report panel over the map.
 constexpr Rect kReportPanel{20, 250, 760, 250};
 // Its three lines of text, right of the portrait; a line holds this many

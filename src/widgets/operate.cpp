@@ -26,9 +26,10 @@ int32_t DigitsOf(int32_t n) {
 }
 }  // namespace
 
-void Operate::Init(int32_t m, int32_t most) {
+void Operate::Init(int32_t m, int32_t most, const char* linesKey) {
     LogBegin("Operate::Init", most);
     mode = m;
+    lines = linesKey ? linesKey : kTradeLines;
     // Return answers 10 + the amount, which must stay a 32-bit number.
     max = mode == kChooser ? most : std::min(most, INT32_MAX - 10);
     value = 0;
@@ -91,11 +92,11 @@ void Operate::ShowChooser() {
     DrawFrameRect(kv::SurfaceId::Back, box.x, box.y, box.x + box.w, box.y + box.h);
     // The field is copied before the next look-up reuses its buffer.
     char first[2 * kFieldWidthMax + 1];
-    std::snprintf(first, sizeof first, "%s", LookupStringField("MENU_TSTR", 0, 2));
-    const lay::Rect(&lines)[2] = lay::kChooserLine;
-    DrawBufferText(first, lines[0].x, lines[0].y, kTextSize);
-    DrawBufferText(LookupStringField("MENU_TSTR", 1, 2), lines[1].x, lines[1].y, kTextSize);
-    const lay::Rect& lit = lines[pos == 0 ? 0 : 1];
+    std::snprintf(first, sizeof first, "%s", LookupStringField(lines, 0, 2));
+    const lay::Rect(&at)[2] = lay::kChooserLine;
+    DrawBufferText(first, at[0].x, at[0].y, kTextSize);
+    DrawBufferText(LookupStringField(lines, 1, 2), at[1].x, at[1].y, kTextSize);
+    const lay::Rect& lit = at[pos == 0 ? 0 : 1];
     BlitRect(kv::SurfaceId::Back, lit.x, lit.y, lit.w, lit.h, nullptr, 0, 0, kv::BlitMode::Invert);
 }
 

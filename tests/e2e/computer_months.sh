@@ -18,7 +18,15 @@ trap 'rm -rf "$WORK"' EXIT
   echo "key Return"
   echo "expect /who/started == 1"
   echo "dump \$ROOT/start.json"
-  for _ in $(seq 24); do echo "key Esc"; echo "key Return"; done
+  # Each month: the escape menu's first line ends it. Then the escape menu's
+  # last line opens the chronicle and a click beside the map closes it again;
+  # when a computer army marches on the player instead, the same keys give the
+  # city up: Esc asks whether to, Up and Return say yes, and the click falls
+  # on the bare map.
+  for _ in $(seq 24); do
+    echo "key Esc"; echo "key Return"
+    echo "key Esc"; echo "key Up"; echo "key Return"; echo "click 770 300"
+  done
   echo "expect /campaign/taskCount == 0"
   echo "expect /computer/playerAttackLatch == 0"
   echo "dump \$ROOT/end.json"

@@ -38,9 +38,11 @@ protected:
             City owners[kCityCount];
             std::memcpy(owners, map->cityList.cities, sizeof owners);
             map->DoEndEvent();
-            // The player gives up the cities the computer rulers march on.
+            // The player gives up the cities the computer rulers march on,
+            // and says yes when asked.
             for (int32_t guard = 0; guard < 8 && (map->warDisplay == 1 || map->successorFlag == 1); ++guard) {
-                if (map->warDisplay == 1) map->GameMap::KeyDown(27);
+                if (map->warDisplay == 1) map->GameMap::KeyDown(k.keyEsc);
+                if (map->giveUpAsked == 1) map->GameMap::KeyDown(k.keyUp), map->GameMap::KeyDown(k.keyReturn);
                 if (map->successorFlag == 1) map->SuccessorKey(13);
             }
             for (int32_t c = 0; c < kCityCount; ++c) o.ownerChanges += owners[c].owner != map->cityList.cities[c].owner;

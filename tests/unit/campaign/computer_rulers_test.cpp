@@ -170,6 +170,7 @@ TEST_F(ComputerRulersTest, AWarOnThePlayerTakesThreeEntriesAndOnlyOneIsQueuedAMo
     EXPECT_EQ(w[1], 2);
     EXPECT_EQ(w[4], 1) << "the player's city";
     EXPECT_EQ(w[5], 1000);
+    EXPECT_EQ(CityAt(1).food, 0) << "the food marches with the army";
     EXPECT_EQ(w[6], 4);
     EXPECT_EQ(w[7], 5) << "the prefect commands";
     EXPECT_EQ(w[8], -1);
@@ -189,6 +190,41 @@ TEST_F(ComputerRulersTest, AWarOnThePlayerTakesThreeEntriesAndOnlyOneIsQueuedAMo
     bool rolledWar = false;
     for (const ComputerDeed& d : Record(2).deeds) rolledWar |= std::strcmp(d.what, "war") == 0 && d.target == 0;
     EXPECT_TRUE(rolledWar);
+}
+
+// The food an army carries is the food its city had: a city given up to it
+// gains what the army brought, and the army's city has it no longer.
+TEST_F(ComputerRulersTest, AWarOnThePlayerCreatesNoFood) {
+    HighAttackMode() = 1;
+    House(1, {1, 5, 6, 7}, 10);
+    CityAt(1).prefect = 6;
+    Own(3, kPlayer);
+    Place(0, kPlayer, 3, 10);
+    Place(2, kPlayer, 0, 10);
+    Hero(2).stamina = 100;
+    auto total = [this] {
+        int32_t food = 0;
+        for (const City& c : Map().cityList.cities) food += c.food;
+        return food + Map().tasks[1].word[5];
+    };
+    const int32_t before = total();
+    SeedGameRand(2);
+    Turn().ComputerTacticArmament(1);
+    ASSERT_EQ(Map().tasks[1].word[3], 8);
+    EXPECT_EQ(total(), before);
+    // The month end's wars (the month is one of no calamities); the player
+    // gives the city up. Nobody eats: no city holds fifty men.
+    Map().date.month = 3;
+    Map().WarRun();
+    ASSERT_EQ(Map().warDisplay, 1);
+    Map().KeyDown(k.keyEsc);
+    Map().KeyDown(k.keyUp);
+    Map().KeyDown(k.keyReturn);
+    EXPECT_EQ(CityAt(0).owner, 2) << "given up";
+    EXPECT_EQ(Map().taskCount, 0) << "the month has ended";
+    EXPECT_EQ(CityAt(0).food, 2000) << "its own food and the army's";
+    EXPECT_EQ(CityAt(1).food, 0);
+    EXPECT_EQ(total(), before);
 }
 
 TEST_F(ComputerRulersTest, AFullTaskListTakesNoWar) {

@@ -113,7 +113,10 @@ TEST_F(WarTest, LosingTheLastCityLosesTheCampaign) {
     Attack(kEnemy, kHome, kFoe, {kFoe - 1});
     map->WarRun();
     ASSERT_EQ(map->warDisplay, 1);
-    map->KeyDown(k.keyEsc);  // nobody picked: the city is given up
+    map->KeyDown(k.keyEsc);  // nobody picked: give the city up?
+    EXPECT_EQ(map->gameLost, 0) << "not before the player says yes";
+    map->KeyDown(k.keyUp);
+    map->KeyDown(k.keyReturn);
     EXPECT_EQ(CityAt(kHome).owner, kFoe);
     EXPECT_EQ(map->playerCityCount, 0);
     EXPECT_EQ(map->gameLost, 1);

@@ -48,9 +48,12 @@ protected:
     int32_t March(int32_t source, int32_t target, int32_t food, std::initializer_list<int32_t> army, int32_t aim = -1) {
         return Queue(source, target, player - 1, food, army, aim, 0);
     }
-    // A computer ruler's army on one of the player's cities.
+    // A computer ruler's army on one of the player's cities, with its
+    // city's food.
     int32_t Attack(int32_t source, int32_t target, int32_t ruler, std::initializer_list<int32_t> army) {
-        return Queue(source, target, ruler - 1, CityAt(source).food, army, -1, 1);
+        const int32_t food = CityAt(source).food;
+        CityAt(source).food = 0;
+        return Queue(source, target, ruler - 1, food, army, -1, 1);
     }
     int32_t Queue(int32_t source, int32_t target, int32_t lord, int32_t food, std::initializer_list<int32_t> army,
                   int32_t aim, int32_t warType) {

@@ -2,7 +2,11 @@
 // battles they start one at a time with the month end waiting for each, the
 // player's choice of defenders and what backing out of it costs, and the
 // food of an army that never marches.
+#include <string>
+#include <vector>
+
 #include "flow/game.h"
+#include "toolkit/name_tables.h"
 #include "war_fixture.h"
 
 namespace {
@@ -81,9 +85,72 @@ TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
     EXPECT_EQ(CityAt(kHome).food, 2000);
     EXPECT_EQ(Task(away).word[5], 0);
     EXPECT_EQ(Task(stale).word[3], -8);
+    EXPECT_EQ(CityAt(kEnemy).food, 3000) << "the computer's army brings its food home too";
+    EXPECT_EQ(Task(stale).word[5], 0);
     EXPECT_EQ(CityAt(kOther).owner, 0) << "nothing happened there";
     ASSERT_EQ(map->warOutcomeCount, 3);
     for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(Outcome(i).how, "cannotMarch");
+}
+
+// However a computer ruler's war on the player ends, the food its army took
+// from its city is somewhere: in a city, or eaten in the battle. Nobody here
+// eats at the month end (under fifty men a city) and no calamity strikes.
+TEST_F(WarTest, AComputerArmysFoodIsNeitherMadeNorLostTwice) {
+    enum Ending { kUndefended, kGivenUp, kHeld, kFallen, kNotHisAnyMore };
+    const struct {
+        const char* name;
+        Ending ending;
+    } cases[] = {
+        {"nobody defends", kUndefended},
+        {"given up", kGivenUp},
+        {"the defence holds", kHeld},
+        {"the defence falls", kFallen},
+        {"no longer the player's", kNotHisAnyMore},
+    };
+    auto total = [this] {
+        int32_t food = 0;
+        for (const City& c : map->cityList.cities) food += c.food;
+        for (int32_t i = 1; i < kTaskCount; ++i)
+            if (Task(i).word[9] == 0 && (Task(i).word[3] == 8 || Task(i).word[3] == 18 || Task(i).word[3] == -8))
+                food += Task(i).word[5];
+        return food;
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        map->date.month = 3;
+        Own(kHome, player, player - 1);
+        Own(kOther, player, player - 1);
+        Own(kEnemy, kFoe, kFoe - 1);
+        Serve(player - 1, player, kOther, 60, 10);
+        if (c.ending != kUndefended) Serve(101, player, kHome, 70, 10);
+        Serve(kFoe - 1, kFoe, kEnemy, 99, 10);
+        Serve(150, kFoe, kEnemy, 99, 10);
+        map->CityUpdate();
+        Attack(kEnemy, kHome, kFoe, {kFoe - 1, 150});
+        EXPECT_EQ(CityAt(kEnemy).food, 0) << c.name;
+        if (c.ending == kNotHisAnyMore) CityAt(kHome).owner = kFoe;
+        const int32_t before = total();
+        map->WarRun();
+        if (c.ending == kGivenUp) {
+            map->KeyDown(k.keyEsc);
+            map->KeyDown(k.keyUp);
+            map->KeyDown(k.keyReturn);
+        } else if (c.ending == kHeld || c.ending == kFallen) {
+            map->KeyDown(k.keyReturn);  // 101 alone defends
+            ASSERT_EQ(map->battleRunning, 1) << c.name;
+            EXPECT_EQ(map->fight.provisionsA, 3000) << c.name << ": the city's stores";
+            EXPECT_EQ(map->fight.provisionsB, 3000) << c.name << ": what the army carries";
+            // Nothing is eaten in this battle.
+            EndBattle(c.ending == kHeld ? kSideAWon : kSideALost, 3000, 3000);
+        }
+        if (c.ending == kUndefended || c.ending == kNotHisAnyMore) map->DoEndEvent();
+        EXPECT_EQ(map->battleRunning, 0) << c.name;
+        EXPECT_EQ(map->taskCount, 0) << c.name << ": the month has ended";
+        EXPECT_EQ(total(), before) << c.name;
+        const int32_t home = c.ending == kNotHisAnyMore ? 3000 : 0;
+        EXPECT_EQ(CityAt(kEnemy).food, home) << c.name;
+        EXPECT_EQ(CityAt(kHome).food, 6000 - home) << c.name;
+    }
 }
 
 TEST_F(WarTest, TheBattleForADefendedCityAndItsAftermath) {
@@ -323,9 +390,56 @@ TEST_F(DefenceTest, ThePlayerChoosesHisDefenders) {
     EXPECT_TRUE(MapOnScreen()) << "after the defence";
 }
 
+TEST_F(DefenceTest, BackingOutAsksBeforeTheCityIsGivenUp) {
+    ASSERT_EQ(map->warDisplay, 1);
+    const std::string city = CityListName(kHome);
+    EXPECT_EQ(map->DefenceCaption(), std::string(HeroName(kFoe - 1)) + " " + LookupString("STR_ATTACKC") + " " + city +
+                                         LookupString("STR_DEFENDERS"))
+        << "the list names who marches on which city";
+    map->KeyDown(k.keyDown);
+    const ListPager before = map->heroList.pager;
+    // Each answer but yes leaves the list as it was.
+    struct Answer {
+        const char* name;
+        std::vector<int32_t> keys;
+    };
+    const Answer answers[] = {
+        {"Esc", {k.keyEsc}},
+        {"no, where the chooser starts", {k.keyReturn}},
+        {"yes and back to no", {k.keyUp, k.keyDown, k.keyReturn}},
+    };
+    for (const Answer& a : answers) {
+        map->KeyDown(k.keyEsc);
+        ASSERT_EQ(map->TopScreen(), GameMap::Screen::kGiveUp) << a.name;
+        EXPECT_EQ(map->giveUpAsked, 1) << a.name;
+        EXPECT_EQ(map->GiveUpQuestion(), LookupString("STR_GIVEUP1") + (" " + city) + LookupString("STR_GIVEUP2"))
+            << a.name;
+        EXPECT_EQ(map->giveUpChooser.pos, 1) << a.name << ": the chooser starts on no";
+        for (int32_t key : a.keys) map->KeyDown(key);
+        EXPECT_EQ(map->giveUpAsked, 0) << a.name;
+        EXPECT_EQ(map->TopScreen(), GameMap::Screen::kDefenders) << a.name;
+        EXPECT_EQ(map->warDisplay, 1) << a.name;
+        EXPECT_EQ(CityAt(kHome).owner, player) << a.name;
+        EXPECT_EQ(map->heroList.ShownRows(), 3) << a.name;
+        EXPECT_EQ(map->heroList.pager.Position(), before.Position()) << a.name;
+        EXPECT_EQ(map->defencePicks, 0) << a.name;
+    }
+    // The choice goes on as if nothing had been asked.
+    Pick(101);
+    EXPECT_EQ(map->defenceLeader, 101);
+    // With someone picked, backing out starts the battle and asks nothing.
+    map->KeyDown(k.keyEsc);
+    EXPECT_EQ(map->giveUpAsked, 0);
+    EXPECT_EQ(map->battleRunning, 1);
+}
+
 TEST_F(DefenceTest, BackingOutGivesTheCityUpOnce) {
     ASSERT_EQ(map->warDisplay, 1);
     map->KeyDown(k.keyEsc);
+    EXPECT_EQ(CityAt(kHome).owner, player) << "not before the player says yes";
+    map->KeyDown(k.keyUp);
+    map->KeyDown(k.keyReturn);
+    EXPECT_EQ(map->giveUpAsked, 0);
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(map->warDisplay, 0);
     EXPECT_EQ(map->battleCounter, 0) << "the month end went on to its close";
