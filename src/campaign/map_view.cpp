@@ -101,9 +101,8 @@ void GameMap::Show(int32_t key) {
 }
 
 void GameMap::SettleMapView() {
-    // Not drawing but part of every redraw: the prefects are chosen again
-    // while the cursor is on a city, and the city panel follows the cursor.
-    if (IsCity() == 1) GetCityPrefect();
+    // Not drawing but part of every redraw: the city panel follows the
+    // cursor. Nothing of the campaign itself is settled here.
     cityList.Init(column, row, period);
 }
 
