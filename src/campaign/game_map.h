@@ -185,7 +185,7 @@ private:
     void ShowOverview();
     void ShowZoom();
     void ShowSidePanel();
-    void SettleMapView();
+    void FollowCursorCity();
     // After a battle or a given-up defence has let the month end go on.
     void MapAfterMonthEnd();
     int32_t BareMapKey(int32_t key);

@@ -96,13 +96,14 @@ void GameMap::Show(int32_t key) {
     arrow("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", lay::kDownArrow);
     RewriteLabelsUnderArrows(scrollX, scrollY);
     ShowSidePanel();
-    SettleMapView();
+    FollowCursorCity();
     RequestRepaint();
 }
 
-void GameMap::SettleMapView() {
-    // Not drawing but part of every redraw: the city panel follows the
-    // cursor. Nothing of the campaign itself is settled here.
+void GameMap::FollowCursorCity() {
+    // Part of every redraw besides the drawing: the city panel follows the
+    // cursor. Who governs where is never decided here, wherever the cursor
+    // is (prefects.cpp).
     cityList.Init(column, row, period);
 }
 
