@@ -44,14 +44,15 @@ struct CampaignRecords {
 
     // Who governs each city (prefects.cpp). A prefect is chosen only at the
     // campaign's settling points: a new campaign, a loaded game, an order
-    // that moves generals, a war's aftermath and the month end.
+    // that moves generals (the player's, or a computer city's turn), a war's
+    // aftermath and the month end.
     //
     // The choice for one city: the ruler when he comes first among the
     // generals who may govern there, otherwise the wisest of them.
     void ChoosePrefect(int32_t city);
-    // Every city whose prefect no longer stands there, or whose owner or
-    // eligible generals have changed since its prefect was chosen, chooses
-    // again; every other city keeps its prefect.
+    // Every city whose prefect no longer stands there, or whose owner,
+    // eligible generals or their intellect have changed since its prefect
+    // was chosen, chooses again; every other city keeps its prefect.
     void SettlePrefects();
     // The city's prefect as it stands now was chosen just now (a war's
     // victors name the wisest of their army) and lasts until the city changes.
