@@ -43,4 +43,26 @@ struct CampaignRecords {
 
     // Ruler numbers by period and ruler position, from Res/emperorid.sdt.
     int32_t emperorTable[kPeriodSlots][kRulerSlots] = {};
+
+    // Who governs each city (prefects.cpp). A prefect is chosen only at the
+    // campaign's settling points: a new campaign, a loaded game, an order
+    // that moves generals (the player's, or a computer city's turn), a war's
+    // aftermath and the month end.
+    //
+    // The choice for one city: the ruler when he comes first among the
+    // generals who may govern there, otherwise the wisest of them.
+    void ChoosePrefect(int32_t city);
+    // Every city whose prefect no longer stands there, or whose owner,
+    // eligible generals or their intellect have changed since its prefect
+    // was chosen, chooses again; every other city keeps its prefect.
+    void SettlePrefects();
+    // The city's prefect as it stands now was chosen just now (a war's
+    // victors name the wisest of their army) and lasts until the city changes.
+    void KeepPrefect(int32_t city);
+    // A game just loaded: each prefect who still stands in his city stays.
+    void TakeOverPrefects();
+
+    // What each city's prefect was chosen from, for SettlePrefects; 0 while
+    // not known. Rebuilt on loading, so a saved game does not keep it.
+    uint64_t prefectBasis[kCityCount] = {};
 };

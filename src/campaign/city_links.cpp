@@ -1,5 +1,5 @@
-// The cities by map cell, who owns the city under the cursor, the roads
-// between cities and the choice of every city's prefect.
+// The cities by map cell, who owns the city under the cursor and the roads
+// between cities.
 #include <cstring>
 
 #include "data/map_cells.h"
@@ -56,27 +56,4 @@ int32_t GameMap::ArriveEnable() {
     while (in.NextRecord(link, 2))
         if (link[0] == commandCity && link[1] == target + 1) return 1;
     return 0;
-}
-
-void GameMap::GetCityPrefect() {
-    LogBegin("GameMap::GetCityPrefect");
-    const HeroRecord* heroes = heroList.heroes;
-    for (int32_t j = 0; j < kCityCount; ++j) {
-        City& c = cityList.cities[j];
-        int32_t chosen = -1;
-        bool byIntellect = false;
-        for (int32_t id = 0; id < kHeroCount; ++id) {
-            const HeroRecord& h = heroes[id];
-            if (h.city != j + 1 || h.ruler < 1 || h.ruler > kHeroCount - 1 || h.actionState == 3) continue;
-            if (chosen < 0) {
-                chosen = id;
-                // The ruler himself governs where he stands first in line;
-                // otherwise the wisest of them does.
-                byIntellect = c.owner != id + 1;
-            } else if (byIntellect && h.intellect > heroes[chosen].intellect) {
-                chosen = id;
-            }
-        }
-        c.prefect = chosen + 1;
-    }
 }

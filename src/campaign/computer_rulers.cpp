@@ -66,6 +66,7 @@ void ComputerRulers::ComputerStatic() {
     // Houses left without a ruler since the last turn (old age, the
     // player's intrigue) are settled before anyone acts for them.
     SettleHouses();
+    m_.SettlePrefects();
     for (int32_t c = 0; c < kCityCount; ++c) {
         City& city = cities_[c];
         if (city.owner == m_.playerRuler) continue;
@@ -94,6 +95,10 @@ void ComputerRulers::ComputerStatic() {
             tactic = kTacticArmament;
             ComputerTacticArmament(c);
         }
+        // Like the player's orders, a city's turn may have moved, won or
+        // lost generals: the cities it changed choose their prefects before
+        // the next one acts.
+        m_.SettlePrefects();
     }
 }
 

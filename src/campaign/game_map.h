@@ -5,12 +5,12 @@
 //
 // One class, its member functions kept in files by concern: map_setup (a new
 // campaign), map_view (drawing), map_cursor (keys and the arrow), city_links
-// (city look-ups by cell and the roads), map_tick (the timer), command_flow
-// (the order chain behind Return and Esc: command_flow_menus for the menus,
-// command_flow_lists for the lists and the amount panel, command_flow_escape
-// for the escape menu's lines), order_report (the report panel) and the
-// orders themselves (orders_domestic, orders_personnel, orders_diplomacy,
-// orders_military).
+// (city look-ups by cell and the roads), prefects (who governs each city),
+// map_tick (the timer), command_flow (the order chain behind Return and Esc:
+// command_flow_menus for the menus, command_flow_lists for the lists and the
+// amount panel, command_flow_escape for the escape menu's lines),
+// order_report (the report panel) and the orders themselves (orders_domestic,
+// orders_personnel, orders_diplomacy, orders_military).
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,8 @@ public:
     void Show(int32_t key);
     // Show(0) for a panel's end or the next panel's start: when nothing the
     // map shows has changed since the last call, the map kept then is put
-    // back instead of drawn again (the records are settled the same way).
+    // back instead of drawn again (the city panel follows the cursor as
+    // after a redraw).
     void ShowMapAgain();
     void ShowCityIcon(int32_t mode);
     void GetCityName();
@@ -58,6 +59,7 @@ public:
     int32_t IsCity();
     int32_t GetCityPostion(int32_t column, int32_t row);
     int32_t ArriveEnable();
+    // Every city's prefect chosen afresh (a new campaign; prefects.cpp).
     void GetCityPrefect();
 
     // The screen that takes the next key or click, from the top down: the
@@ -185,7 +187,7 @@ private:
     void ShowOverview();
     void ShowZoom();
     void ShowSidePanel();
-    void SettleMapView();
+    void FollowCursorCity();
     // After a battle or a given-up defence has let the month end go on.
     void MapAfterMonthEnd();
     int32_t BareMapKey(int32_t key);

@@ -39,6 +39,8 @@ void GameMap::InitMap(int32_t position, int32_t p) {
     saveTicks = 0;
     battleRunning = 0;
     InitSSS(period);
+    // The scenario's prefects give way to those the rule chooses.
+    GetCityPrefect();
 }
 
 void GameMap::ClearScreenStates() {

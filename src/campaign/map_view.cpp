@@ -96,14 +96,14 @@ void GameMap::Show(int32_t key) {
     arrow("Res\\downarrow.sbp", "Res\\downarrowmask.sbp", lay::kDownArrow);
     RewriteLabelsUnderArrows(scrollX, scrollY);
     ShowSidePanel();
-    SettleMapView();
+    FollowCursorCity();
     RequestRepaint();
 }
 
-void GameMap::SettleMapView() {
-    // Not drawing but part of every redraw: the prefects are chosen again
-    // while the cursor is on a city, and the city panel follows the cursor.
-    if (IsCity() == 1) GetCityPrefect();
+void GameMap::FollowCursorCity() {
+    // Part of every redraw besides the drawing: the city panel follows the
+    // cursor. Who governs where is never decided here, wherever the cursor
+    // is (prefects.cpp).
     cityList.Init(column, row, period);
 }
 

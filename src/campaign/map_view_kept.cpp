@@ -86,6 +86,6 @@ void GameMap::ShowMapAgain() {
     head.Init(PortraitSheet(period), RefIndex(playerRuler));
     std::memcpy(back.px.data(), kept.frame.data(), kv::PixelPlane::kBytes);
     back.textColour = kept.textColour;
-    SettleMapView();
+    FollowCursorCity();
     RequestRepaint();
 }

@@ -160,6 +160,9 @@ void GameMap::DoEndEvent() {
     HeroUpdate();
     // A computer ruler who died of age leaves his house to his heir.
     ComputerRulers(*this, *this, *this).SettleHouses();
+    // The month has moved, recruited and lost generals: the cities it
+    // changed choose their prefects before they report.
+    SettlePrefects();
     CityUpdate();
     GetCityState();
     IsWinOrLose();
@@ -266,6 +269,7 @@ void GameMap::SuccessorKey(int32_t key) {
     // The heir is the player's ruler before the map is drawn again, so that
     // his cities show as the player's and his portrait stands in the panel.
     playerRuler = next;
+    SettlePrefects();
     Show(0);
     // A ruler lost in a war interrupted the month end, which now goes on; a
     // death of old age happened at its close and only needs the flag cleared.

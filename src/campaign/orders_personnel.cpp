@@ -126,6 +126,7 @@ int32_t GameMap::Order_Exile(int32_t position) {
     // He stays where he is, serving nobody.
     h.ruler = 0;
     h.captive = 0;
+    SettlePrefects();
     Show(0);
     orderReportFlag = 1;
     return kClose;
@@ -429,6 +430,7 @@ void GameMap::MoveTargetChosen(int32_t) {
     } else {
         h.city = target;
         h.actionState = 3;
+        SettlePrefects();
         pendingMapChoice = kNoMapChoice;
         ShowReport(0, -1, 0, mapChoiceHero);
     }

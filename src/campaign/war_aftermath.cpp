@@ -166,6 +166,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
             if (Serving(heroList.heroes[g]) && heroList.heroes[g].city == c + 1) BeCapatured(g, c);
         const int32_t prefect = moveIn(sideB, countB);
         city.owner = prefect >= 0 ? heroList.heroes[prefect].ruler : 0;
+        KeepPrefect(c);
         CaptiveNews();
     } else if (result == kSideAWon) {
         const int32_t defeated = city.owner;
@@ -175,6 +176,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         }
         moveIn(sideA, countA);
         city.owner = playerRuler;
+        KeepPrefect(c);
         CaptiveNews();
         RulerFallsInWar(defeated);
     } else {
@@ -189,6 +191,9 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         }
     }
     capturedCount = 0;
+    // The victors' choice stands in the city they took; the cities the
+    // beaten fled to, or were taken from, choose again.
+    SettlePrefects();
     CityUpdate();
     if (result == kSideAWon) IsWinOrLose();
     if (rulerFell == kNoCityLeft || playerCityCount == 0) {

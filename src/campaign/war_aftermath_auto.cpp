@@ -129,6 +129,7 @@ void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t
         for (int32_t i = 0; i < marching; ++i) heroes_[attackers[i]].city = c + 1;
         if (marching > 0) cities_[c].prefect = Wisest(heroes_, attackers, marching) + 1;
         cities_[c].owner = w;
+        m_.KeepPrefect(c);
     } else {
         for (int32_t i = 0; i < marching; ++i) BeCapatured_Auto(attackers[i], c, w);
     }
@@ -146,4 +147,5 @@ void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t
     capturedCount = 0;
     // Whatever else the war left without a ruler finds one now.
     SettleHouses();
+    m_.SettlePrefects();
 }

@@ -189,6 +189,10 @@ void GameMap::AfterWar_SpaceCity(int32_t mode, int32_t source, int32_t c, int32_
     } else if (prefect >= 0) {
         city.owner = heroList.heroes[prefect].ruler;
     }
+    // The victors' choice governs a city they took; an army come into its
+    // own city joins those there, as generals moved in would.
+    if (!ownAlready) KeepPrefect(c);
+    SettlePrefects();
     city.food = kv::SatAdd(city.food, std::max(war[0].word[kWarWordFood], 0));
     war[0].word[kWarWordFood] = 0;
     CityUpdate();

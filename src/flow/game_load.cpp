@@ -68,4 +68,6 @@ void Game::ChangeSaveToData() {
     map.taskCount = std::clamp(r.taskCount, 0, kTaskCount);
     map.save.Init(map.playerRuler, map.date.year);
     InitSSS(map.period);
+    // The saved prefects stand where they still may govern.
+    map.TakeOverPrefects();
 }

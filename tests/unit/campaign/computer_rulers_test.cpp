@@ -71,6 +71,7 @@ protected:
 
 TEST_F(ComputerRulersTest, PlayerCitiesAreUntouchedAndOthersGetTheirFloorsFirst) {
     CityAt(0).food = 50, CityAt(0).gold = 20000, CityAt(0).state = 2;
+    Map().SettlePrefects();  // his ruler governs, as his last order left it
     const City player = CityAt(0);
     const HeroRecord playerRuler = Hero(0);
     struct Case {

@@ -1,7 +1,8 @@
 // The campaign map drawn from a cold picture cache, while pictures are being
 // decoded and from the kept pictures: every pixel the same, in every style.
 // The map put back between report panels: the same screen and the same
-// records as a redraw, whatever changed in between.
+// records as a redraw, whatever changed in between; neither chooses a
+// prefect.
 #include <functional>
 #include <vector>
 
@@ -125,6 +126,8 @@ TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
         uint32_t seed = 1;
         for (const Change& c : changes) {
             c.apply();
+            std::vector<int32_t> prefects;
+            for (const City& city : map->cityList.cities) prefects.push_back(city.prefect);
             // Twice: the first may draw, the second puts back what it kept.
             for (int pass = 0; pass < 2; ++pass) {
                 Scribble(seed++);
@@ -133,6 +136,7 @@ TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
                 Scribble(seed++);
                 map->Show(0);
                 ASSERT_TRUE(kept == Take()) << "style " << style << ", " << c.what << ", pass " << pass;
+                ASSERT_EQ(kept.prefects, prefects) << "style " << style << ", " << c.what << ": drawing chose";
             }
         }
     }

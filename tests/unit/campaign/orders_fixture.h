@@ -88,8 +88,8 @@ protected:
             if (map->ListedHero(r) == id) return r;
         return -1;
     }
-    // The cursor on a cell without a city: drawing the map then leaves the
-    // prefects as a test sets them.
+    // The cursor on a cell without a city (drawing the map never chooses
+    // prefects, wherever the cursor is).
     void CursorOffCities() {
         for (int32_t r = 0; r < kMapRows; ++r)
             for (int32_t c = 0; c < kMapColumns; ++c)

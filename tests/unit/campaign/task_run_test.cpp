@@ -332,7 +332,7 @@ TEST_F(TaskRunTest, ARulerSurrenders) {
             EXPECT_EQ(CityAt(Hero(m).city - 1).owner, pr) << m;
         }
     }
-    // The redrawn map names the prefects again from who stands where.
+    // Who governs his seat is settled at the month's close.
     EXPECT_EQ(CityAt(seat).owner, pr);
 }
 

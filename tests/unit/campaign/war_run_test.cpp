@@ -57,8 +57,9 @@ TEST_F(WarTest, WarsSettledWithoutABattle) {
         EXPECT_EQ(Hero(lead).city, kEmpty + 1) << c.name;
         EXPECT_EQ(Hero(second).city, kEmpty + 1) << c.name;
         // The wisest of the army governs a city it took; in his own city
-        // the wisest who stands there.
-        const int32_t prefect = c.targetOwner == 1 && c.warType == 0 ? 121 : second + 1;
+        // the army joins those there and the choice is made again: the
+        // ruler comes first.
+        const int32_t prefect = c.targetOwner == 1 && c.warType == 0 ? player : second + 1;
         EXPECT_EQ(CityAt(kEmpty).prefect, prefect) << c.name;
         EXPECT_EQ(map->warOutcomeCount, 1) << c.name;
         EXPECT_STREQ(Outcome(0).how, c.how) << c.name;
@@ -187,9 +188,9 @@ TEST_F(WarTest, TheBattleForADefendedCityAndItsAftermath) {
     EXPECT_EQ(map->battleCounter, 0) << "the month end ran to its close";
     EXPECT_EQ(map->taskCount, 0);
     EXPECT_EQ(CityAt(kEnemy).owner, player);
-    // The wisest of the army took the city over; the map drawn again at the
-    // month's close chooses as every redraw does: the ruler stands first.
-    EXPECT_EQ(CityAt(kEnemy).prefect, player);
+    // The wisest of the army took the city over and still governs it after
+    // the month's close, though the ruler stands first there.
+    EXPECT_EQ(CityAt(kEnemy).prefect, 102);
     EXPECT_EQ(Hero(player - 1).city, kEnemy + 1);
     EXPECT_EQ(Hero(101).city, kEnemy + 1);
     EXPECT_EQ(Hero(101).experience, 44);
