@@ -107,6 +107,7 @@ nlohmann::json BattleSection() {
             {"battleOver", f.battleOver},
             {"actingUnit", f.actingUnit},
             {"otherUnit", f.otherUnit},
+            {"viewedUnit", f.viewedUnit},
             {"menu", OpenMenu(f)},
             {"reachCount", Marked(f.reachGrid)},
             {"reach", Rows(f.reachGrid)},

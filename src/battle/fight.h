@@ -206,6 +206,9 @@ public:
     // Values of the battle in progress that the rules pass between steps.
     int32_t actingUnit = 0;
     int32_t otherUnit = 0;
+    // The unit the information panel shows. Looking at a unit never makes it
+    // the one that acts, nor the target of the action under way.
+    int32_t viewedUnit = 0;
     int32_t messageCode = 0;   // 0 none, 1..6 the status bar's refusals
     int32_t battleOver = 0;    // 1 or 2: the next key ends the battle lost or won
     int32_t aiTarget = 0;      // the side A unit the computer's unit aims at

@@ -95,12 +95,12 @@ void Fight::ViewKey() {
     panelState = 6;
     const int32_t own = UnitAt(CursorRow(), CursorCol(), true);
     if (own >= 0) {
-        actingUnit = own;
+        viewedUnit = own;
         panelState = 3;
     }
     const int32_t enemy = UnitAt(CursorRow(), CursorCol(), false);
     if (enemy >= 0) {
-        otherUnit = enemy;
+        viewedUnit = enemy;
         panelState = 5;
     }
 }

@@ -78,7 +78,10 @@ int32_t Fight::DelHero(int32_t key) {
                 skillMenuOpen = 1;
                 break;
             }
-            case kItemStatus: panelState = 3; break;
+            case kItemStatus:
+                viewedUnit = actingUnit;
+                panelState = 3;
+                break;
             case kItemStay: units[actingUnit].canAct = 0; break;
             default: break;
         }
