@@ -136,7 +136,10 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         const FightHero& u = fight.units[s];
         if (!placed || u.general < 0 || u.general >= kHeroCount) continue;
         HeroRecord& h = heroList.heroes[u.general];
-        h.soldiers = u.soldiers;
+        // Soldiers rallied by a stratagem fight for that battle alone: a
+        // general may win back those he lost, but goes home with no more
+        // than he brought (his record still holds that count).
+        h.soldiers = std::min(u.soldiers, h.soldiers);
         h.level = u.level;
         h.experience = u.experience;
     }

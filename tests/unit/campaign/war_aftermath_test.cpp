@@ -178,3 +178,35 @@ TEST_F(WarTest, ABeatenRulersHeirTakesHisWholeHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A general goes home with what the battle left him, but never with more
+// than he brought: soldiers a stratagem rallied beyond that stay behind.
+TEST_F(WarTest, SoldiersRalliedInBattleDoNotOutlastIt) {
+    struct Case {
+        int32_t left;  // the unit's soldiers when the battle ends
+        int32_t home;
+    };
+    const Case cases[] = {{300, 300}, {800, 800}, {1600, 800}, {0, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy, kFoe, 150);
+        Serve(player - 1, player, kHome, 99, 800);
+        Serve(101, player, kHome, 99, 800);
+        Serve(150, kFoe, kEnemy, 0, 500);
+        Own(kEnemy2, kFoe);  // the foe has somewhere to flee to
+        March(kHome, kEnemy, 400, {player - 1, 101});
+        map->WarRun();
+        ASSERT_EQ(map->fight.units[1].general, 101);
+        ASSERT_EQ(map->fight.units[1].soldiers, 800);
+        map->fight.units[1].soldiers = c.left;
+        EndBattle(kSideAWon);
+        EXPECT_EQ(Hero(101).soldiers, c.home) << "left " << c.left;
+        EXPECT_EQ(Hero(player - 1).soldiers, 800);
+    }
+}
+
+}  // namespace
