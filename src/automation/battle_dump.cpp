@@ -108,6 +108,7 @@ nlohmann::json BattleSection() {
             {"actingUnit", f.actingUnit},
             {"otherUnit", f.otherUnit},
             {"viewedUnit", f.viewedUnit},
+            {"retreat", {{"asked", f.retreatAsked}, {"pos", f.retreatChooser.pos}, {"retreated", f.retreated}}},
             {"menu", OpenMenu(f)},
             {"reachCount", Marked(f.reachGrid)},
             {"reach", Rows(f.reachGrid)},

@@ -19,6 +19,7 @@
 #include "fightmap.h"
 #include "toolkit/canvas.h"
 #include "widgets/menu.h"
+#include "widgets/operate.h"
 
 constexpr int32_t kTerrainClasses = 8;
 constexpr int32_t kMoveKinds = 9;
@@ -218,6 +219,12 @@ public:
         int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;
     } undo;
     int32_t blinkPhase = 0;
+    // A retreat cannot be taken back: while retreatAsked is 1 the yes/no
+    // chooser takes the keys (it starts on no). retreated is 1 when the
+    // battle was lost by a retreat rather than a rout; the campaign reads it.
+    int32_t retreatAsked = 0;
+    Operate retreatChooser;
+    int32_t retreated = 0;
     int32_t reachGrid[kGridSize][kGridSize] = {};
     int32_t attackGrid[kGridSize][kGridSize] = {};
     int32_t skillGrid[kGridSize][kGridSize] = {};
@@ -255,6 +262,9 @@ private:
     void RecentreOnLeader();
     void CursorToActing();
     void ReopenActionMenu(int32_t item);
+    void AskRetreat();
+    void ShowRetreatQuestion();
+    int32_t RetreatKey(int32_t key);
     int32_t OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* iniKey, int32_t key);
     // Drawing.
     void ShowField(int32_t phase, bool toWindow);

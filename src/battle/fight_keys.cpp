@@ -13,6 +13,7 @@ int32_t Fight::KeyDown(int32_t key) {
         GameEnd(won ? 1 : 0);
         return won ? kSideAWon : kSideALost;
     }
+    if (retreatAsked) return RetreatKey(key);
     if (panelState == 3 || panelState == 4 || panelState == 5 || panelState == 6 || panelState == 14) {
         panelState = 0;
         Show(0);

@@ -3,6 +3,7 @@
 // recentring, and a battle over before it began.
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "toolkit/profile.h"
@@ -263,11 +264,44 @@ TEST_F(FightControlsTest, EndingTheTurnRunsADay) {
     f->day = kDayLimit;
     f->KeyDown(k.keyEsc);
     EXPECT_EQ(f->KeyDown(k.keyReturn), kSideALost);
-    // Retreat is a loss.
-    f->sysMenuOpen = 0;
-    f->KeyDown(k.keyEsc);
-    f->KeyDown(k.keyDown);
-    EXPECT_EQ(f->KeyDown(k.keyReturn), kSideALost);
+}
+
+// Retreat asks first, starting on no; no or back gives the system menu
+// again, and only yes ends the battle, as a retreat.
+TEST_F(FightControlsTest, RetreatAsksFirst) {
+    Place(0, 10, 10);
+    Place(kSideB, 20, 20);
+    struct Case {
+        std::vector<int32_t> answer;
+        int32_t result;
+    };
+    const Case cases[] = {{{k.keyReturn}, kBattleGoesOn},
+                          {{k.keyEsc}, kBattleGoesOn},
+                          {{k.keyUp, k.keyDown, k.keyReturn}, kBattleGoesOn},
+                          {{k.keyUp, k.keyReturn}, kSideALost}};
+    for (const Case& c : cases) {
+        f->sysMenuOpen = 0;
+        f->KeyDown(k.keyEsc);
+        f->KeyDown(k.keyDown);
+        EXPECT_EQ(f->KeyDown(k.keyReturn), kBattleGoesOn) << "the question comes first";
+        EXPECT_EQ(f->retreatAsked, 1);
+        EXPECT_EQ(f->retreatChooser.pos, 1) << "it starts on no";
+        EXPECT_EQ(f->sysMenuOpen, 0);
+        f->TimerStep();  // the blinking leaves the question alone
+        EXPECT_EQ(f->retreatAsked, 1);
+        int32_t r = kBattleGoesOn;
+        for (int32_t key : c.answer) r = f->KeyDown(key);
+        EXPECT_EQ(r, c.result) << "case " << (&c - cases);
+        EXPECT_EQ(f->retreatAsked, 0);
+        EXPECT_EQ(f->retreated, c.result == kSideALost ? 1 : 0);
+        if (c.result == kBattleGoesOn) {
+            EXPECT_EQ(f->sysMenuOpen, 1) << "case " << (&c - cases);
+            EXPECT_EQ(f->escMenu.cursor, 1) << "still on retreat";
+        }
+    }
+    // A new battle starts with nothing of it.
+    f->InitData(1, 0, 0, 1000);
+    EXPECT_EQ(f->retreated, 0);
 }
 
 TEST_F(FightControlsTest, ALeaderWithoutSoldiersEndsTheBattleAtTheFirstKey) {
