@@ -107,6 +107,8 @@ nlohmann::json BattleSection() {
             {"battleOver", f.battleOver},
             {"actingUnit", f.actingUnit},
             {"otherUnit", f.otherUnit},
+            {"viewedUnit", f.viewedUnit},
+            {"retreat", {{"asked", f.retreatAsked}, {"pos", f.retreatChooser.pos}, {"retreated", f.retreated}}},
             {"menu", OpenMenu(f)},
             {"reachCount", Marked(f.reachGrid)},
             {"reach", Rows(f.reachGrid)},

@@ -131,9 +131,12 @@ int32_t Fight::TestWinLose() {
         GameEnd(1);
         return kSideAWon;
     }
-    if (otherUnit == 0) return kBattleGoesOn;
+    // Only a unit of the attacking side B takes the city from its defenders;
+    // the other unit of the player's own action may be one of his own, the
+    // target of a heal.
+    if (otherUnit < kSideB || otherUnit >= kUnitSlots) return kBattleGoesOn;
     const FightHero& other = units[otherUnit];
-    if (KindAt(other.row, other.col) == kCityTileKind && warType == 1) {
+    if (Living(otherUnit) && KindAt(other.row, other.col) == kCityTileKind && warType == 1) {
         GameEnd(0);
         return kSideALost;
     }

@@ -19,6 +19,7 @@
 #include "fightmap.h"
 #include "toolkit/canvas.h"
 #include "widgets/menu.h"
+#include "widgets/operate.h"
 
 constexpr int32_t kTerrainClasses = 8;
 constexpr int32_t kMoveKinds = 9;
@@ -206,6 +207,9 @@ public:
     // Values of the battle in progress that the rules pass between steps.
     int32_t actingUnit = 0;
     int32_t otherUnit = 0;
+    // The unit the information panel shows. Looking at a unit never makes it
+    // the one that acts, nor the target of the action under way.
+    int32_t viewedUnit = 0;
     int32_t messageCode = 0;   // 0 none, 1..6 the status bar's refusals
     int32_t battleOver = 0;    // 1 or 2: the next key ends the battle lost or won
     int32_t aiTarget = 0;      // the side A unit the computer's unit aims at
@@ -215,6 +219,12 @@ public:
         int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;
     } undo;
     int32_t blinkPhase = 0;
+    // A retreat cannot be taken back: while retreatAsked is 1 the yes/no
+    // chooser takes the keys (it starts on no). retreated is 1 when the
+    // battle was lost by a retreat rather than a rout; the campaign reads it.
+    int32_t retreatAsked = 0;
+    Operate retreatChooser;
+    int32_t retreated = 0;
     int32_t reachGrid[kGridSize][kGridSize] = {};
     int32_t attackGrid[kGridSize][kGridSize] = {};
     int32_t skillGrid[kGridSize][kGridSize] = {};
@@ -252,6 +262,9 @@ private:
     void RecentreOnLeader();
     void CursorToActing();
     void ReopenActionMenu(int32_t item);
+    void AskRetreat();
+    void ShowRetreatQuestion();
+    int32_t RetreatKey(int32_t key);
     int32_t OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* iniKey, int32_t key);
     // Drawing.
     void ShowField(int32_t phase, bool toWindow);

@@ -13,6 +13,7 @@ int32_t Fight::KeyDown(int32_t key) {
         GameEnd(won ? 1 : 0);
         return won ? kSideAWon : kSideALost;
     }
+    if (retreatAsked) return RetreatKey(key);
     if (panelState == 3 || panelState == 4 || panelState == 5 || panelState == 6 || panelState == 14) {
         panelState = 0;
         Show(0);
@@ -95,12 +96,12 @@ void Fight::ViewKey() {
     panelState = 6;
     const int32_t own = UnitAt(CursorRow(), CursorCol(), true);
     if (own >= 0) {
-        actingUnit = own;
+        viewedUnit = own;
         panelState = 3;
     }
     const int32_t enemy = UnitAt(CursorRow(), CursorCol(), false);
     if (enemy >= 0) {
-        otherUnit = enemy;
+        viewedUnit = enemy;
         panelState = 5;
     }
 }

@@ -7,10 +7,13 @@
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/profile.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/string_table.h"
 
 namespace {
 constexpr int32_t kItemAttack = 0, kItemSkill = 1, kItemStatus = 2, kItemStay = 3;
+constexpr int32_t kAnswerYes = 10;  // the chooser's first line
 constexpr int32_t kSysEndTurn = 0, kSysRetreat = 1, kSysShowFight = 2, kSysSpeed = 3, kSysShowMove = 4;
 
 void ResetMenu(Menu& m) { SelectMenuItem(m, 0); }
@@ -78,7 +81,10 @@ int32_t Fight::DelHero(int32_t key) {
                 skillMenuOpen = 1;
                 break;
             }
-            case kItemStatus: panelState = 3; break;
+            case kItemStatus:
+                viewedUnit = actingUnit;
+                panelState = 3;
+                break;
             case kItemStay: units[actingUnit].canAct = 0; break;
             default: break;
         }
@@ -113,13 +119,51 @@ int32_t Fight::SysMenu(int32_t key) {
                 RecentreOnLeader();
                 break;
             }
-            case kSysRetreat: GameEnd(0); return kSideALost;
+            case kSysRetreat: AskRetreat(); return kBattleGoesOn;
             case kSysShowFight: ResetMenu(showFightMenu), showFightMenuOpen = 1; break;
             case kSysSpeed: ResetMenu(speedMenu), speedMenuOpen = 1; break;
             case kSysShowMove: ResetMenu(showMoveMenu), showMoveMenuOpen = 1; break;
             default: break;
         }
     }
+    Show(0);
+    return kBattleGoesOn;
+}
+
+// The question stands alone over the field: the system menu is closed
+// while it is asked and comes back when the answer is no.
+void Fight::AskRetreat() {
+    LogBegin("Fight::AskRetreat", day);
+    sysMenuOpen = 0;
+    retreatAsked = 1;
+    retreatChooser.Init(Operate::kChooser, 1, Operate::kYesNoLines);
+    Show(0);
+    ShowRetreatQuestion();
+}
+
+void Fight::ShowRetreatQuestion() {
+    namespace lay = kv::layout;
+    const lay::Rect& q = lay::kRetreatQuestion;
+    DrawMessageBox(LookupString("dFgtRetreat"), q.x, q.y, q.w / lay::kMenuCell, q.h / lay::kMenuCell);
+    retreatChooser.Show();
+    RequestRepaint();
+}
+
+int32_t Fight::RetreatKey(int32_t key) {
+    LogBegin("Fight::RetreatKey", key);
+    const int32_t r = retreatChooser.KeyDown(key);
+    if (r == 0) {
+        ShowRetreatQuestion();
+        return kBattleGoesOn;
+    }
+    retreatAsked = 0;
+    if (r == kAnswerYes) {
+        retreated = 1;
+        GameEnd(0);
+        return kSideALost;
+    }
+    // No, or back: the system menu as it was.
+    sysMenuOpen = 1;
     Show(0);
     return kBattleGoesOn;
 }

@@ -41,7 +41,8 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     handoverCode = code;
     battlefield = city;
     pageA = pageB = 0;
-    actingUnit = otherUnit = messageCode = battleOver = blinkPhase = 0;
+    actingUnit = otherUnit = viewedUnit = messageCode = battleOver = blinkPhase = 0;
+    retreatAsked = retreated = 0;
     undo = MoveUndo{};
     for (int32_t r = 0; r < kGridSize; ++r)
         for (int32_t c = 0; c < kGridSize; ++c) reachGrid[r][c] = attackGrid[r][c] = skillGrid[r][c] = 0;
@@ -141,7 +142,7 @@ int32_t Fight::UnitAt(int32_t row, int32_t col, bool sideA) const {
 
 bool Fight::AnyModeOpen() const {
     return sysMenuOpen || panelState || actionMenuOpen || moveMode || attackMode || skillMenuOpen || skillTargetMode ||
-           showFightMenuOpen || showMoveMenuOpen || speedMenuOpen;
+           showFightMenuOpen || showMoveMenuOpen || speedMenuOpen || retreatAsked;
 }
 
 int32_t Fight::KindAt(int32_t row, int32_t col) const {

@@ -31,10 +31,8 @@ void Fight::Show(int32_t mode) {
     }
     if (panelState == 1 || panelState == 2) {
         ShowSituation();
-    } else if (panelState == 3) {
-        ShowUnitPanel(actingUnit);
-    } else if (panelState == 5) {
-        ShowUnitPanel(otherUnit);
+    } else if (panelState == 3 || panelState == 5) {
+        ShowUnitPanel(viewedUnit);
     } else if (panelState == 6) {
         ShowTerrainPanel();
     } else {

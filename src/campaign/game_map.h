@@ -266,6 +266,10 @@ public:
     void AfterWar(int32_t result, int32_t sourceCity, int32_t targetCity);
     void GetCaptive(int32_t general, int32_t city);
     void BeCapatured(int32_t general, int32_t city);
+    // A general of the player's army that retreated from the battle for
+    // city: back to home while it is the player's, else to another of his
+    // cities; nobody is taken or falls.
+    void FallBack(int32_t general, int32_t home, int32_t city);
     // The keys of the defender choice while it shows, and of its question
     // whether to give the city up.
     void DefenceKey(int32_t key);

@@ -117,6 +117,26 @@ void GameMap::BeCapatured(int32_t g, int32_t c) {
     }
 }
 
+void GameMap::FallBack(int32_t g, int32_t home, int32_t c) {
+    LogBegin("GameMap::FallBack", g);
+    if (!ValidHero(g) || !ValidCity(c)) return;
+    HeroRecord& h = heroList.heroes[g];
+    if (home >= 0 && home < kCityCount && home != c && cityList.cities[home].owner == playerRuler) {
+        h.city = home + 1;
+        return;
+    }
+    int32_t escape[kCityCount];
+    int32_t count = 0;
+    for (int32_t d = 0; d < kCityCount; ++d)
+        if (d != c && cityList.cities[d].owner == playerRuler) escape[count++] = d;
+    if (count == 0) {
+        // With no city left to fall back to, the retreat ends as any defeat.
+        rulerFell = kNoCityLeft;
+        return;
+    }
+    h.city = escape[GameRand() % count] + 1;
+}
+
 void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
     LogBegin("GameMap::AfterWar", result);
     if (result != kSideALost && result != kSideAWon) return;
@@ -136,7 +156,10 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         const FightHero& u = fight.units[s];
         if (!placed || u.general < 0 || u.general >= kHeroCount) continue;
         HeroRecord& h = heroList.heroes[u.general];
-        h.soldiers = u.soldiers;
+        // Soldiers rallied by a stratagem fight for that battle alone: a
+        // general may win back those he lost, but goes home with no more
+        // than he brought (his record still holds that count).
+        h.soldiers = std::min(u.soldiers, h.soldiers);
         h.level = u.level;
         h.experience = u.experience;
     }
@@ -162,8 +185,15 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         RulerFallsInWar(defeated);
     } else if (defending) {
         city.owner = -1;  // nobody flees into the city being lost
-        for (int32_t g = 0; g < kHeroCount; ++g)
-            if (Serving(heroList.heroes[g]) && heroList.heroes[g].city == c + 1) BeCapatured(g, c);
+        // Given up by a retreat, the city is left in order: its generals
+        // fall back unharmed. Lost in the field, they flee or are taken.
+        for (int32_t g = 0; g < kHeroCount; ++g) {
+            if (!Serving(heroList.heroes[g]) || heroList.heroes[g].city != c + 1) continue;
+            if (fight.retreated != 0)
+                FallBack(g, -1, c);
+            else
+                BeCapatured(g, c);
+        }
         const int32_t prefect = moveIn(sideB, countB);
         city.owner = prefect >= 0 ? heroList.heroes[prefect].ruler : 0;
         KeepPrefect(c);
@@ -180,7 +210,12 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         CaptiveNews();
         RulerFallsInWar(defeated);
     } else {
-        for (int32_t i = 0; i < countA; ++i) BeCapatured(sideA[i], c);
+        for (int32_t i = 0; i < countA; ++i) {
+            if (fight.retreated != 0)
+                FallBack(sideA[i], b, c);
+            else
+                BeCapatured(sideA[i], c);
+        }
         CaptiveNews();
     }
     for (int32_t i = warOutcomeCount - 1; i >= 0; --i) {

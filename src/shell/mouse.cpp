@@ -262,6 +262,7 @@ bool BattleCursorTo(const Fight& f, int x, int y, bool confirmHere) {
 // a panel closes on any click.
 void BattleClick(const Fight& f, int x, int y) {
     const Settings& k = Config();
+    if (f.retreatAsked) return AmountClick(f.retreatChooser, x, y);
     if (const Menu* menu = BattleMenu(f))
         return MenuRowClick(*menu, x, y, menu->left, menu->left + lay::kMenuCell * menu->width);
     if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
@@ -276,7 +277,7 @@ void BattleClick(const Fight& f, int x, int y) {
 
 // A right click on a tile: the cursor goes there and shows what stands on it.
 void BattleRightClick(const Fight& f, int x, int y) {
-    if (BattleMenu(f) || f.panelState != 0) return;
+    if (BattleMenu(f) || f.panelState != 0 || f.retreatAsked) return;
     if (BattleCursorTo(f, x, y, false)) Press(Config().keySpace);
 }
 
@@ -354,7 +355,7 @@ void Wheel(int amount) {
         GameMap::Screen screen = who.TopScreen();
         if (screen == GameMap::Screen::kReport) screen = who.ChainScreen();
         if (screen == GameMap::Screen::kBattle)
-            campaignMenu = BattleMenu(who.fight) != nullptr;
+            campaignMenu = BattleMenu(who.fight) != nullptr || who.fight.retreatAsked != 0;
         else
             campaignMenu = screen != GameMap::Screen::kMap;
     }

@@ -135,6 +135,8 @@ constexpr int kDefenceCaptionGap = 8;
 constexpr int kDefenceCaptionH = 40;
 constexpr int kDefenceCaptionRight = 680;
 constexpr Rect kGiveUpQuestion{20, 100, 360, 60};
+// The battle's retreat question: a whole line under the chooser.
+constexpr Rect kRetreatQuestion{20, 240, 720, 60};
 
 // The report panel over the map.
 constexpr Rect kReportPanel{20, 250, 760, 250};

@@ -103,11 +103,13 @@ TEST_F(BattleDaysTest, WinAndLossAreTestedInOrder) {
         {1, 10, 10, 100, 100, 5, 0, kSideB, 0},   // a defender on his own city
         {1, 10, 10, 100, 100, 0, 5, kSideB, -1},  // side B's attacker on the city
         {0, 10, 10, 100, 100, 0, 5, kSideB, 0},  {1, 10, 10, 100, 100, 0, 5, 0, 0},  // no other unit yet
+        {1, 10, 10, 100, 100, 0, 5, 1, 0},  // the player's own unit on his city
     };
     for (const Case& c : cases) {
         Field();
         Place(0, 10, 10, c.soldiers0);
         Place(kSideB, 12, 12, c.soldiers10);
+        Place(1, 12, 12);
         f->map.kinds[10][10] = c.actingKind;
         f->map.kinds[12][12] = c.otherKind;
         f->warType = c.warType;
@@ -116,6 +118,52 @@ TEST_F(BattleDaysTest, WinAndLossAreTestedInOrder) {
         f->actingUnit = 0;
         f->otherUnit = c.other;
         EXPECT_EQ(f->TestWinLose(), c.result) << "case " << (&c - cases);
+    }
+}
+
+// The player defends. A heal on his unit that stands on the city, won or
+// failed, leaves the battle going; so does moving the healed unit onto it.
+TEST_F(BattleDaysTest, AHealNeverLosesTheCity) {
+    struct Case {
+        int32_t healerIntellect, enemyIntellect, healedRow, healedCol;
+        bool healed;
+    };
+    const Case cases[] = {
+        {50, 200, 10, 12, true},   // the heal works on the city
+        {5000, 0, 10, 12, false},  // the heal fails on the city
+        {50, 200, 12, 11, true},   // healed near it, then moved onto it
+        {5000, 0, 12, 11, false},  // the same after a failed heal
+    };
+    for (const Case& c : cases) {
+        Field();
+        SeedGameRand(3);
+        f->warType = 1;
+        f->map.kinds[10][12] = kCityTileKind;
+        Place(0, 10, 10).intellect = c.healerIntellect;
+        FightHero& healed = Place(1, c.healedRow, c.healedCol, 300);
+        Place(kSideB, 20, 20).intellect = c.enemyIntellect;
+        FightHero& healer = f->units[0];
+        healer.skillList[0] = 15;
+        healer.skillCount = 1;
+        healer.skillMenu.cursor = 0;
+        healer.skillPoints = 100;
+        healer.canAct = 1;
+        f->actingUnit = 0;
+        f->SetAtSkill(10, 10, 0, 15);
+        f->skillTargetMode = 1;
+        CursorOn(c.healedRow, c.healedCol);
+        EXPECT_EQ(f->KeyDown(k.keyReturn), kBattleGoesOn) << "case " << (&c - cases);
+        EXPECT_EQ(f->skillTargetMode, 0) << "case " << (&c - cases);
+        EXPECT_EQ(f->otherUnit, 1) << "case " << (&c - cases);
+        EXPECT_EQ(healed.soldiers, c.healed ? 1100 : 300) << "case " << (&c - cases);
+        if (c.healedRow == 10) continue;
+        f->KeyDown(k.keyReturn);  // select the healed unit
+        ASSERT_EQ(f->moveMode, 1);
+        CursorOn(10, 12);
+        EXPECT_EQ(f->KeyDown(k.keyReturn), kBattleGoesOn) << "case " << (&c - cases);
+        EXPECT_EQ(healed.row, 10);
+        EXPECT_EQ(f->actionMenuOpen, 1);
+        f->KeyDown(k.keyEsc);  // the move taken back
     }
 }
 

@@ -3,6 +3,7 @@
 // recentring, and a battle over before it began.
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "toolkit/profile.h"
@@ -118,19 +119,68 @@ TEST_F(FightControlsTest, TheViewKeyShowsWhatIsUnderTheCursor) {
     Place(kSideB, 10, 12);
     Place(kSideB + 1, 10, 14).status = kDefeated;
     struct Case {
-        int32_t col, panel, acting, other;
+        int32_t col, panel, viewed;
     };
-    const Case cases[] = {{10, 3, 0, -1}, {12, 5, -1, kSideB}, {13, 6, -1, -1}, {14, 6, -1, -1}};
+    const Case cases[] = {{10, 3, 0}, {12, 5, kSideB}, {13, 6, -1}, {14, 6, -1}};
     for (const Case& c : cases) {
-        f->actingUnit = f->otherUnit = -1;
+        f->actingUnit = f->otherUnit = f->viewedUnit = -1;
         CursorOn(10, c.col);
         f->KeyDown(k.keySpace);
         EXPECT_EQ(f->panelState, c.panel) << "column " << c.col;
-        EXPECT_EQ(f->actingUnit, c.acting) << "column " << c.col;
-        EXPECT_EQ(f->otherUnit, c.other) << "column " << c.col;
+        EXPECT_EQ(f->viewedUnit, c.viewed) << "column " << c.col;
+        // Looking is all it does.
+        EXPECT_EQ(f->actingUnit, -1) << "column " << c.col;
+        EXPECT_EQ(f->otherUnit, -1) << "column " << c.col;
         f->KeyDown(k.keyReturn);
         EXPECT_EQ(f->panelState, 0);
     }
+}
+
+// The unit that has struck stands three rows and three columns from the
+// enemy; three fresh units beside the enemy each aim at it, the player looks
+// at the first unit (Space; a right click presses the same key) and
+// confirms. Each blow is the fresh unit's own; the first strikes no more.
+TEST_F(FightControlsTest, LookingAtAUnitNeverMakesItTheOneThatActs) {
+    Place(0, 7, 8, 800).canAct = 0;
+    FightHero& enemy = Place(kSideB, 10, 11, 50000);
+    f->soldiersB = 50000;
+    const int32_t fresh[][2] = {{9, 11}, {11, 11}, {10, 12}};
+    for (int32_t i = 0; i < 3; ++i) Place(1 + i, fresh[i][0], fresh[i][1], 800);
+    int32_t before = enemy.soldiers;
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t slot = 1 + i;
+        CursorOn(fresh[i][0], fresh[i][1]);
+        f->KeyDown(k.keyReturn);  // select
+        f->KeyDown(k.keyReturn);  // stay on the tile
+        f->KeyDown(k.keyReturn);  // attack
+        ASSERT_EQ(f->attackMode, 1);
+        CursorOn(7, 8);
+        f->KeyDown(k.keySpace);
+        EXPECT_EQ(f->panelState, 3);
+        EXPECT_EQ(f->viewedUnit, 0);
+        f->KeyDown(k.keySpace);  // closes the panel
+        CursorOn(10, 11);
+        f->KeyDown(k.keyReturn);
+        EXPECT_EQ(f->attackMode, 0);
+        EXPECT_LT(enemy.soldiers, before) << "unit " << slot;
+        before = enemy.soldiers;
+        EXPECT_EQ(f->units[slot].canAct, 0);
+        EXPECT_GT(f->units[slot].experience, 0) << "unit " << slot;
+    }
+    EXPECT_EQ(f->units[0].experience, 0);  // the first unit struck no blow
+
+    // Moving: the look leaves the move to the unit that was selected.
+    Place(4, 20, 20);
+    CursorOn(20, 20);
+    f->KeyDown(k.keyReturn);
+    CursorOn(7, 8);
+    f->KeyDown(k.keySpace);
+    f->KeyDown(k.keySpace);
+    CursorOn(20, 21);
+    f->KeyDown(k.keyReturn);
+    EXPECT_EQ(f->units[4].col, 21);
+    EXPECT_EQ(f->units[0].row, 7);
+    EXPECT_EQ(f->units[0].col, 8);
 }
 
 TEST_F(FightControlsTest, RecentringKeepsTheViewOnTheGrid) {
@@ -214,11 +264,44 @@ TEST_F(FightControlsTest, EndingTheTurnRunsADay) {
     f->day = kDayLimit;
     f->KeyDown(k.keyEsc);
     EXPECT_EQ(f->KeyDown(k.keyReturn), kSideALost);
-    // Retreat is a loss.
-    f->sysMenuOpen = 0;
-    f->KeyDown(k.keyEsc);
-    f->KeyDown(k.keyDown);
-    EXPECT_EQ(f->KeyDown(k.keyReturn), kSideALost);
+}
+
+// Retreat asks first, starting on no; no or back gives the system menu
+// again, and only yes ends the battle, as a retreat.
+TEST_F(FightControlsTest, RetreatAsksFirst) {
+    Place(0, 10, 10);
+    Place(kSideB, 20, 20);
+    struct Case {
+        std::vector<int32_t> answer;
+        int32_t result;
+    };
+    const Case cases[] = {{{k.keyReturn}, kBattleGoesOn},
+                          {{k.keyEsc}, kBattleGoesOn},
+                          {{k.keyUp, k.keyDown, k.keyReturn}, kBattleGoesOn},
+                          {{k.keyUp, k.keyReturn}, kSideALost}};
+    for (const Case& c : cases) {
+        f->sysMenuOpen = 0;
+        f->KeyDown(k.keyEsc);
+        f->KeyDown(k.keyDown);
+        EXPECT_EQ(f->KeyDown(k.keyReturn), kBattleGoesOn) << "the question comes first";
+        EXPECT_EQ(f->retreatAsked, 1);
+        EXPECT_EQ(f->retreatChooser.pos, 1) << "it starts on no";
+        EXPECT_EQ(f->sysMenuOpen, 0);
+        f->TimerStep();  // the blinking leaves the question alone
+        EXPECT_EQ(f->retreatAsked, 1);
+        int32_t r = kBattleGoesOn;
+        for (int32_t key : c.answer) r = f->KeyDown(key);
+        EXPECT_EQ(r, c.result) << "case " << (&c - cases);
+        EXPECT_EQ(f->retreatAsked, 0);
+        EXPECT_EQ(f->retreated, c.result == kSideALost ? 1 : 0);
+        if (c.result == kBattleGoesOn) {
+            EXPECT_EQ(f->sysMenuOpen, 1) << "case " << (&c - cases);
+            EXPECT_EQ(f->escMenu.cursor, 1) << "still on retreat";
+        }
+    }
+    // A new battle starts with nothing of it.
+    f->InitData(1, 0, 0, 1000);
+    EXPECT_EQ(f->retreated, 0);
 }
 
 TEST_F(FightControlsTest, ALeaderWithoutSoldiersEndsTheBattleAtTheFirstKey) {

@@ -127,6 +127,9 @@ TEST_F(BattleHandoverTest, TheBattleTakesTheKeysAndHandsBackItsResult) {
     EXPECT_EQ(f.sysMenuOpen, 1);
     map->KeyDown(k.keyDown);
     map->KeyDown(k.keyReturn);
+    EXPECT_EQ(f.retreatAsked, 1) << "asked first";
+    map->KeyDown(k.keyUp);  // yes
+    map->KeyDown(k.keyReturn);
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(map->battleResult, kSideALost);
     // Keys reach the map again.

@@ -178,3 +178,119 @@ TEST_F(WarTest, ABeatenRulersHeirTakesHisWholeHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A general goes home with what the battle left him, but never with more
+// than he brought: soldiers a stratagem rallied beyond that stay behind.
+TEST_F(WarTest, SoldiersRalliedInBattleDoNotOutlastIt) {
+    struct Case {
+        int32_t left;  // the unit's soldiers when the battle ends
+        int32_t home;
+    };
+    const Case cases[] = {{300, 300}, {800, 800}, {1600, 800}, {0, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy, kFoe, 150);
+        Serve(player - 1, player, kHome, 99, 800);
+        Serve(101, player, kHome, 99, 800);
+        Serve(150, kFoe, kEnemy, 0, 500);
+        Own(kEnemy2, kFoe);  // the foe has somewhere to flee to
+        March(kHome, kEnemy, 400, {player - 1, 101});
+        map->WarRun();
+        ASSERT_EQ(map->fight.units[1].general, 101);
+        ASSERT_EQ(map->fight.units[1].soldiers, 800);
+        map->fight.units[1].soldiers = c.left;
+        EndBattle(kSideAWon);
+        EXPECT_EQ(Hero(101).soldiers, c.home) << "left " << c.left;
+        EXPECT_EQ(Hero(player - 1).soldiers, 800);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A retreat loses the battle but is no rout: the army goes back to the city
+// it marched from (another of the player's when that one is gone) without
+// anyone taken or killed, even with a draw that would take them all.
+TEST_F(WarTest, ARetreatFromAnAttackTakesNobody) {
+    for (const bool homeLost : {false, true}) {
+        SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy, kFoe, 150);
+        Own(kEnemy2, kFoe);
+        Serve(player - 1, player, kHome, 0);
+        Serve(101, player, kHome, 0);
+        Serve(150, kFoe, kEnemy, 50);
+        March(kHome, kEnemy, 400, {player - 1, 101});
+        map->WarRun();
+        if (homeLost) CityAt(kHome).owner = kFoe;
+        map->fight.retreated = 1;
+        SeedGameRand(SeedDrawing(99));
+        EndBattle(kSideALost, 100, 200);
+        const int32_t back = (homeLost ? kOther : kHome) + 1;
+        for (const int32_t g : {player - 1, 101}) {
+            EXPECT_EQ(Hero(g).captive, 0) << g;
+            EXPECT_EQ(Hero(g).ruler, player) << g;
+            EXPECT_EQ(Hero(g).city, back) << g << (homeLost ? " home lost" : "");
+        }
+        EXPECT_EQ(map->successorFlag, 0);
+        EXPECT_EQ(map->gameLost, 0);
+        // The same battle lost in the field: the draw takes them.
+        SetUp();
+        Own(kHome, player, player - 1);
+        Own(kOther, player);
+        Own(kEnemy, kFoe, 150);
+        Serve(player - 1, player, kHome, 0);
+        Serve(150, kFoe, kEnemy, 50);
+        March(kHome, kEnemy, 400, {player - 1});
+        map->WarRun();
+        SeedGameRand(SeedDrawing(99));
+        EndBattle(kSideALost);
+        EXPECT_EQ(Hero(player - 1).captive, 1) << "a rout is not a retreat";
+    }
+}
+
+// Giving the city up by a retreat: its generals fall back to another city
+// of the player's, whatever the draw; with none left the campaign is lost.
+TEST_F(WarTest, ARetreatFromADefenceLeavesTheCityInOrder) {
+    for (const bool otherCity : {true, false}) {
+        SetUp();
+        Own(kHome, player, 101);
+        if (otherCity) Own(kOther, player, player - 1);
+        Own(kEnemy, kFoe, kFoe - 1);
+        Own(kEnemy2, kFoe);
+        Serve(player - 1, player, otherCity ? kOther : kHome, 0);
+        Serve(101, player, kHome, 0);
+        Serve(102, player, kHome, 0);
+        Serve(kFoe - 1, kFoe, kEnemy, 60);
+        map->CityUpdate();
+        Attack(kEnemy, kHome, kFoe, {kFoe - 1});
+        map->WarRun();
+        ASSERT_EQ(map->warDisplay, 1);
+        map->KeyDown(k.keyReturn);  // the first general listed defends
+        map->KeyDown(k.keyEsc);
+        ASSERT_EQ(map->battleRunning, 1);
+        map->fight.retreated = 1;
+        SeedGameRand(SeedDrawing(99));
+        EndBattle(kSideALost);
+        EXPECT_EQ(CityAt(kHome).owner, kFoe);
+        EXPECT_EQ(Hero(kFoe - 1).city, kHome + 1);
+        if (!otherCity) {
+            EXPECT_EQ(map->gameLost, 1);
+            continue;
+        }
+        for (const int32_t g : {101, 102}) {
+            EXPECT_EQ(Hero(g).captive, 0) << g;
+            EXPECT_EQ(Hero(g).city, kOther + 1) << g;
+        }
+        EXPECT_EQ(map->gameLost, 0);
+        EXPECT_EQ(map->capturedCount, 0);
+    }
+}
+
+}  // namespace
