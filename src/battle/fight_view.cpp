@@ -173,7 +173,9 @@ void Fight::ShowSkillCosts() {
 
 void Fight::ShowSituation() {
     LogBegin("Fight::ShowSituation", panelState);
-    DrawPicture("Res\\white.sbp", 0, 0);
+    // A ground of its own: the shared white page carries another screen's
+    // seal and box.
+    DrawPicture("Res\\Fight\\fight_situation.sbp", 0, 0);
     DrawBufferText(LookupString("dPowerCmp"), 20, 60, 60);
     DrawBufferText(LookupString("dDaysInf"), 20, 130, 60);
     DrawBufferText(LookupString("dReserve0"), 80, 220, 60);

@@ -155,6 +155,20 @@ TEST_F(BattlePanelsTest, TheBarShowsTheWholeProvisions) {
     }
 }
 
+TEST_F(BattlePanelsTest, TheSituationPanelLiesOnAGroundOfItsOwn) {
+    Place(kSideB, 20, 3);
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        f->panelState = 1;
+        f->Show(0);
+        // The left margin and the top strip: no text or frame of the panel.
+        const std::vector<uint32_t> margin = Pixels(0, 50, 15, 530), top = Pixels(0, 50, 390, 58);
+        DrawPicture("Res\\Fight\\fight_situation.sbp", 0, 0);
+        EXPECT_EQ(margin, Pixels(0, 50, 15, 530)) << style;
+        EXPECT_EQ(top, Pixels(0, 50, 390, 58)) << style;
+    }
+}
+
 TEST_F(BattlePanelsTest, TheUnitPanelKeepsTheAttackOnItsLine) {
     // The attack is the force times eleven at level 1 on the plain field:
     // 110 and 220 differ in every digit, yet nothing but the attack and the
