@@ -51,13 +51,11 @@ int32_t TerrainClassOf(int32_t tile);
 // Whether a troop type's attack reaches a tile dr rows and dc columns away.
 bool AttackReaches(int32_t troop, int32_t dr, int32_t dc);
 
-// Where the unit panel writes the digits of an attack value: the first at
-// the end of its label's line, up to three more at the start of the next.
-constexpr int32_t kAtkDigits = 4;
-int32_t AtkDigits(int32_t atk, char digits[kAtkDigits], int32_t xs[kAtkDigits], int32_t ys[kAtkDigits]);
-
 // Puts a menu's highlight on an item of its first page.
 void SelectMenuItem(Menu& menu, int32_t item);
+
+// Draws an option menu with a mark on the choice now in force.
+void ShowOptionMenu(Menu& menu, int32_t chosen);
 
 class Fight {
 public:
@@ -277,6 +275,8 @@ private:
     void ShowSituation();
     void ShowUnitPanel(int32_t slot);
     void ShowTerrainPanel();
+    // The acting unit's points and the cost of each stratagem its menu lists.
+    void ShowSkillCosts();
     void ShowScoutResult();
     void ShowWeatherResult();
     // Rules shared by the attack and the stratagems.

@@ -18,6 +18,10 @@ constexpr int32_t kSysEndTurn = 0, kSysRetreat = 1, kSysShowFight = 2, kSysSpeed
 
 void ResetMenu(Menu& m) { SelectMenuItem(m, 0); }
 
+// An option menu opens on the choice in force; a value the settings file
+// made up puts it on the first line.
+void OpenOnChoice(Menu& m, int32_t chosen) { SelectMenuItem(m, chosen >= 0 && chosen < m.lines ? chosen : 0); }
+
 // The settings file gets the option in a copy that then takes its place, so
 // a write cut short never leaves half a file.
 bool WriteOption(const char* key, int32_t value) {
@@ -120,9 +124,9 @@ int32_t Fight::SysMenu(int32_t key) {
                 break;
             }
             case kSysRetreat: AskRetreat(); return kBattleGoesOn;
-            case kSysShowFight: ResetMenu(showFightMenu), showFightMenuOpen = 1; break;
-            case kSysSpeed: ResetMenu(speedMenu), speedMenuOpen = 1; break;
-            case kSysShowMove: ResetMenu(showMoveMenu), showMoveMenuOpen = 1; break;
+            case kSysShowFight: OpenOnChoice(showFightMenu, MenuShow()), showFightMenuOpen = 1; break;
+            case kSysSpeed: OpenOnChoice(speedMenu, MenuSpeed()), speedMenuOpen = 1; break;
+            case kSysShowMove: OpenOnChoice(showMoveMenu, MenuMove()), showMoveMenuOpen = 1; break;
             default: break;
         }
     }

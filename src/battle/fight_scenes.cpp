@@ -3,6 +3,7 @@
 // daily loss, and a unit rising a level or falling.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "data/period_info.h"
 #include "fight.h"
@@ -19,18 +20,53 @@ void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_
     auto frame = LoadPicture("Res\\Fight\\fight_messagekuang.sbp");
     if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame.get(), 0, 0, kv::BlitMode::Copy);
     const int y1 = label2 ? 190 : 215;
+    // Labels from x 200 and numbers from x 500; a label led by a name may
+    // need more room, taken first from the left and then from the number.
+    constexpr int kHalfCell = 25;
+    const int longest = std::max(label1 ? static_cast<int>(std::strlen(label1)) : 0,
+                                 label2 ? static_cast<int>(std::strlen(label2)) : 0) *
+                        kHalfCell;
+    const int labelX = std::clamp(490 - longest, 130, 200);
+    const int valueX = std::max(500, labelX + longest + 10);
     char text[16];
-    DrawScreenTextLit(label1, 200, y1, 50);
+    DrawScreenTextLit(label1, labelX, y1, 50);
     if (value1 >= 0) {
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value1));
-        DrawScreenTextLit(text, 500, y1, 50);
+        DrawScreenTextLit(text, valueX, y1, 50);
     }
     if (label2) {
-        DrawScreenTextLit(label2, 200, y1 + 50, 50);
+        DrawScreenTextLit(label2, labelX, y1 + 50, 50);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value2));
-        DrawScreenTextLit(text, 500, y1 + 50, 50);
+        DrawScreenTextLit(text, valueX, y1 + 50, 50);
     }
     Wait(1000);
+}
+
+// A label led by the name of the unit it is about, for the message frame.
+const char* Named(int32_t general, const char* key) {
+    static char text[64];
+    std::snprintf(text, sizeof text, "%s%s", HeroName(general), LookupString(key));
+    return text;
+}
+
+// Text straight onto the window, dark inside a light rim, so that it reads
+// on grass, water and the figures alike.
+void OutlinedScreenText(const char* text, int x, int y) {
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    const bool transparent = window.transparentText;
+    const uint32_t colour = window.textColour;
+    window.transparentText = true;
+    const kv::GameFont font = MakeGameFont(1.0);
+    window.textColour = 0xFFFFFF;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Window, text, x + dx, y + dy, font);
+    window.textColour = 0xB00000;
+    kv::DrawText(kv::SurfaceId::Window, text, x, y, font);
+    window.textColour = colour;
+    window.transparentText = transparent;
+    kv::TheCanvas().windowDirty = true;
+    RequestRepaint();
 }
 }  // namespace
 
@@ -126,10 +162,11 @@ void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32
         }
     } else {
         std::snprintf(text, sizeof text, "-%d", static_cast<int>(damage));
-        DrawScreenText(text, textCol * kTilePixels, textRow * kTilePixels + 50, 50);
+        OutlinedScreenText(text, textCol * kTilePixels, textRow * kTilePixels + 50);
     }
     Wait(1000);
-    MessageFrame(LookupString("dFgtGetExp"), exp, nullptr, 0);
+    // Either side may have struck: the frame says whose experience it is.
+    MessageFrame(Named(units[attacker].general, "dFgtGetExp"), exp, nullptr, 0);
 }
 
 void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
@@ -153,7 +190,7 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
             }
         }
     }
-    MessageFrame(LookupString("dFgtArmsH"), damage, LookupString("dFgtGetExp"), exp);
+    MessageFrame(Named(units[user].general, "dFgtArmsH"), damage, LookupString("dFgtGetExp"), exp);
 }
 
 void Fight::ShowHurt2(int32_t slot, int32_t loss) {
@@ -177,7 +214,10 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, i
     map.viewTop = top;
     map.viewLeft = left;
     map.LoadFromBMP();
-    ShowBar();
+    // The bar names the unit of the scene, not whatever the player's cursor
+    // would point at in this borrowed view.
+    ShowBarFrame();
+    DrawBufferText(HeroName(u.general), 390, 460, 60);
     ShowUnits(0);
     map.viewTop = keepTop;
     map.viewLeft = keepLeft;

@@ -53,9 +53,11 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
 
 void Fight::InitMenus() {
     escMenu.InitMenu(4, 5, 30, 80, 4, "Res\\fightesc.sss", 1, 0);
-    showFightMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
-    speedMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightspeed.sss", 1, 0);
-    showMoveMenu.InitMenu(2, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
+    // The option menus are a cell wider than their words: the mark of the
+    // choice in force sits there.
+    showFightMenu.InitMenu(3, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
+    speedMenu.InitMenu(3, 2, 290, 200, 1, "Res\\fightspeed.sss", 1, 0);
+    showMoveMenu.InitMenu(3, 2, 290, 200, 1, "Res\\fightshow.sss", 1, 0);
     actionMenu.InitMenu(2, 4, 400, 200, 3, "Res\\fightfight.sss", 1, 0);
 }
 

@@ -42,14 +42,15 @@ void Fight::Show(int32_t mode) {
             SelectMenuItem(shown, 1);
             shown.Show(0);
             units[actingUnit].ShowMenuSkill();
+            ShowSkillCosts();
         } else if (actionMenuOpen) {
             actionMenu.Show(0);
         } else if (showFightMenuOpen) {
-            showFightMenu.Show(0);
+            ShowOptionMenu(showFightMenu, MenuShow());
         } else if (speedMenuOpen) {
-            speedMenu.Show(0);
+            ShowOptionMenu(speedMenu, MenuSpeed());
         } else if (showMoveMenuOpen) {
-            showMoveMenu.Show(0);
+            ShowOptionMenu(showMoveMenu, MenuMove());
         } else if (sysMenuOpen) {
             escMenu.Show(0);
         }
@@ -91,7 +92,7 @@ void Fight::ShowBar() {
 void Fight::ShowBarFrame() {
     DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
     ShowWeatherBar();
-    Number(provisionsA >= 1000 ? provisionsA % 1000 : provisionsA, 60, 460, 60);
+    Number(provisionsA, 60, 460, 60);
 }
 
 const char* Fight::GroundText() const {
@@ -136,9 +137,43 @@ void Fight::TimerStep() {
     ShowField(blinkPhase, true);
 }
 
+void ShowOptionMenu(Menu& menu, int32_t chosen) {
+    menu.Show(0);
+    const int32_t line = chosen - menu.offset;
+    if (line < 0 || line >= menu.lines) return;
+    // An inverted square in the line's last cell: it shows on the
+    // highlighted line as well as on the others.
+    const int cell = kv::layout::kMenuCell;
+    const int size = 16;
+    BlitRect(kv::SurfaceId::Back, menu.left + cell * (menu.width - 1) + (cell - size) / 2,
+             menu.top + cell * line + (cell - size) / 2, size, size, nullptr, 0, 0, kv::BlitMode::Invert);
+}
+
+void Fight::ShowSkillCosts() {
+    const FightHero& u = units[actingUnit];
+    const Menu& m = u.skillMenu;
+    const int cell = kv::layout::kMenuCell;
+    const int right = m.left + cell * m.width;
+    // The unit's points above the menu, each stratagem's cost beside it.
+    // Three letters of the label, a gap and three digits fit the top box;
+    // two digits of a cost fit the column.
+    constexpr int kLetter = 50, kDigit = 25, kColumn = 75;
+    DrawFrameRect(kv::SurfaceId::Back, m.left, m.top - cell, m.left + 3 * kLetter + 15 + 3 * kDigit + 10, m.top);
+    DrawBufferText(LookupStringField("dFgtHlpGen", 8, 3), m.left + 5, m.top - cell + 5, 50);
+    Number(u.skillPoints, m.left + 3 * kLetter + 15, m.top - cell + 5, 50);
+    DrawFrameRect(kv::SurfaceId::Back, right, m.top, right + kColumn, m.top + cell * m.lines);
+    for (int32_t i = 0; i < m.lines; ++i) {
+        const int32_t item = m.offset + i;
+        if (item < 0 || item >= u.skillCount || item >= kSkillListSize) continue;
+        Number(SkillCost(u.skillList[item]), right + 10, m.top + cell * i + 5, 50);
+    }
+}
+
 void Fight::ShowSituation() {
     LogBegin("Fight::ShowSituation", panelState);
-    DrawPicture("Res\\white.sbp", 0, 0);
+    // A ground of its own: the shared white page carries another screen's
+    // seal and box.
+    DrawPicture("Res\\Fight\\fight_situation.sbp", 0, 0);
     DrawBufferText(LookupString("dPowerCmp"), 20, 60, 60);
     DrawBufferText(LookupString("dDaysInf"), 20, 130, 60);
     DrawBufferText(LookupString("dReserve0"), 80, 220, 60);
@@ -192,35 +227,37 @@ int32_t Fight::PageSlots(bool sideB, int32_t slots[kPageRows]) const {
     return n;
 }
 
-int32_t AtkDigits(int32_t atk, char digits[kAtkDigits], int32_t xs[kAtkDigits], int32_t ys[kAtkDigits]) {
-    // The first digit ends the line of its label; the others open the next.
-    static const int32_t kNextX[kAtkDigits - 1] = {40, 70, 100};
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(atk));
-    int32_t n = 0;
-    for (; n < kAtkDigits && text[n] != 0; ++n) {
-        digits[n] = text[n];
-        xs[n] = n == 0 ? 720 : kNextX[n - 1];
-        ys[n] = n == 0 ? 310 : 375;
-    }
-    return n;
-}
-
 namespace {
 // One line of the unit panel: each text at its place, or just after the
 // text before it when our wider letters would run into it.
 class PanelLine {
 public:
     explicit PanelLine(const kv::GameFont& font) : font_(font) {}
-    void Text(const char* text, int x, int y, bool fixed = false) {
+    void Text(const char* text, int x, int y) {
         if (y != y_) y_ = y, end_ = 0;
-        const int at = fixed ? x : std::max(x, end_ + kGap);
+        const int at = std::max(x, end_ + kGap);
         end_ = std::max(end_, at + kv::DrawText(kv::SurfaceId::Back, text, at, y, font_));
     }
     void Number(int32_t value, int x, int y) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
         Text(text, x, y);
+    }
+    // A number that must end by `right`: drawn further left, and then
+    // smaller, when it would not (a digit is half a cell wide).
+    void NumberEndingBy(int32_t value, int x, int y, int right) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+        const int digits = static_cast<int>(std::strlen(text));
+        if (y != y_) y_ = y, end_ = 0;
+        const int earliest = end_ + kGap;
+        int at = std::min(std::max(x, earliest), right - digits * font_.height / 2);
+        kv::GameFont font = font_;
+        if (at < earliest) {
+            at = earliest;
+            font.height = std::max(2 * (right - at) / digits, 10);
+        }
+        end_ = std::max(end_, at + kv::DrawText(kv::SurfaceId::Back, text, at, y + font_.height - font.height, font));
     }
 
 private:
@@ -260,13 +297,8 @@ void Fight::ShowUnitPanel(int32_t slot) {
     label(8, 3, 280, 310);
     line.Number(u.skillPoints, 470, 310);
     label(9, 3, 540, 310);
-    char digits[kAtkDigits];
-    int32_t xs[kAtkDigits], ys[kAtkDigits];
-    const int32_t n = AtkDigits(u.atk, digits, xs, ys);
-    for (int32_t i = 0; i < n; ++i) {
-        const char digit[2] = {digits[i], 0};
-        line.Text(digit, xs[i], ys[i], true);
-    }
+    // The whole attack on its label's line, inside the panel's frame.
+    line.NumberEndingBy(u.atk, 720, 310, 770);
     label(10, 3, 120, 375);
     line.Number(u.def, 310, 375);
     label(11, 3, 400, 375);

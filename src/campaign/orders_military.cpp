@@ -163,6 +163,13 @@ int32_t GameMap::Order_Expedition(int32_t position) {
 int32_t GameMap::ExpeditionFoodAmount(int32_t amount) {
     LogBegin("GameMap::ExpeditionFoodAmount", amount);
     City& city = CommandCityRecord();
+    // An army without food would lose its battle at the first day's end:
+    // it is not sent, and its generals are free again.
+    if (amount <= 0 || city.food <= 0) {
+        DropExpedition();
+        Refuse("STR_NOFOOD");
+        return kClose;
+    }
     // The food is set aside now; the map's Esc puts it back.
     expeditionFood = std::clamp(amount, 0, std::max(city.food, 0));
     city.food -= expeditionFood;

@@ -2,12 +2,14 @@
 // the situation panel, the attack value's digits, and the scenes' frames in
 // both scene modes. With KELVARIN_TEST_SHOTS naming a folder, every frame a
 // scene shows is saved there for a look.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "platform/platform.h"
@@ -129,29 +131,177 @@ TEST_F(BattlePanelsTest, SituationPagesOfFiveAndTheRest) {
     EXPECT_EQ(f->PageSlots(true, slots), 1);
 }
 
-TEST_F(BattlePanelsTest, AttackDigitsEndOneLineAndOpenTheNext) {
-    struct Case {
-        int32_t atk;
-        const char* digits;
-        int32_t xs[kAtkDigits], ys[kAtkDigits];
-    };
-    const Case cases[] = {
-        {1234, "1234", {720, 40, 70, 100}, {310, 375, 375, 375}},
-        {7, "7", {720}, {310}},
-        {300, "300", {720, 40, 70}, {310, 375, 375}},
-        {123456, "1234", {720, 40, 70, 100}, {310, 375, 375, 375}},  // no room for more
-    };
-    for (const Case& c : cases) {
-        char digits[kAtkDigits];
-        int32_t xs[kAtkDigits], ys[kAtkDigits];
-        const int32_t n = AtkDigits(c.atk, digits, xs, ys);
-        ASSERT_EQ(n, static_cast<int32_t>(std::strlen(c.digits))) << c.atk;
-        for (int32_t i = 0; i < n; ++i) {
-            EXPECT_EQ(digits[i], c.digits[i]) << c.atk;
-            EXPECT_EQ(xs[i], c.xs[i]) << c.atk << " digit " << i;
-            EXPECT_EQ(ys[i], c.ys[i]) << c.atk << " digit " << i;
-        }
+// The back buffer's pixels inside a rectangle, row by row.
+std::vector<uint32_t> Pixels(int x0, int y0, int x1, int y1) {
+    const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    std::vector<uint32_t> out;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) out.push_back(back.px[y * kv::kW + x]);
+    return out;
+}
+
+TEST_F(BattlePanelsTest, TheBarShowsTheWholeProvisions) {
+    Place(0, 3, 4);
+    CursorOn(3, 4);
+    // Values that agree in their last three digits must still read apart.
+    const std::pair<int32_t, int32_t> pairs[] = {{5000, 0}, {14600, 600}, {1000, 0}};
+    for (const auto& [big, small] : pairs) {
+        f->provisionsA = big;
+        f->Show(0);
+        const std::vector<uint32_t> shown = Pixels(0, 400, 380, 600);
+        f->provisionsA = small;
+        f->Show(0);
+        EXPECT_NE(shown, Pixels(0, 400, 380, 600)) << big << " against " << small;
     }
+}
+
+TEST_F(BattlePanelsTest, TheSituationPanelLiesOnAGroundOfItsOwn) {
+    Place(kSideB, 20, 3);
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        f->panelState = 1;
+        f->Show(0);
+        // The left margin and the top strip: no text or frame of the panel.
+        const std::vector<uint32_t> margin = Pixels(0, 50, 15, 530), top = Pixels(0, 50, 390, 58);
+        DrawPicture("Res\\Fight\\fight_situation.sbp", 0, 0);
+        EXPECT_EQ(margin, Pixels(0, 50, 15, 530)) << style;
+        EXPECT_EQ(top, Pixels(0, 50, 390, 58)) << style;
+    }
+}
+
+TEST_F(BattlePanelsTest, TheUnitPanelKeepsTheAttackOnItsLine) {
+    // The attack is the force times eleven at level 1 on the plain field:
+    // 110 and 220 differ in every digit, yet nothing but the attack and the
+    // force changes between them.
+    FightHero& u = Place(0, 3, 4);
+    f->actingUnit = 0;
+    f->panelState = 3;
+    u.force = 10;
+    f->Show(0);
+    ASSERT_EQ(u.atk, 110);
+    const std::vector<uint32_t> lower = Pixels(0, 360, 800, 600);
+    const std::vector<uint32_t> line = Pixels(0, 300, 800, 360);
+    u.force = 20;
+    f->Show(0);
+    ASSERT_EQ(u.atk, 220);
+    EXPECT_EQ(lower, Pixels(0, 360, 800, 600)) << "no digit of the attack on the next line";
+    EXPECT_NE(line, Pixels(0, 300, 800, 360));
+    // Four digits still end inside the panel's frame.
+    const std::vector<uint32_t> edge = Pixels(772, 300, 800, 360);
+    u.force = 200;
+    f->Show(0);
+    ASSERT_EQ(u.atk, 2200);
+    EXPECT_EQ(edge, Pixels(772, 300, 800, 360));
+    EXPECT_EQ(lower, Pixels(0, 360, 800, 600));
+}
+
+TEST_F(BattlePanelsTest, TheStratagemMenuShowsTheCostsAndThePoints) {
+    FightHero& u = Place(0, 3, 4);
+    f->actingUnit = 0;
+    // Drawing a unit rebuilds its list from its troop type's stratagems.
+    u.specialIndex = u.isRuler = 0;
+    u.troopSkillCount[0] = 2;
+    u.troopSkills[0][0] = 22;  // costs 10
+    u.troopSkills[0][1] = 1;   // costs 20
+    u.skillPoints = 35;
+    u.SetSkillList();
+    u.WriteSkilltoFile();
+    u.skillMenu.InitMenu(2, 2, 420, 220, 1, "Res\\tmp.stp", 1, 0);
+    f->skillMenuOpen = 1;
+    const auto shown = [&] {
+        f->Show(0);
+        return Pixels(0, 0, 800, 600);
+    };
+    const std::vector<uint32_t> first = shown();
+    u.skillPoints = 12;
+    EXPECT_NE(first, shown()) << "the unit's points";
+    u.skillPoints = 35;
+    ASSERT_EQ(first, shown());
+    u.troopSkills[0][1] = 3;  // costs 30; the menu's names stay as written
+    EXPECT_NE(first, shown()) << "the second stratagem's cost";
+}
+
+TEST_F(BattlePanelsTest, TheOptionMenusMarkTheChoiceInForce) {
+    Place(0, 3, 4);
+    struct Case {
+        int32_t* option;
+        int32_t Fight::*open;
+    };
+    const Case cases[] = {{&MenuShow(), &Fight::showFightMenuOpen},
+                          {&MenuSpeed(), &Fight::speedMenuOpen},
+                          {&MenuMove(), &Fight::showMoveMenuOpen}};
+    for (const Case& c : cases) {
+        f.get()->*c.open = 1;
+        *c.option = 0;
+        f->Show(0);
+        const std::vector<uint32_t> off = Pixels(0, 0, 800, 600);
+        *c.option = 1;
+        f->Show(0);
+        EXPECT_NE(off, Pixels(0, 0, 800, 600));
+        f.get()->*c.open = 0;
+    }
+}
+
+TEST_F(BattlePanelsTest, TheExperienceFrameNamesWhoEarnedIt) {
+    MenuShow() = 0;
+    Place(0, 10, 10, 800, 1);
+    Place(kSideB, 10, 11, 800, 2);
+    const kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    const auto frame = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 185; y < 295; ++y)
+            for (int x = 105; x < 695; ++x) out.push_back(window.px[y * kv::kW + x]);
+        return out;
+    };
+    for (const bool stratagem : {false, true}) {
+        SCOPED_TRACE(stratagem);
+        const auto play = [&] {
+            std::fill(kv::SurfaceOf(kv::SurfaceId::Window).px.begin(), kv::SurfaceOf(kv::SurfaceId::Window).px.end(),
+                      0u);
+            if (stratagem)
+                f->ShowSkillHurtOf(kSideB, 0, 0, 30, 3);
+            else
+                f->ShowHurtOf(kSideB, 0, 5, 3, 2, 5);
+            return frame();
+        };
+        f->units[kSideB].general = 7;
+        const std::vector<uint32_t> one = play();
+        f->units[kSideB].general = 9;
+        ASSERT_STRNE(HeroName(7), HeroName(9));
+        EXPECT_NE(one, play()) << "the striking unit is named";
+    }
+}
+
+TEST_F(BattlePanelsTest, TheDamageIsDrawnWithALightRim) {
+    // On a black window the bare damage text would not show at all.
+    MenuShow() = 0;
+    Place(0, 10, 10, 800, 1);
+    Place(kSideB, 10, 11, 800, 2);
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    std::fill(window.px.begin(), window.px.end(), 0u);
+    window.transparentText = true;
+    f->ShowHurtOf(0, kSideB, 55, 3, 4, 0);  // the bottom left tile, clear of the frame
+    int light = 0;
+    for (int y = 4 * kTilePixels + 50; y < 5 * kTilePixels + 50; ++y)
+        for (int x = 0; x < kTilePixels; ++x) light += window.px[y * kv::kW + x] == 0xFFFFFFu;
+    EXPECT_GT(light, 20);
+}
+
+TEST_F(BattlePanelsTest, TheSceneBarNamesTheUnitOfTheScene) {
+    // The player's cursor on (3, 4); the scenes look at units far from it.
+    Place(0, 20, 20, 800);
+    Place(kSideB, 22, 22, 800);
+    Place(1, 3, 4, 800);
+    CursorOn(3, 4, 0, 0);
+    const auto bar = [&](int32_t slot) {
+        f->AIShowArrowAt(slot);
+        return Pixels(0, 450, 800, 600);
+    };
+    const std::vector<uint32_t> first = bar(0);
+    EXPECT_NE(first, bar(kSideB)) << "each scene names its own unit";
+    // Whatever stands under the cursor's place in the scene's view.
+    f->units[1].row = 18 + 3, f->units[1].col = 16 + 4;
+    EXPECT_EQ(first, bar(0));
 }
 
 TEST_F(BattlePanelsTest, AttackScenesByTroopTypeAndOnWater) {

@@ -242,6 +242,18 @@ TEST_F(FightControlsTest, EachOptionIsWrittenToTheSettingsAtOnce) {
         f->KeyDown(k.keyEsc);  // the system menu is still open: close it
         EXPECT_EQ(f->sysMenuOpen, 0);
     }
+    // Opened again, each menu stands on the choice now in force.
+    const Menu* menus[] = {&f->showFightMenu, &f->speedMenu, &f->showMoveMenu};
+    for (int i = 0; i < 3; ++i) {
+        f->KeyDown(k.keyEsc);
+        for (int d = 0; d < cases[i].item; ++d) f->KeyDown(k.keyDown);
+        f->KeyDown(k.keyReturn);
+        ASSERT_EQ(*cases[i].open, 1);
+        EXPECT_EQ(menus[i]->cursor, 1) << cases[i].key;
+        f->KeyDown(k.keyEsc);
+        f->KeyDown(k.keyEsc);
+        ASSERT_EQ(f->sysMenuOpen, 0);
+    }
     EXPECT_EQ(kv::ProfileInt(root.Res("startup.ini"), "Startup", "Color", -1), 1);
     EXPECT_EQ(kv::ProfileInt(root.Res("startup.ini"), "Key", "Return", -1), 13);
     EXPECT_FALSE(root.Exists("Res/startup.ini.new"));

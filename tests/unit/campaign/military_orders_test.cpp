@@ -206,6 +206,31 @@ TEST_F(ExpeditionTest, ArmyIsWrittenAsThreeEntries) {
     EXPECT_EQ(Task(1).word[3], 8);
 }
 
+TEST_F(ExpeditionTest, AnArmyWithoutFoodIsRefusedBeforeAnythingIsSpent) {
+    struct Case {
+        int32_t cityFood, foodKeys;
+    } cases[] = {{5000, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cityFood);
+        Home().food = c.cityFood;
+        OpenOrder(24);
+        Press(k.keyReturn, 2);
+        if (map->amountOpen == 0) Press(k.keyEsc);  // back: the picks so far march
+        ASSERT_EQ(map->amountPurpose, 7);
+        Press(k.keyUp, c.foodKeys);
+        Press(k.keyReturn);
+        EXPECT_STREQ(map->lastRefusal, "STR_NOFOOD");
+        EXPECT_STREQ(map->lastNote, "STR_NOFOOD");
+        EXPECT_EQ(Home().food, c.cityFood);
+        EXPECT_EQ(map->pendingMapChoice, 0);
+        EXPECT_EQ(map->taskCount, 0);
+        EXPECT_EQ(map->expeditionLeader, -1);
+        EXPECT_EQ(Hero(able[0]).actionState, 1);
+        EXPECT_EQ(Hero(able[1]).actionState, 1);
+        Press(k.keyEsc);  // clears the note
+    }
+}
+
 TEST_F(ExpeditionTest, PickingEndsWithTheLastAbleGeneral) {
     // One able general: the first pick is the last.
     for (HeroRecord& h : map->heroList.heroes)

@@ -30,6 +30,7 @@ void DrawDays(cairo_t* cr, art::Twin twin);
 void DrawInformation(cairo_t* cr, art::Twin twin);
 void DrawMessageBack(cairo_t* cr, art::Twin twin);
 void DrawMessageFrame(cairo_t* cr, art::Twin twin);
+void DrawSituationBack(cairo_t* cr, art::Twin twin);
 void DrawSceneBack(cairo_t* cr, art::Twin twin);
 // frame 1 or 2 of an arrow's flight in the archers' scene
 void DrawFlyingArrow(cairo_t* cr, art::Twin twin, int frame);

@@ -40,6 +40,7 @@ inline std::vector<PictureSpec> BattlePictures() {
         {"Fight/fight_win.sbp", "", 360, 300},
         {"Fight/fight_lose.sbp", "", 360, 300},
         {"Fight/fight_messagekuang.sbp", "", 590, 110},
+        {"Fight/fight_situation.sbp", "", 800, 480},  // the situation panel's ground
         {"Fight/SpeBack.sbp", "", 650, 320},
         {"Fight/fight_left.sbp", "", kLeftCellW * kLeftColumns, kLeftCellH * kLeftRows},
         {"Fight/fight_right.sbp", "", kRightCellW * kRightColumns, kRightCellH * kRightRows},

@@ -350,6 +350,24 @@ void DrawMessageBack(cairo_t* cr, art::Twin twin) {
     }
 }
 
+void DrawSituationBack(cairo_t* cr, art::Twin twin) {
+    // The situation panel: the game writes the day count and draws the small
+    // map on the left half, and frames the side's lists on the right half
+    // (x 400..795), so the picture only gives them a quiet ground. Screen y
+    // is picture y + 50.
+    art::Noise n(5601);
+    Panel(cr, 0, 0, 800, 480, n);
+    // a pale field behind the labels and the small map
+    PaperGrain(cr, 14, 14, 372, 452, pal::kParchmentPale, n, 0.5, 0.04);
+    cairo_rectangle(cr, 14, 14, 372, 452);
+    SetRgb(cr, pal::kInkSoft);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // a brush rule under the day count, between the numbers and the map
+    InkLine(cr, {{30, 150}, {200, 154}, {370, 150}}, 3.0, twin == art::Twin::Plain ? Hex(0x404040) : pal::kVermilion,
+            0.8);
+}
+
 void DrawMessageFrame(cairo_t* cr, art::Twin twin) {
     art::Noise n(5401);
     Panel(cr, 0, 0, 590, 110, n, pal::kParchmentPale);

@@ -33,6 +33,7 @@ std::map<std::string, Draw> Drawers() {
         {"Fight/fight_win.sbp", [](cairo_t* cr, art::Twin t) { DrawReport(cr, Report::Victory, t); }},
         {"Fight/fight_lose.sbp", [](cairo_t* cr, art::Twin t) { DrawReport(cr, Report::Defeat, t); }},
         {"Fight/fight_messagekuang.sbp", DrawMessageFrame},
+        {"Fight/fight_situation.sbp", DrawSituationBack},
         {"Fight/SpeBack.sbp", DrawSceneBack},
         {"Fight/fight_left.sbp", DrawLeftFigures},
         {"Fight/fight_right.sbp", DrawRightFigures},
