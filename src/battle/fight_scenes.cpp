@@ -6,6 +6,7 @@
 
 #include "data/period_info.h"
 #include "fight.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
@@ -103,9 +104,18 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
                  kv::BlitMode::Copy);
         if (f.arrows && (i == 1 || i == 2))
             DrawPicture(i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp", 270 + 70 * i, 230);
+        ShowSceneFlags(attacker, defender);
         PresentNow();
         Wait(50);
     }
+}
+
+void Fight::ShowSceneFlags(int32_t left, int32_t right) {
+    // Each side's flag in the top corner of the scene on its figure's side,
+    // so the scene says whose troops strike whose.
+    constexpr int kTop = 130 + 30, kLeftX = 90, kRightX = 75 + 650 - 26;
+    kv::DrawBannerFlag(SideBanner(left >= kSideB), kLeftX, kTop);
+    kv::DrawBannerFlag(SideBanner(right >= kSideB), kRightX, kTop);
 }
 
 void Fight::ShowHurt(int32_t damage, int32_t exp) {
@@ -148,6 +158,7 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
             for (int i = 0; i < 6 && effect; ++i) {
                 BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect.get(), kEffectW * (i % 2),
                          kEffectH * row, kv::BlitMode::Copy);
+                ShowSceneFlags(user, target);
                 PresentNow();
                 Wait(200);
             }
