@@ -112,8 +112,16 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
 
 void Fight::ShowSceneFlags(int32_t left, int32_t right) {
     // Each side's flag in the top corner of the scene on its figure's side,
-    // so the scene says whose troops strike whose.
+    // and a band of its colour along the ground under that half, so the
+    // scene says whose troops strike whose.
     constexpr int kTop = 130 + 30, kLeftX = 90, kRightX = 75 + 650 - 26;
+    constexpr int kBandY = 424, kBandH = 8, kBandLeft = 85, kBandMid = 400, kBandRight = 715;
+    auto band = [](int32_t banner, bool sideB, int x0, int x1) {
+        FillRect(kv::SurfaceId::Back, x0, kBandY, x1, kBandY + kBandH, 0x000000);
+        FillRect(kv::SurfaceId::Back, x0 + 1, kBandY + 1, x1 - 1, kBandY + kBandH - 1, SideFill(banner, sideB));
+    };
+    band(SideBanner(left >= kSideB), left >= kSideB, kBandLeft, kBandMid - 4);
+    band(SideBanner(right >= kSideB), right >= kSideB, kBandMid + 4, kBandRight);
     kv::DrawBannerFlag(SideBanner(left >= kSideB), kLeftX, kTop);
     kv::DrawBannerFlag(SideBanner(right >= kSideB), kRightX, kTop);
 }

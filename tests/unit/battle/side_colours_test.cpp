@@ -86,13 +86,17 @@ TEST_F(SideColoursTest, EachSideUnderItsBannerOnTheFieldAndInTheScenes) {
         EXPECT_LE(Distance(At(412, 220), Cloth(1)), 8);
         EXPECT_EQ(At(341, 281), Cloth(0));
         EXPECT_EQ(At(459, 281), Cloth(1));
-        // The attack scene: the attacker's flag on the left, the target's on
-        // the right, whichever side strikes.
+        // The attack scene: the attacker's flag and band on the left, the
+        // target's on the right, whichever side strikes.
         f->ShowAttackScene(0, kSideB);
         Shot("side-flags-scene");
         EXPECT_LE(Distance(At(96, 144), Cloth(0)), 8);
         EXPECT_LE(Distance(At(705, 144), Cloth(1)), 8);
+        EXPECT_EQ(At(200, 428), Cloth(0)) << "the attacker's band";
+        EXPECT_EQ(At(600, 428), Cloth(1)) << "the target's band";
         f->ShowAttackScene(kSideB, 0);
+        EXPECT_EQ(At(200, 428), Cloth(1));
+        EXPECT_EQ(At(600, 428), Cloth(0));
         EXPECT_LE(Distance(At(96, 144), Cloth(1)), 8);
         EXPECT_LE(Distance(At(705, 144), Cloth(0)), 8);
     }
