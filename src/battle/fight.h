@@ -125,8 +125,9 @@ public:
     // Scenes: attacks and stratagems, a status's daily loss, level-ups and
     // defeats.
     void ShowAttackScene(int32_t attacker, int32_t defender);
-    // The flags of the units a scene shows on its left and on its right.
-    void ShowSceneFlags(int32_t left, int32_t right);
+    // The flags and bands of the units a scene shows on its left and on its
+    // right, the scene's picture spanning sceneW pixels from x = sceneX.
+    void ShowSceneFlags(int32_t left, int32_t right, int sceneX, int sceneW);
     void ShowHurt(int32_t damage, int32_t exp);
     void ShowSkillHurt(int32_t damage, int32_t exp);
     // The attack and stratagem scenes of any pair of units; the damage

@@ -97,6 +97,10 @@ TEST_F(SideColoursTest, EachSideUnderItsBannerOnTheFieldAndInTheScenes) {
         f->ShowAttackScene(kSideB, 0);
         EXPECT_EQ(At(200, 428), Cloth(1));
         EXPECT_EQ(At(600, 428), Cloth(0));
+        // A stratagem's picture: the user's half and the target's half.
+        f->ShowSkillHurtOf(0, kSideB, 12, 0, 0);
+        EXPECT_EQ(At(250, 428), Cloth(0));
+        EXPECT_EQ(At(450, 428), Cloth(1));
         EXPECT_LE(Distance(At(96, 144), Cloth(1)), 8);
         EXPECT_LE(Distance(At(705, 144), Cloth(0)), 8);
     }
