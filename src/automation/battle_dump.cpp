@@ -90,6 +90,8 @@ nlohmann::json BattleSection() {
             {"fromCity", f.fromCity},
             {"leaderNameA", f.leaderNameA},
             {"leaderNameB", f.leaderNameB},
+            {"bannerA", f.bannerA},
+            {"bannerB", f.bannerB},
             {"panelState", f.panelState},
             {"pageA", f.pageA},
             {"pageB", f.pageB},

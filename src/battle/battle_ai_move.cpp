@@ -79,7 +79,7 @@ void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         if (!Living(s)) continue;
         const int32_t x = units[s].col - left, y = units[s].row - top;
-        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) units[s].Show(x, y, 0);
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) ShowUnit(s, x, y, 0);
     }
     DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
     PresentNow();

@@ -124,6 +124,9 @@ public:
     // Scenes: attacks and stratagems, a status's daily loss, level-ups and
     // defeats.
     void ShowAttackScene(int32_t attacker, int32_t defender);
+    // The flags and bands of the units a scene shows on its left and on its
+    // right, the scene's picture spanning sceneW pixels from x = sceneX.
+    void ShowSceneFlags(int32_t left, int32_t right, int sceneX, int sceneW);
     void ShowHurt(int32_t damage, int32_t exp);
     void ShowSkillHurt(int32_t damage, int32_t exp);
     // The attack and stratagem scenes of any pair of units; the damage
@@ -180,6 +183,11 @@ public:
     int32_t unitCountB = 0;
     int32_t pageA = 0, pageB = 0;
     int32_t fromCity = 0;
+    // The banners the two sides march under (the campaign's banner numbers,
+    // kv::kNoBanner when it gave none): their colours, or in the plain styles
+    // their patterns, tell friend from foe on the field, in the scenes and on
+    // the situation panel's small map.
+    int32_t bannerA = -1, bannerB = -1;
     FightMap map;
     FightHero units[kUnitSlots];
     Menu escMenu, showFightMenu, speedMenu, showMoveMenu, actionMenu;
@@ -241,6 +249,14 @@ public:
     static constexpr int32_t kPageRows = 5;
     int32_t PageSlots(bool sideB, int32_t slots[kPageRows]) const;
     int32_t CursorRow() const { return map.viewTop + map.cursorRow; }
+    // The banner a side's units show: its own, or a stand-in when the
+    // campaign gave none or both sides share one, so the two always differ.
+    int32_t SideBanner(bool sideB) const;
+    // A unit's figure at a cell of the view with its side's flag, in the
+    // lasting picture.
+    void ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase);
+    // The colour a side's marks are filled with in the present style.
+    static uint32_t SideFill(int32_t banner, bool sideB);
     int32_t CursorCol() const { return map.viewLeft + map.cursorCol; }
 
 private:
@@ -273,6 +289,12 @@ private:
     void ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* picture, const char* mask);
     void ShowUnits(int32_t phase);
     void ShowSituation();
+    // The situation panel's small map of the whole field: the city and both
+    // sides' units.
+    void ShowSmallMap();
+    // The ring under a unit's feet in its side's colour, in the tile whose
+    // corner is at (tileX, tileY) of the back buffer.
+    void ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY);
     void ShowUnitPanel(int32_t slot);
     void ShowTerrainPanel();
     // The acting unit's points and the cost of each stratagem its menu lists.

@@ -7,6 +7,7 @@
 
 #include "data/period_info.h"
 #include "fight.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
@@ -139,9 +140,27 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
                  kv::BlitMode::Copy);
         if (f.arrows && (i == 1 || i == 2))
             DrawPicture(i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp", 270 + 70 * i, 230);
+        ShowSceneFlags(attacker, defender, 75, 650);
         PresentNow();
         Wait(50);
     }
+}
+
+void Fight::ShowSceneFlags(int32_t left, int32_t right, int sceneX, int sceneW) {
+    // Each side's flag in the top corner of the scene on its figure's side,
+    // and a band of its colour along the ground under that half, so the
+    // scene says whose troops strike whose.
+    constexpr int kTop = 130 + 30, kBandY = 424, kBandH = 8, kEdge = 10;
+    const int mid = sceneX + sceneW / 2, end = sceneX + sceneW;
+    auto band = [](int32_t banner, bool sideB, int x0, int x1) {
+        FillRect(kv::SurfaceId::Back, x0, kBandY, x1, kBandY + kBandH, 0x000000);
+        FillRect(kv::SurfaceId::Back, x0 + 1, kBandY + 1, x1 - 1, kBandY + kBandH - 1, SideFill(banner, sideB));
+    };
+    const bool leftB = left >= kSideB, rightB = right >= kSideB;
+    band(SideBanner(leftB), leftB, sceneX + kEdge, mid - 4);
+    band(SideBanner(rightB), rightB, mid + 4, end - kEdge);
+    kv::DrawBannerFlag(SideBanner(leftB), sceneX + 15, kTop);
+    kv::DrawBannerFlag(SideBanner(rightB), end - 26, kTop);
 }
 
 void Fight::ShowHurt(int32_t damage, int32_t exp) {
@@ -185,6 +204,7 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
             for (int i = 0; i < 6 && effect; ++i) {
                 BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect.get(), kEffectW * (i % 2),
                          kEffectH * row, kv::BlitMode::Copy);
+                ShowSceneFlags(user, target, 200, kEffectW);
                 PresentNow();
                 Wait(200);
             }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "fight.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
@@ -36,6 +37,7 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     actionMenuOpen = moveMode = attackMode = skillMenuOpen = skillTargetMode = 0;
     showFightMenuOpen = showMoveMenuOpen = speedMenuOpen = 0;
     panelState = sysMenuOpen = enemyProvisionsKnown = 0;
+    bannerA = bannerB = kv::kNoBanner;  // the hand-over gives them after this
     // A count outside 0..10 would reach past a side's slots.
     unitCountA = OverflowCheck("fight_setup", __LINE__, kSideSlots + 1, countA) ? countA : kSideSlots;
     handoverCode = code;
@@ -103,12 +105,16 @@ void Fight::OpeningSequence() {
     }
     ShowBar();
     map.ShowStart(-2, warType);
-    for (int32_t s = kSideB; s < kSideB + unitCountB; ++s)
-        if (Living(s)) units[s].ShowDirct(units[s].col - map.viewLeft, units[s].row - map.viewTop);
+    // Each side's units with their flags over the start view just drawn.
+    auto showSide = [this](int32_t first, int32_t count) {
+        for (int32_t s = first; s < first + count; ++s)
+            if (Living(s)) ShowUnit(s, units[s].col - map.viewLeft, units[s].row - map.viewTop, 0);
+        PresentNow();
+    };
+    showSide(kSideB, unitCountB);
     Wait(2000);
     map.ShowStart(-1, warType);
-    for (int32_t s = 0; s < unitCountA; ++s)
-        if (Living(s)) units[s].ShowDirct(units[s].col - map.viewLeft, units[s].row - map.viewTop);
+    showSide(0, unitCountA);
     Wait(2000);
     CheckForceBefore();
     if (units[0].soldiers <= 0) battleOver = 1;

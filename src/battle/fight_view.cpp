@@ -7,6 +7,7 @@
 
 #include "data/period_info.h"
 #include "fight.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/screen_layout.h"
@@ -21,6 +22,13 @@ void Number(int32_t value, int x, int y, int size) {
 }
 
 int CharCount(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+// Where a unit's side flag stands in its tile: its pole this far in from the
+// tile's side, its foot this far down from the tile's top.
+constexpr int kSideFlagInset = 6;
+constexpr int kSideFlagFoot = 26;
+// The ring under a unit's feet: its centre in the tile and its radii.
+constexpr int kBaseX = 40, kBaseY = 71, kBaseRx = 30, kBaseRy = 8;
 }  // namespace
 
 void Fight::Show(int32_t mode) {
@@ -127,8 +135,54 @@ void Fight::ShowUnits(int32_t phase) {
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         if (!Living(s)) continue;
         const int32_t x = units[s].col - map.viewLeft, y = units[s].row - map.viewTop;
-        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) units[s].Show(x, y, phase);
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) ShowUnit(s, x, y, phase);
     }
+}
+
+int32_t Fight::SideBanner(bool sideB) const {
+    auto valid = [](int32_t b) { return b >= 0 && b < kv::kBannerCount; };
+    // Stand-ins: blue for the player, red for the enemy; in the plain styles
+    // white cloth against black.
+    const int32_t a = valid(bannerA) ? bannerA : 1;
+    if (!sideB) return a;
+    if (valid(bannerB) && bannerB != a) return bannerB;
+    return a == 0 ? 1 : 0;
+}
+
+void Fight::ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase) {
+    const bool inView = x >= 0 && x < kViewCols && y >= 0 && y < kViewRows;
+    const bool sideB = slot >= kSideB;
+    const int tileX = kTilePixels * x, tileY = kTilePixels * y + 50;
+    if (inView) ShowSideBase(SideBanner(sideB), sideB, tileX, tileY);
+    units[slot].Show(x, y, phase);
+    if (!inView) return;
+    // The flag stands in the top corner the figure faces: its troop pennant
+    // flies in the other one.
+    const bool right = units[slot].facing == 0;
+    const int px = tileX + (right ? kTilePixels - kSideFlagInset - 14 : kSideFlagInset);
+    kv::DrawBannerFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
+}
+
+void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY) {
+    // A ring of ground under the figure's feet: in the colour style its
+    // banner's colour in a dark rim, in the plain styles side A's black and
+    // side B's white in a black rim, as on the small map.
+    const uint32_t inside = SideFill(banner, sideB);
+    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    const double cx = tileX + kBaseX, cy = tileY + kBaseY;
+    for (int py = tileY + kBaseY - kBaseRy - 1; py <= tileY + kBaseY + kBaseRy + 1; ++py)
+        for (int px = tileX + kBaseX - kBaseRx - 1; px <= tileX + kBaseX + kBaseRx + 1; ++px) {
+            if (px < 0 || px >= kv::kW || py < 0 || py >= kv::kH) continue;
+            const double dx = (px - cx) / kBaseRx, dy = (py - cy) / kBaseRy;
+            const double d = dx * dx + dy * dy;
+            if (d > 1.0) continue;
+            back.px[py * kv::kW + px] = d > 0.55 ? 0x000000 : inside;
+        }
+}
+
+uint32_t Fight::SideFill(int32_t banner, bool sideB) {
+    if (kv::ColourStyle()) return banner >= 0 && banner < kv::kBannerCount ? kv::kBannerColours[banner] : 0x808080;
+    return sideB ? 0xFFFFFF : 0x000000;
 }
 
 void Fight::TimerStep() {
@@ -181,15 +235,7 @@ void Fight::ShowSituation() {
     std::snprintf(days, sizeof days, "%d", static_cast<int>(day - 1));
     DrawBufferText(days, 135 - CharCount(days) * 25 / 2, 130, 60);
     DrawFrameRect(kv::SurfaceId::Back, 115, 295, 280, 455);
-    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
-    for (int32_t s = 0; s < kUnitSlots; ++s) {
-        if (!Living(s)) continue;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 5; ++x) {
-                const int px = 120 + units[s].col * 5 + x, py = 300 + units[s].row * 5 + y;
-                if (px >= 0 && px < kv::kW && py >= 0 && py < kv::kH) back.px[py * kv::kW + px] ^= 0xFFFFFF;
-            }
-    }
+    ShowSmallMap();
     const bool sideB = panelState == 1;
     DrawFrameRect(kv::SurfaceId::Back, 400, 55, 795, 125);
     DrawBufferText(LookupString("dArmyInf"), 600, 60, 60);
@@ -211,6 +257,48 @@ void Fight::ShowSituation() {
         const FightHero& u = units[slots[k]];
         DrawBufferText(HeroName(u.general), 410, 200 + 60 * k, 60);
         Number(u.soldiers, 600, 200 + 60 * k, 60);
+    }
+}
+
+void Fight::ShowSmallMap() {
+    // One 5 x 5 cell a tile, from (120, 300). The city's cells are a black
+    // and white checker, which reads on the panel's ground in every style.
+    // A unit fills its cell with its side's colour (in the plain styles side
+    // A black, side B white) with a dark line on its right and lower edge to
+    // part it from its neighbours (side B's white a whole rim, so it shows on
+    // the plain styles' white ground); on the city it shrinks to the cell's
+    // middle so the city shows round it.
+    constexpr int kX = 120, kY = 300, kCell = 5;
+    constexpr uint32_t kInk = 0x000000, kPaper = 0xFFFFFF;
+    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    auto dot = [&](int px, int py, uint32_t rgb) {
+        if (px >= 0 && px < kv::kW && py >= 0 && py < kv::kH) back.px[py * kv::kW + px] = rgb;
+    };
+    for (int32_t r = 0; r < kGridSize; ++r)
+        for (int32_t c = 0; c < kGridSize; ++c) {
+            if (KindAt(r, c) != kCityTileKind) continue;
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x)
+                    dot(kX + c * kCell + x, kY + r * kCell + y, (x + y) % 2 == 0 ? kInk : kPaper);
+        }
+    for (int32_t s = 0; s < kUnitSlots; ++s) {
+        if (!Living(s)) continue;
+        const FightHero& u = units[s];
+        const uint32_t inside = SideFill(SideBanner(s >= kSideB), s >= kSideB);
+        const bool onCity = KindAt(u.row, u.col) == kCityTileKind;
+        const bool hollow = s >= kSideB && !kv::ColourStyle();
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+                const int px = kX + u.col * kCell + x, py = kY + u.row * kCell + y;
+                if (onCity) {
+                    if (x >= 1 && x <= 3 && y >= 1 && y <= 3) dot(px, py, inside);
+                } else {
+                    // Side B's white on the plain styles' white ground gets a
+                    // whole rim.
+                    const bool rim = x == kCell - 1 || y == kCell - 1 || (hollow && (x == 0 || y == 0));
+                    dot(px, py, rim ? kInk : inside);
+                }
+            }
     }
 }
 

@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "data/records.h"
+#include "toolkit/banner_flag.h"
 
 namespace kv {
-
-constexpr int32_t kBannerCount = 12;
-constexpr int32_t kNoBanner = -1;
 
 struct BannerInput {
     std::vector<int32_t> listed;                     // the period's ruler numbers, in list order
@@ -33,13 +31,6 @@ struct BannerInput {
 // Banner of every ruler number 0..kHeroCount (kNoBanner for nobody).
 using BannerTable = std::array<int32_t, kHeroCount + 1>;
 BannerTable AssignBanners(const BannerInput& in);
-
-// The flag pictures of a banner: the picture and its mask (Res/City/).
-std::string BannerPicture(int32_t banner);
-std::string BannerMask(int32_t banner);
-
-// Draws banner's flag with its foot at (x, y) of the screen (the back buffer).
-void DrawBannerFlag(int32_t banner, int x, int y);
 
 }  // namespace kv
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "banners.h"
 #include "data/chronicle.h"
 #include "data/tasks.h"
 #include "game_map.h"
@@ -98,6 +99,16 @@ void CopyUnits(Fight& f, const HeroRecord* heroes) {
         }
     }
 }
+// Each side's ruler's banner, so the battle shows whose army is whose.
+void GiveBanners(const GameMap& m, Fight& f) {
+    const kv::BannerTable banners = kv::CampaignBanners(m);
+    auto of = [&](int32_t leader) {
+        const int32_t ruler = leader + 1;
+        return ruler >= 1 && ruler <= kHeroCount ? banners[ruler] : kv::kNoBanner;
+    };
+    f.bannerA = of(f.leaderNameA);
+    f.bannerB = of(f.leaderNameB);
+}
 }  // namespace
 
 void GameMap::SetFightHeroData(int32_t k) {
@@ -140,6 +151,7 @@ void GameMap::HandOverAttack(const TaskRecord war[3]) {
     fight.provisionsB = city->food;
     fight.soldiersA = fight.soldiersB = 0;
     fight.warType = war[2].word[kWarWordAttacker];
+    GiveBanners(*this, fight);
     ArmyInto(fight, war, 0);
     CopyUnits(fight, heroList.heroes);
     fight.Show(Fight::kOpening);
@@ -163,6 +175,7 @@ void GameMap::HandOverDefence(const TaskRecord war[3], int32_t leader, const int
     fight.provisionsB = war[0].word[kWarWordFood];
     fight.soldiersA = fight.soldiersB = 0;
     fight.warType = war[2].word[kWarWordAttacker];
+    GiveBanners(*this, fight);
     ArmyInto(fight, war, kSideB);
     CopyUnits(fight, heroList.heroes);
     fight.Show(Fight::kOpening);

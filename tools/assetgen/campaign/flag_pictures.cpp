@@ -13,6 +13,7 @@
 #include "art_canvas.h"
 #include "catalog.h"
 #include "paint.h"
+#include "toolkit/banner_flag.h"
 
 namespace camp {
 
@@ -23,9 +24,9 @@ constexpr int kBanners = 12;
 // Cloth of the flag inside the picture.
 constexpr double kClothX = 4, kClothY = 1.5, kClothW = 13, kClothH = 10;
 
-// Same order as the game's banner table (campaign/banners.cpp).
-constexpr uint32_t kColours[kBanners] = {0xC62828, 0x1E5AC8, 0x2E8B3A, 0xE0B020, 0x7B3FA0, 0xE8761E,
-                                         0x169C9C, 0x2A2238, 0xF4EAD0, 0xE060A0, 0x7A4A22, 0x78B8E8};
+// The game's own banner colours, so the flags match what the game paints.
+constexpr const uint32_t* kColours = kv::kBannerColours;
+static_assert(kv::kBannerCount == kBanners);
 
 void Black(cairo_t* cr) { cairo_set_source_rgb(cr, 0, 0, 0); }
 void White(cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); }
