@@ -18,6 +18,14 @@ protected:
     }
 };
 
+TEST_F(HarderAITest, TheSettingChoosesTheOpponent) {
+    f->PubInit(0);
+    EXPECT_FALSE(f->HarderAI()) << "the standard opponent by default";
+    kv::Config().battleAi = 1;
+    f->PubInit(0);
+    EXPECT_TRUE(f->HarderAI());
+}
+
 TEST_F(HarderAITest, LandUnitsKeepOutOfTheRiverWhereTheStandardOneWades) {
     // Side A's leader stands in a river; one dry tile beside it, below.
     auto river = [&] {
