@@ -2,7 +2,8 @@
 // against ten of side A, the moves and scenes not shown (but the damage
 // texts, the target arrow and the message frame drawn, their pictures read
 // from their files as the game does). Arg 0: the armies at their start,
-// still apart; arg 1: after a turn, in contact, so most units strike.
+// still apart; arg 1: after a turn, in contact, so most units strike. The
+// second arg: 0 the standard AI, 1 the harder one.
 // Target: under 5 ms of computation a turn (median and worst): BM_AIDecide
 // times the choices alone, BM_AITurn the whole turn with its drawing.
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@
 
 namespace {
 
-std::unique_ptr<Fight> Battlefield(int32_t turnsBefore) {
+std::unique_ptr<Fight> Battlefield(int32_t turnsBefore, int32_t level) {
     InitTileInfo();
     LoadConstStrings();
     InitSSS(0);
@@ -46,6 +47,7 @@ std::unique_ptr<Fight> Battlefield(int32_t turnsBefore) {
         (s < kSideB ? f->soldiersA : f->soldiersB) += u.soldiers;
     }
     f->Show(Fight::kOpening);
+    f->aiLevel = level;
     for (int32_t t = 0; t < turnsBefore; ++t) f->AIRun();
     return f;
 }
@@ -58,13 +60,12 @@ void BM_AITurn(benchmark::State& state) {
     MenuMove() = 0;
     MenuShow() = 0;
     SeedGameRand(7);
-    auto f = Battlefield(static_cast<int32_t>(state.range(0)));
+    auto f = Battlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
     // One turn per repetition: the statistics are those of single turns.
     for (auto _ : state) benchmark::DoNotOptimize(f->AIRun());
 }
 BENCHMARK(BM_AITurn)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(60)
@@ -80,22 +81,27 @@ void BM_AIDecide(benchmark::State& state) {
     kv::ResetCanvas();
     MenuMove() = 0;
     SeedGameRand(7);
-    auto f = Battlefield(static_cast<int32_t>(state.range(0)));
+    auto f = Battlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    const bool hard = f->HarderAI();
     for (auto _ : state) {
         for (int32_t slot = kSideB; slot < kUnitSlots; ++slot) {
             if (!f->Living(slot)) continue;
             FightHero& u = f->units[slot];
             const int32_t row = u.row, col = u.col;
             f->otherUnit = slot;
-            f->AIMoveHero();
-            benchmark::DoNotOptimize(f->AIGetRange(false, 0));
+            if (hard) {
+                f->AIMoveHard();
+                benchmark::DoNotOptimize(f->AIAimHard());
+            } else {
+                f->AIMoveHero();
+                benchmark::DoNotOptimize(f->AIGetRange(false, 0));
+            }
             u.row = row, u.col = col;
         }
     }
 }
 BENCHMARK(BM_AIDecide)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(60)

@@ -6,6 +6,7 @@
 // left.
 //
 //   battle_balance [--seeds N] [--factors FILE]   (e.g. bench/balance_factors.txt)
+//   battle_balance --versus --seeds 16            (the harder AI against the standard one)
 //
 // --seeds: battles per pair, side and map (default 4). --factors: a trial of
 // other attack, defence and matchup factors, in the "attack", "defence" and
@@ -115,7 +116,9 @@ struct Result {
     int32_t leftA = 0, leftB = 0;
 };
 
-Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint32_t seed) {
+// levelA, levelB: which battle AI plays each side.
+Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint32_t seed, int32_t levelA = kStandardAI,
+              int32_t levelB = kStandardAI) {
     TileTables().cityMap[0] = map;
     SeedGameRand(seed);
     auto f = std::make_unique<Fight>();
@@ -146,10 +149,12 @@ Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint
     Result r;
     while (r.winner == 0) {
         SwapSides(*f);
+        f->aiLevel = levelA;
         f->AIRun();
         SwapSides(*f);
         r.winner = Outcome(*f);
         if (r.winner) break;
+        f->aiLevel = levelB;
         f->AIRun();
         r.winner = Outcome(*f);
         if (r.winner) break;
@@ -173,12 +178,72 @@ struct Tally {
     double Rate(int32_t w, int32_t n) const { return n ? 100.0 * w / n : 0; }
 };
 
+// The harder AI against the standard one: the same troops on both sides,
+// every map, the harder AI on either side of the field, attacking and
+// defending. Prints its win rate by troop type and map.
+void Versus(int32_t seeds) {
+    int32_t wins[kTroopTypes][kFightMaps] = {}, games[kTroopTypes][kFightMaps] = {};
+    int32_t sideWins[2][2] = {}, sideGames[2][2] = {};  // [harder's side][it attacks]
+    int32_t troopSideWins[kTroopTypes][2] = {}, troopSideGames[kTroopTypes][2] = {};
+    int64_t days = 0;
+    for (int32_t map = 0; map < kFightMaps; ++map) {
+        for (int32_t t = 0; t < kTroopTypes; ++t)
+            for (int32_t side = 0; side < 2; ++side)
+                for (int32_t warType = 0; warType < 2; ++warType)
+                    for (int32_t s = 0; s < seeds; ++s) {
+                        const uint32_t seed = static_cast<uint32_t>(1 + s + 97 * (map + 7 * t));
+                        const Result r = Battle(map, t, t, warType, seed, side == 0 ? kHarderAI : kStandardAI,
+                                                side == 1 ? kHarderAI : kStandardAI);
+                        const bool won = r.winner == side + 1;
+                        const bool attacks = (warType == 0) == (side == 0);
+                        wins[t][map] += won;
+                        ++games[t][map];
+                        sideWins[side][attacks] += won;
+                        troopSideWins[t][side] += won;
+                        ++troopSideGames[t][side];
+                        ++sideGames[side][attacks];
+                        days += r.days;
+                    }
+        std::fprintf(stderr, "map %d done\n", map);
+    }
+    int32_t all = 0, allWins = 0;
+    std::printf("Harder AI against the standard AI, equal troops: the harder AI's win %% (%d battles a cell)\n\n",
+                games[0][0]);
+    std::printf("| troops |");
+    for (int32_t m = 0; m < kFightMaps; ++m) std::printf(" map %d |", m);
+    std::printf(" as side A | as side B | all |\n|---|");
+    for (int32_t m = 0; m <= kFightMaps + 2; ++m) std::printf("---|");
+    std::printf("\n");
+    for (int32_t t = 0; t < kTroopTypes; ++t) {
+        int32_t w = 0, n = 0;
+        std::printf("| %s |", kTroopNames[t]);
+        for (int32_t m = 0; m < kFightMaps; ++m) {
+            std::printf(" %.0f |", 100.0 * wins[t][m] / games[t][m]);
+            w += wins[t][m], n += games[t][m];
+        }
+        for (int32_t side = 0; side < 2; ++side)
+            std::printf(" %.0f |", 100.0 * troopSideWins[t][side] / troopSideGames[t][side]);
+        std::printf(" %.0f |\n", 100.0 * w / n);
+        all += n, allWins += w;
+    }
+    std::printf("\n| harder AI plays | attacking | defending | both |\n|---|---|---|---|\n");
+    for (int32_t side = 0; side < 2; ++side)
+        std::printf("| side %c | %.0f | %.0f | %.0f |\n", side == 0 ? 'A' : 'B',
+                    100.0 * sideWins[side][1] / sideGames[side][1], 100.0 * sideWins[side][0] / sideGames[side][0],
+                    100.0 * (sideWins[side][0] + sideWins[side][1]) / (sideGames[side][0] + sideGames[side][1]));
+    std::printf("\n%d battles; the harder AI won %.1f %%; %.1f days on average\n", all, 100.0 * allWins / all,
+                static_cast<double>(days) / all);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int32_t seeds = 4;
+    bool versus = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--versus") == 0) {
+            versus = true;
+        } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
             seeds = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--factors") == 0 && i + 1 < argc) {
             if (!ReadFactors(argv[++i])) {
@@ -186,7 +251,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: battle_balance [--seeds N] [--factors FILE]\n");
+            std::fprintf(stderr, "usage: battle_balance [--seeds N] [--factors FILE] [--versus]\n");
             return 2;
         }
     }
@@ -199,6 +264,10 @@ int main(int argc, char** argv) {
     InitTileInfo();
     LoadConstStrings();
     InitSSS(0);
+    if (versus) {
+        Versus(seeds);
+        return 0;
+    }
 
     Tally total[kTroopTypes], byMap[kFightMaps][kTroopTypes];
     int32_t battles = 0, beforeLimit = 0;

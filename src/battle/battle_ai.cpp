@@ -8,12 +8,23 @@
 
 int32_t Fight::AIRun() {
     LogBegin("Fight::AIRun", unitCountB);
-    for (int32_t slot = kSideB; slot < kSideB + unitCountB && slot < kUnitSlots; ++slot) {
+    const bool hard = HarderAI();
+    for (int32_t i = 0; i < unitCountB && i < kSideSlots; ++i) {
+        // The harder side's leader acts last, once the others have gone ahead.
+        const int32_t slot = kSideB + (hard ? (i + 1) % unitCountB : i);
         // A unit under any stratagem's effect, or off the field, loses its turn.
         if (units[slot].status != 0 || !Living(slot)) continue;
         otherUnit = slot;
-        AIMoveHero();
-        if (!AIAtEnable() && !AISkillEnable()) AISleepyHero();
+        if (hard) {
+            AIMoveHard();
+            if (AIAimHard())
+                AICountAtHurt();
+            else if (!AISkillHard())
+                AISleepyHero();
+        } else {
+            AIMoveHero();
+            if (!AIAtEnable() && !AISkillEnable()) AISleepyHero();
+        }
         if (TestWinLose() == kSideALost) return kSideALost;
     }
     return kBattleGoesOn;

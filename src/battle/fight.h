@@ -29,6 +29,9 @@ constexpr int32_t kMaxLevel = 20;
 constexpr int32_t kDefeated = 8;  // the status of a unit no longer on the field
 constexpr int32_t kDayLimit = 31;
 constexpr int32_t kSideB = kSideSlots;  // first slot of side B
+// The computer's opponents the player may choose.
+constexpr int32_t kStandardAI = 0;
+constexpr int32_t kHarderAI = 1;
 
 // What KeyDown hands back to the campaign.
 constexpr int32_t kBattleGoesOn = 0;
@@ -165,6 +168,18 @@ public:
     int32_t AICanUseSkill(int32_t s);
     int32_t AILandOK(int32_t s) const;
     int32_t AISkillOK(int32_t s) const;
+    // The harder opponent's turn of otherUnit: where it goes, whom it
+    // strikes (1 when it can), which stratagem it uses (1 when one).
+    bool HarderAI() const { return aiLevel == kHarderAI; }
+    void AIMoveHard();
+    int32_t AIAimHard();
+    int32_t AISkillHard();
+    // The worth of a blow of `expected` soldiers on a side A unit, and the
+    // blow otherUnit expects with the atk it has now (in floating point).
+    int32_t AIBlowValue(int32_t target, int32_t expected) const;
+    int32_t AIExpectedBlow(int32_t target);
+    // How many side A units could reach tile (r, c) next turn.
+    int32_t AIThreatAt(int32_t r, int32_t c) const;
     // The power of stratagem s from user on target by weather, ground and
     // troop type, without its effects; negative when it finds no target or
     // no ground.
@@ -220,6 +235,7 @@ public:
     int32_t battleOver = 0;    // 1 or 2: the next key ends the battle lost or won
     int32_t aiTarget = 0;      // the side A unit the computer's unit aims at
     int32_t aiBestDamage = 0;  // its best expected damage; a stratagem's damage
+    int32_t aiLevel = 0;       // kStandardAI or kHarderAI, from the settings
     struct MoveUndo {
         int32_t row = 0, col = 0;
         int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;

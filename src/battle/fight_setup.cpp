@@ -16,6 +16,7 @@ int32_t& MenuSpeed() { return kv::Config().menuSpeed; }
 void Fight::PubInit(int32_t p) {
     LogBegin("Fight::PubInit", p);
     period = p;
+    aiLevel = kv::Config().battleAi;
 }
 
 void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisions) {

@@ -59,6 +59,7 @@ struct DialogView {
     std::string title;  // UTF-8, as every text here
     // Window settings.
     int screen = 0, color = 0;
+    int battleAi = 0;  // the battle opponent: 0 standard, 1 harder
     std::string width, height;
     // Key settings: labels and key names of the eight fields.
     bool useMouse = true;

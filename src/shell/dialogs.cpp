@@ -42,6 +42,7 @@ void WindowSettingsForm::Open(const std::string& iniFile) {
     screen = ProfileInt(iniFile, "Startup", "Screen", 0) == 1 ? 1 : 0;
     color = ProfileInt(iniFile, "Startup", "Color", 0);
     if (color < 0 || color > 2) color = 0;
+    battleAi = ProfileInt(iniFile, "Startup", "BattleAI", 0) == 1 ? 1 : 0;
     width = std::to_string(ProfileInt(iniFile, "Startup", "Width", 800));
     height = std::to_string(ProfileInt(iniFile, "Startup", "Height", 600));
 }
@@ -59,6 +60,7 @@ bool WindowSettingsForm::Confirm(const std::string& iniFile) const {
     ok = WriteProfileString(iniFile, "Startup", "Color", std::to_string(color)) && ok;
     ok = WriteProfileString(iniFile, "Startup", "Width", Limited(width)) && ok;
     ok = WriteProfileString(iniFile, "Startup", "Height", Limited(height)) && ok;
+    ok = WriteProfileString(iniFile, "Startup", "BattleAI", std::to_string(battleAi)) && ok;
     return ok;
 }
 
@@ -241,14 +243,14 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
             if (field == "width" || field == "height") {
                 if (!needValue(1)) return false;
                 field == "width" ? d.window.SetWidth(value) : d.window.SetHeight(value);
-            } else if (field == "screen" || field == "color") {
+            } else if (field == "screen" || field == "color" || field == "ai") {
                 if (!needValue(1)) return false;
-                const int top = field == "screen" ? 1 : 2;
+                const int top = field == "color" ? 2 : 1;
                 if (!IsNumber(value, n) || n > top) {
                     error = field + " is 0.." + std::to_string(top);
                     return false;
                 }
-                (field == "screen" ? d.window.screen : d.window.color) = n;
+                (field == "screen" ? d.window.screen : field == "color" ? d.window.color : d.window.battleAi) = n;
             } else if (field == "ok") {
                 d.window.Confirm(StartupIniPath());
                 CloseDialog();
@@ -343,6 +345,7 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
             v.title = "窗口配置";
             v.screen = d.window.screen;
             v.color = d.window.color;
+            v.battleAi = d.window.battleAi;
             v.width = d.window.width;
             v.height = d.window.height;
             break;
@@ -408,6 +411,7 @@ nlohmann::json DialogDump() {
         case DialogKind::WindowSettings:
             j["screen"] = d.window.screen;
             j["color"] = d.window.color;
+            j["ai"] = d.window.battleAi;
             j["width"] = d.window.width;
             j["height"] = d.window.height;
             break;

@@ -18,8 +18,9 @@ namespace kv {
 constexpr const char* kDefaultHelpUrl = "https://kelvarin.example.org/help";
 
 struct WindowSettingsForm {
-    int screen = 0;  // 0 window, 1 full screen
-    int color = 0;   // 0 black-and-white, 1 colour, 2 grey
+    int screen = 0;    // 0 window, 1 full screen
+    int color = 0;     // 0 black-and-white, 1 colour, 2 grey
+    int battleAi = 0;  // 0 the standard opponent in battle, 1 the harder one
     std::string width, height;
 
     void Open(const std::string& iniFile);

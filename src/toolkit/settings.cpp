@@ -30,6 +30,15 @@ int32_t WindowSide(const char* key, int32_t def) {
     return def;
 }
 
+// The battle opponent: 0 standard, 1 harder; anything else (text, another
+// number) is logged and the standard one plays.
+int32_t BattleAi(const std::string& ini) {
+    const std::string raw = ProfileString(ini, "Startup", "BattleAI", "0");
+    if (raw.empty() || raw == "0" || raw == "1") return raw == "1" ? 1 : 0;
+    WriteLog(2, "LoadSettings", (std::string(G("战斗难度无效，使用标准：BattleAI=")) + raw).c_str(), 0);
+    return 0;
+}
+
 struct KeyEntry {
     const char* name;
     int32_t def;
@@ -127,6 +136,7 @@ void LoadSettings() {
     s.menuShow = ProfileInt(ini, "Startup", "Menushow", 0);
     s.menuMove = ProfileInt(ini, "Startup", "Menumove", 0);
     s.menuSpeed = ProfileInt(ini, "Startup", "Menuspeed", 0);
+    s.battleAi = BattleAi(ini);
     LoadKeys(s, ini);
     s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
     s.debugEnable = ProfileInt(ini, "Debug", "Enable", 0);

@@ -23,6 +23,7 @@ struct Settings {
     int32_t menuShow = 0;
     int32_t menuMove = 0;
     int32_t menuSpeed = 0;
+    int32_t battleAi = 0;  // the computer's side in battle: 0 standard, 1 harder
     int32_t useMouse = 1;
     int32_t keyReturn = 13;
     int32_t keyEsc = 27;

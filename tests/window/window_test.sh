@@ -39,16 +39,18 @@ xdotool mousemove --window "$WID" 256 $(( 537 + BAR )) click 1
 sleep 1
 xdotool key --window "$WID" Escape  # about → start screen
 sleep 0.5
-# The options menu, its window settings, colour, confirm: the settings file
+# The options menu, its window settings, colour, the harder opponent, confirm: the settings file
 # is written and the notice box says so.
 xdotool mousemove --window "$WID" 72 $(( BAR / 2 )) click 1
 sleep 0.5
 xdotool mousemove --window "$WID" 90 $(( BAR + 20 )) click 1
 sleep 0.7
 import -display "$DISP" -window "$WID" "$WORK/dialog.png"
-xdotool mousemove --window "$WID" 481 366 click 1   # 彩色
+xdotool mousemove --window "$WID" 481 337 click 1   # 彩色
 sleep 0.5
-xdotool mousemove --window "$WID" 493 450 click 1   # 确定
+xdotool mousemove --window "$WID" 481 394 click 1   # 强敌
+sleep 0.5
+xdotool mousemove --window "$WID" 493 479 click 1   # 确定
 # The notice box is a window of its own: found by its title, closed by its button.
 BOX=""
 for _ in $(seq 50); do
@@ -122,7 +124,7 @@ grep -q '^key 27$' "$WORK/rec.txt" || { echo "Esc never reached the game"; exit 
 grep -q '^menu 40009$' "$WORK/rec.txt" || { echo "the menu bar's window settings never opened"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^dialog color 1$' "$WORK/rec.txt" && grep -q '^dialog ok$' "$WORK/rec.txt" ||
   { echo "the dialog's answers never reached the game"; cat "$WORK/rec.txt"; exit 1; }
-for kv in Screen=0 Color=1 Width=1024 Height=768; do
+for kv in Screen=0 Color=1 Width=1024 Height=768 BattleAI=1; do
   grep -qx "$kv" "$WORK/Res/startup.ini" || { echo "startup.ini lacks $kv"; cat "$WORK/Res/startup.ini"; exit 1; }
 done
 echo "window test passed"

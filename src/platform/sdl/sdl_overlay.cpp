@@ -341,6 +341,12 @@ void Overlay::DrawDialog() {
             ImGui::SameLine(0, 24);
             if (ImGui::RadioButton("灰度", &color, 2)) Answer({"color", "2"});
             ImGui::Spacing();
+            ImGui::TextDisabled("战斗对手");
+            int ai = view_.battleAi;
+            if (ImGui::RadioButton("标准", &ai, 0)) Answer({"ai", "0"});
+            ImGui::SameLine(0, 24);
+            if (ImGui::RadioButton("强敌", &ai, 1)) Answer({"ai", "1"});
+            ImGui::Spacing();
             ImGui::PushItemWidth(90);
             ImGui::AlignTextToFramePadding();
             ImGui::TextUnformatted("宽");

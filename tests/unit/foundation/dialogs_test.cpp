@@ -127,6 +127,27 @@ TEST_F(DialogsTest, WindowSettingsDefaultsCancelAndBadAnswers) {
     EXPECT_EQ(why, "no dialog is open");
 }
 
+TEST_F(DialogsTest, WindowSettingsChooseTheBattleOpponent) {
+    // A value the dialog cannot show starts on the standard opponent.
+    root.Write("Res/startup.ini", "[Startup]\nBattleAI=7\n");
+    kv::OpenDialog(kv::DialogKind::WindowSettings);
+    EXPECT_EQ(kv::TheDialogs().window.battleAi, 0);
+    std::string why;
+    EXPECT_FALSE(kv::AnswerDialog({"ai", "2"}, why));
+    EXPECT_EQ(why, "ai is 0..1");
+    Answer({"ai", "1"});
+    EXPECT_EQ(platform.view.battleAi, 1);
+    EXPECT_EQ(kv::DialogDump()["ai"], 1);
+    Answer({"ok"});
+    EXPECT_EQ(Ini("Startup", "BattleAI"), "1");
+    kv::LoadSettings();
+    EXPECT_EQ(kv::Config().battleAi, 1);
+    // Reopened, it shows what was chosen.
+    kv::OpenDialog(kv::DialogKind::WindowSettings);
+    EXPECT_EQ(kv::TheDialogs().window.battleAi, 1);
+    Answer({"cancel"});
+}
+
 TEST_F(DialogsTest, KeyNameTable) {
     const std::vector<std::pair<int, std::string>> cases = {
         {8, "BackSpace"},  {13, "Return"},   {20, "CapsLock"}, {27, "Esc"},    {32, "Space"}, {37, "LeftArrow"},

@@ -103,6 +103,28 @@ TEST_F(Settings, UnusableKeysFallBackToTheirDefaults) {
     }
 }
 
+TEST_F(Settings, BattleOpponentIsZeroOrOneElseTheStandardOne) {
+    kvtest::TempRoot root(false);
+    kv::SetBaseFolder(root.path());
+    struct Case {
+        const char* line;
+        int32_t level;
+    };
+    const Case cases[] = {{"", 0},
+                          {"BattleAI=1\n", 1},
+                          {"BattleAI=0\n", 0},
+                          {"BattleAI=2\n", 0},
+                          {"BattleAI=-1\n", 0},
+                          {"BattleAI=hard\n", 0},
+                          {"BattleAI=1x\n", 0},
+                          {"BattleAI=\n", 0}};
+    for (const Case& c : cases) {
+        root.Write("Res/startup.ini", std::string("[Startup]\n") + c.line);
+        kv::LoadSettings();
+        EXPECT_EQ(kv::Config().battleAi, c.level) << c.line;
+    }
+}
+
 TEST(Paths, BothSeparatorsAndExactCase) {
     kv::SetBaseFolder("/game/");
     EXPECT_EQ(kv::GamePath("Res\\Hero\\heroName1.sdt"), "/game/Res/Hero/heroName1.sdt");
