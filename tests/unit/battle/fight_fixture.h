@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "battle/fight.h"
+#include "battle/tile_info.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -22,6 +23,7 @@ protected:
         kv::Config() = kv::Settings{};
         kv::ProfileForgetReads();
         kv::ResetCanvas();
+        TileTables() = TileInfo{};  // the tile tables another test may have read
         SeedGameRand(1);
         f = std::make_unique<Fight>();
         f->InitData(0, 0, 0, 1000);
