@@ -9,6 +9,7 @@
 
 #include "battle/fight.h"
 #include "battle/tile_info.h"
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -19,10 +20,7 @@
 class FightTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         TileTables() = TileInfo{};  // the tile tables another test may have read
         SeedGameRand(1);
         f = std::make_unique<Fight>();

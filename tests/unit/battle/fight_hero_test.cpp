@@ -9,6 +9,7 @@
 #include "battle/fight_hero.h"
 #include "battle/fightmap.h"
 #include "bmp_fixture.h"
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/name_tables.h"
@@ -32,10 +33,7 @@ int32_t ColOffset(int a, int s) { return -(a * 10 + s); }
 class FightHeroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         TileTables() = TileInfo{};
         // City 0 fights on map 0: all grass, a stream at (5, 5), the town
         // tile 41 at (5, 6).

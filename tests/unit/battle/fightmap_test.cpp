@@ -12,6 +12,7 @@
 #include "battle/fightmap.h"
 #include "bmp_fixture.h"
 #include "flow/who.h"
+#include "fresh_process.h"
 #include "platform/platform.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
@@ -39,10 +40,7 @@ class FightMapTest : public ::testing::Test {
 protected:
     explicit FightMapTest(bool withData = false) : root(withData) {}
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         TileTables() = TileInfo{};
     }
     void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }

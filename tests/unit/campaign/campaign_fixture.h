@@ -11,6 +11,7 @@
 #include "bmp_fixture.h"
 #include "data/map_cells.h"
 #include "flow/who.h"
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -21,10 +22,7 @@ class CampaignTest : public ::testing::Test {
 protected:
     explicit CampaignTest(bool withData = false) : root(withData) {}
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         map = std::make_unique<Who>();
     }
     void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -16,12 +17,7 @@
 
 class DataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
-    }
+    void SetUp() override { kvtest::StartAfresh(root); }
     void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }
     void CopyFixture(const std::string& name, const std::string& rel) {
         std::ifstream in(std::string(KV_DATA_FIXTURES) + "/" + name, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "fresh_process.h"
 #include "shell/chronicle_view.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
@@ -15,10 +16,7 @@ namespace {
 class ChronicleViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         platform = plat::MakeHeadlessPlatform();
         kv::InitCanvas(platform.get());
         kv::ChronicleClear();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "fresh_process.h"
 #include "shell/dialogs.h"
 #include "shell/menu_commands.h"
 #include "shell/screenshot.h"
@@ -48,10 +49,7 @@ public:
 class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         kv::InitCanvas(&platform);
         kv::Modes() = kv::ModeFlags{};
         kv::TheDialogs() = kv::Dialogs{};

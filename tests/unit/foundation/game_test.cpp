@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game.h"
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
@@ -14,10 +15,7 @@ namespace {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         platform = plat::MakeHeadlessPlatform();
         kv::InitCanvas(platform.get());
         kv::ClearQuit();
@@ -101,10 +99,7 @@ TEST_F(GameTest, ConfiguredKeysDriveTheStartScreen) {
 // screen; the screens outside the campaign put the resting bars back.
 TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
     kvtest::TempRoot root;
-    kv::SetBaseFolder(root.path());
-    kv::Config() = kv::Settings{};
-    kv::ProfileForgetReads();
-    kv::ResetCanvas();
+    kvtest::StartAfresh(root);
     auto platform = plat::MakeHeadlessPlatform();
     kv::InitCanvas(platform.get());
     const kv::Surface resting = kv::SurfaceOf(kv::SurfaceId::Back);
@@ -137,10 +132,7 @@ TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
 // margin or below the band, where the title picture shows untouched.
 TEST(GameScreens, TitleKeyLegendStaysOnItsBand) {
     kvtest::TempRoot root;
-    kv::SetBaseFolder(root.path());
-    kv::Config() = kv::Settings{};
-    kv::ProfileForgetReads();
-    kv::ResetCanvas();
+    kvtest::StartAfresh(root);
     auto platform = plat::MakeHeadlessPlatform();
     kv::InitCanvas(platform.get());
     DrawPicture("Res\\01.sbp", 0, 0);

@@ -12,6 +12,7 @@
 
 #include "data/save_check.h"
 #include "flow/game.h"
+#include "fresh_process.h"
 #include "month_end_player.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
@@ -28,10 +29,7 @@ namespace {
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
+        kvtest::StartAfresh(root);
         platform = plat::MakeHeadlessPlatform();
         kv::InitCanvas(platform.get());
         LoadConstStrings();

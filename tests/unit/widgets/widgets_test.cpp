@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "fresh_process.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -15,12 +16,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kv::SetBaseFolder(root.path());
-        kv::Config() = kv::Settings{};
-        kv::ProfileForgetReads();
-        kv::ResetCanvas();
-    }
+    void SetUp() override { kvtest::StartAfresh(root); }
     // A list file of n items "i0" .. "i<n-1>".
     void Items(int n) {
         std::string text;

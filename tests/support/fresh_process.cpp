@@ -1,0 +1,17 @@
+#include "fresh_process.h"
+
+#include "toolkit/canvas.h"
+#include "toolkit/paths.h"
+#include "toolkit/profile.h"
+#include "toolkit/settings.h"
+
+namespace kvtest {
+
+void StartAfresh(const TempRoot& root) {
+    kv::SetBaseFolder(root.path());
+    kv::Config() = kv::Settings{};
+    kv::ProfileForgetReads();
+    kv::ResetCanvas();
+}
+
+}  // namespace kvtest
