@@ -106,6 +106,14 @@ void GameMap::OrderMenuKey(int32_t key) {
     if (r != 1) return;
     const int32_t group = groupState;
     orderCode = m->cursor + kFirstOrder[group - 1];
+    if (orderCode == kOrderAnti) {
+        // Counter-espionage has a line in the menu but no rule behind it
+        // yet: say so rather than open a list whose choice does nothing.
+        CloseAll();
+        Show(0);
+        Note("STR_NOTOFFERED");
+        return;
+    }
     BuildOrderList();
     if (group == kGroupDomestic && heroList.ShownRows() == 0) {
         // Nobody here can take the order: back to the map with a note, once

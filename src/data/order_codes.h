@@ -26,7 +26,7 @@ enum OrderCode : int32_t {
     kOrderAlienate = 15,
     kOrderSolicit,
     kOrderInstigation,
-    kOrderAnti,  // the placeholder: it does nothing
+    kOrderAnti,  // counter-espionage: listed in the menu, not offered yet
     kOrderCapitulate,
     // The military menu.
     kOrderScout = 20,

@@ -3,6 +3,7 @@
 // leaves, what the month's task run makes of a success, and what the player
 // is told of each, at once and at the month end.
 #include "data/chronicle.h"
+#include "data/order_codes.h"
 #include "orders_fixture.h"
 #include "toolkit/gbk.h"
 #include "toolkit/name_tables.h"
@@ -38,6 +39,25 @@ protected:
     static std::string Name(int32_t h) { return kv::GbkToUtf8(HeroName(h)); }
     int32_t envoy = -1;
 };
+
+// Counter-espionage has no rule behind it: choosing it says it is not
+// offered yet and opens nothing, spends nothing and queues nothing.
+TEST_F(DiplomacyOrdersTest, CounterEspionageSaysItIsNotOfferedYet) {
+    map->CloseAll();
+    map->listNeedsRedraw = 0;
+    CursorTo(home);
+    const int32_t stamina = Hero(envoy).stamina, tasks = map->taskCount;
+    Press(k.keyReturn);
+    Press(k.keyDown);
+    Press(k.keyReturn);
+    Press(k.keyDown, kOrderAnti - kOrderAlienate);
+    Press(k.keyReturn);
+    EXPECT_STREQ(map->lastNote, "STR_NOTOFFERED");
+    EXPECT_EQ(map->orderCode, 0) << "no general list opens";
+    EXPECT_EQ(map->TopScreen(), GameMap::Screen::kMap);
+    EXPECT_EQ(Hero(envoy).stamina, stamina);
+    EXPECT_EQ(map->taskCount, tasks);
+}
 
 TEST_F(DiplomacyOrdersTest, EnvoyStepRefusalsAndCosts) {
     struct Case {

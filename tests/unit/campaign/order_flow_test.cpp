@@ -201,9 +201,10 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
         int32_t code;
         int32_t result;  // what the order answers for the second row
     };
-    const Case cases[] = {{1, 0},   {2, 0},  {3, 0},   {4, 0},   {5, 0},  {6, 1},  {8, -2},
-                          {11, 3},  {12, 0}, {13, 3},  {14, -2}, {15, 1}, {16, 1}, {17, 1},
-                          {18, -2}, {19, 1}, {20, -2}, {21, 3},  {22, 3}, {23, 0}, {24, 4}};
+    // Counter-espionage (18) opens no list: it is not offered yet (see the
+    // diplomacy orders' tests).
+    const Case cases[] = {{1, 0},   {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 1},   {8, -2}, {11, 3}, {12, 0}, {13, 3},
+                          {14, -2}, {15, 1}, {16, 1}, {17, 1}, {19, 1}, {20, -2}, {21, 3}, {22, 3}, {23, 0}, {24, 4}};
     // Every case starts from the same generals (the dismissal really
     // dismisses).
     std::vector<HeroRecord> heroes(std::begin(map->heroList.heroes), std::end(map->heroList.heroes));
