@@ -265,8 +265,9 @@ public:
     static constexpr int32_t kPageRows = 5;
     int32_t PageSlots(bool sideB, int32_t slots[kPageRows]) const;
     int32_t CursorRow() const { return map.viewTop + map.cursorRow; }
-    // The banner a side's units show: its own, or a stand-in when the
-    // campaign gave none or both sides share one, so the two always differ.
+    // The banner a side's units show: its own; blue or red when the campaign
+    // gave none, and the other of the two when both sides share one, so the
+    // sides always differ.
     int32_t SideBanner(bool sideB) const;
     // A unit's figure at a cell of the view with its side's flag, in the
     // lasting picture.

@@ -141,8 +141,8 @@ void Fight::ShowUnits(int32_t phase) {
 
 int32_t Fight::SideBanner(bool sideB) const {
     auto valid = [](int32_t b) { return b >= 0 && b < kv::kBannerCount; };
-    // Stand-ins: blue for the player, red for the enemy; in the plain styles
-    // white cloth against black.
+    // Without a banner of its own the player's side flies blue and the enemy
+    // red; in the plain styles white cloth against black.
     const int32_t a = valid(bannerA) ? bannerA : 1;
     if (!sideB) return a;
     if (valid(bannerB) && bannerB != a) return bannerB;

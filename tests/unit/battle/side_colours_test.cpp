@@ -141,10 +141,10 @@ TEST_F(SideColoursTest, TheSidesDifferEvenWithoutBannersOrWithTheSameOne) {
     };
     const Case cases[] = {
         {0, 1, 0, 1},                          // each its own
-        {5, 5, 5, 0},                          // shared: B takes a stand-in
+        {5, 5, 5, 0},                          // shared: B flies red instead
         {0, 0, 0, 1},                          // ... other than A's
         {kv::kNoBanner, kv::kNoBanner, 1, 0},  // none given: blue against red
-        {kv::kNoBanner, 1, 1, 0},              // B's is the stand-in of A
+        {kv::kNoBanner, 1, 1, 0},              // A has none and flies blue, so B flies red
         {kv::kBannerCount, 3, 1, 3},           // out of the set: as none
     };
     for (const Case& c : cases) {
