@@ -5,6 +5,7 @@
 // screens are also saved there for a look.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "fight_fixture.h"
@@ -14,22 +15,6 @@
 #include "toolkit/style.h"
 
 namespace {
-
-class QuietPlatform final : public plat::Platform {
-public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
-    void Present(const uint32_t*) override {}
-    bool NextEvent(plat::Event&, int) override { return false; }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
-    void MessageBox(const std::string&, const std::string&) override {}
-    bool StartProgram(const std::vector<std::string>&) override { return false; }
-    bool Headless() const override { return true; }
-    uint32_t now = 0;
-};
 
 // How far apart two colours are, the largest of the three channels.
 int Distance(uint32_t a, uint32_t b) {
@@ -46,7 +31,8 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         LoadConstStrings();
-        kv::InitCanvas(&platform);
+        platform = plat::MakeHeadlessPlatform();
+        kv::InitCanvas(platform.get());
         MenuShow() = 1;
         f->bannerA = 0;               // red; black cloth in the plain styles
         f->bannerB = 1;               // blue; white cloth
@@ -69,7 +55,7 @@ protected:
                        kv::SurfaceOf(kv::SurfaceId::Back).px.data(), kv::kW, kv::kH);
     }
 
-    QuietPlatform platform;
+    std::unique_ptr<plat::Platform> platform;
 };
 
 TEST_F(SideColoursTest, EachSideUnderItsBannerOnTheFieldAndInTheScenes) {
