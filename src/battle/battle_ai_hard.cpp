@@ -3,6 +3,7 @@
 // each tile is judged as the ground the unit would stand on (a river is bad
 // ground for all but the navy), blows go where they finish a unit or the
 // enemy's leader, and stratagems that bind a unit are used for that.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -120,18 +121,11 @@ void Fight::AIMoveHard() {
 
 int32_t Fight::AIExpectedBlow(int32_t target) {
     // The stance at the tile being weighed is already in atk and def; the
-    // target's is worked out where it stands.
+    // target's is worked out where it stands. The blow's own damage, without
+    // the ten every blow adds, and kept below a billion for the scores.
     ComputeAtDf(target);
-    const FightHero& u = units[otherUnit];
-    const FightHero& t = units[target];
-    double arms = 0;
-    if (OverflowCheck("battle_ai_hard", __LINE__, kTroopTypes, u.troopType) &&
-        OverflowCheck("battle_ai_hard", __LINE__, kTroopTypes, t.troopType))
-        arms = armsFactor[u.troopType][t.troopType];
-    // In floating point, as the blow itself is dealt.
-    const double v = static_cast<double>(u.atk) / (t.def < 1 ? 1 : t.def) * (u.soldiers >> 3) * arms;
-    if (!(v < 1e9)) return 1000000000;
-    return v > 0 ? static_cast<int32_t>(v) : 0;
+    const int32_t damage = AttackDamage(units[otherUnit], units[target]);
+    return std::clamp(damage - 10, 0, 1000000000);
 }
 
 int32_t Fight::AIAimHard() {
