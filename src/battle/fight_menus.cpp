@@ -1,10 +1,10 @@
 // The battle's menus: a unit's actions after its move, the system menu with
 // the end of the turn, the three option menus and the situation panel's keys.
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "fight.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/profile.h"
 #include "toolkit/screen_layout.h"
@@ -22,24 +22,10 @@ void ResetMenu(Menu& m) { SelectMenuItem(m, 0); }
 // made up puts it on the first line.
 void OpenOnChoice(Menu& m, int32_t chosen) { SelectMenuItem(m, chosen >= 0 && chosen < m.lines ? chosen : 0); }
 
-// The settings file gets the option in a copy that then takes its place, so
-// a write cut short never leaves half a file.
+// The settings file gets the option in one whole write (profile.h), so a
+// write cut short never leaves half a file.
 bool WriteOption(const char* key, int32_t value) {
-    const std::string path = kv::StartupIniPath();
-    const std::string temp = path + ".new";
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    if (std::filesystem::exists(path, ec)) {
-        std::filesystem::copy_file(path, temp, ec);
-        if (ec) return false;
-    }
-    if (!kv::WriteProfileString(temp, "Startup", key, std::to_string(value))) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return kv::WriteProfileString(kv::StartupIniPath(), "Startup", key, std::to_string(value));
 }
 }  // namespace
 
@@ -174,12 +160,16 @@ int32_t Fight::RetreatKey(int32_t key) {
 
 int32_t Fight::OptionKey(Menu& menu, int32_t& open, int32_t& option, const char* iniKey, int32_t key) {
     const int32_t r = menu.KeyDown(key);
+    bool kept = true;
     if (r == 1) {
         option = menu.cursor;
-        if (!WriteOption(iniKey, option)) WriteLog(2, "Fight::OptionKey", "startup.ini cannot be written", option);
+        kept = WriteOption(iniKey, option);
+        if (!kept) WriteLog(2, "Fight::OptionKey", "startup.ini cannot be written", option);
     }
     if (r == 1 || r == -1) open = 0;
     Show(0);
+    // The option holds for this battle; the player hears that it was not kept.
+    if (!kept) ShowMessage(kv::G("设置未能保存！"), "", 50, 280, 12, 1, 1000);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "file_check.h"
+#include "safe_write.h"
 
 namespace kv {
 
@@ -207,30 +208,26 @@ int32_t ProfileInt(const std::string& file, const std::string& section, const st
     return ParseProfileInt(v, def);
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value) {
-    // Only a regular file (or a new one) is written: a FIFO or a device
-    // would block or swallow the settings.
-    const FileCheck check = CheckDataFile(file);
-    if (check == FileCheck::kNotRegular || check == FileCheck::kTooLarge) return false;
-    std::vector<std::string> lines = ReadLines(file);
-    std::string entry = key;
-    entry += '=';
-    entry += value;
+namespace {
+
+// Sets one key in the lines of a settings file, adding the section or the
+// key when missing.
+void SetValue(std::vector<std::string>& lines, const ProfileValue& v) {
+    std::string entry = v.key + "=" + v.value;
     // Find the section, the key inside it, and the section's last line.
     int sectionLine = -1, keyLine = -1, lastInSection = -1;
     bool inSection = false;
     for (size_t i = 0; i < lines.size() && keyLine < 0; ++i) {
-        std::string name, k, v;
+        std::string name, k, value;
         if (SectionOf(lines[i], name)) {
-            inSection = SameName(name, section) && sectionLine < 0;
+            inSection = SameName(name, v.section) && sectionLine < 0;
             if (inSection) sectionLine = lastInSection = static_cast<int>(i);
             continue;
         }
         if (!inSection) continue;
-        if (KeyOf(lines[i], k, v) && SameName(k, key)) {
+        if (KeyOf(lines[i], k, value) && SameName(k, v.key)) {
             keyLine = static_cast<int>(i);
-            entry = k + "=" + value;  // keep the key's own spelling
+            entry = k + "=" + v.value;  // keep the key's own spelling
         }
         if (!Trim(lines[i]).empty()) lastInSection = static_cast<int>(i);
     }
@@ -240,15 +237,56 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
         lines.insert(lines.begin() + lastInSection + 1, entry);
     } else {
         if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + section + "]");
+        lines.push_back("[" + v.section + "]");
         lines.push_back(entry);
     }
+}
+
+}  // namespace
+
+bool WriteProfileValues(const std::string& file, const std::vector<ProfileValue>& values, std::string& error) {
+    if (ReadOnlyRun()) {
+        error = "read-only run";
+        return false;
+    }
+    // Only a regular file (or a new one) is written: a FIFO or a device
+    // would block or swallow the settings.
+    const FileCheck check = CheckDataFile(file);
+    if (check == FileCheck::kNotRegular || check == FileCheck::kTooLarge) {
+        error = check == FileCheck::kTooLarge ? "far too large" : "not a regular file";
+        return false;
+    }
+    // The file is read again right now, so that only the keys given change
+    // and whatever another program wrote meanwhile stays. A file that is
+    // there but cannot be read is not replaced: that would lose it all.
+    std::vector<std::string> lines;
+    if (check == FileCheck::kOk) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + file;
+            return false;
+        }
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        if (in.bad()) {
+            error = "cannot read " + file;
+            return false;
+        }
+    }
+    for (const ProfileValue& v : values) SetValue(lines, v);
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
     ParsedFiles().erase(file);  // read again, whatever happens below
     ++g_edits;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& l : lines) out << l << "\n";
-    return static_cast<bool>(out);
+    return WriteFileSafely(file, text, error);
+}
+
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    std::string error;
+    return WriteProfileValues(file, {{section, key, value}}, error);
 }
 
 }  // namespace kv

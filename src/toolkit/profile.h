@@ -1,10 +1,12 @@
 // Settings files in the classic profile format: [Section] and key=value
 // lines, section and key names matched without regard to case, defaults for
-// whatever is missing. Written in place: other lines are kept as they are.
+// whatever is missing. A write changes only the keys it names and keeps
+// every other line as it is; the file is replaced whole (safe_write.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -40,5 +42,13 @@ uint64_t ProfileEdits(const std::string& file);
 // Sets key=value in the section, adding the section or key when missing.
 bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value);
+
+// Several keys in one write: the file as it is on disk now, with these keys
+// set, replaces the old one whole or not at all. False with the reason when
+// it could not be written (also in a read-only run).
+struct ProfileValue {
+    std::string section, key, value;
+};
+bool WriteProfileValues(const std::string& file, const std::vector<ProfileValue>& values, std::string& error);
 
 }  // namespace kv

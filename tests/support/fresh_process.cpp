@@ -3,6 +3,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
 
 namespace kvtest {
@@ -12,6 +13,8 @@ void StartAfresh(const TempRoot& root) {
     kv::Config() = kv::Settings{};
     kv::ProfileForgetReads();
     kv::ResetCanvas();
+    kv::SetReadOnlyRun(false);
+    kv::SetWriteFault({});
 }
 
 }  // namespace kvtest
