@@ -5,6 +5,7 @@
 #include "toolkit/app_control.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 #include "widgets/screen_state.h"
@@ -59,7 +60,9 @@ int32_t GameMap::SaveScreenKey(int32_t key) {
     if (r != -1) {
         // A save that could not be written says so: the player must not
         // leave believing the campaign is safe.
-        if (WriteSaveSlot(r)) {
+        if (kv::ReadOnlyRun()) {
+            ShowMessage(kv::G("只读运行，不能存档！"), "", 50, 280, 12, 1, 1000);
+        } else if (WriteSaveSlot(r)) {
             ShowMessage(LookupString("dWriting"), "", 50, 280, 12, 1, 1000);
         } else {
             ShowMessage(kv::G("存档失败！"), "", 50, 280, 12, 1, 1000);

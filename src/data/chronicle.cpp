@@ -6,14 +6,20 @@
 #include <tuple>
 #include <vector>
 
+#include "toolkit/file_check.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
+#include "toolkit/safe_write.h"
 
 namespace kv {
 
 namespace {
 
+// The first line of the file. The second form names the save file the
+// chronicle was written with (SaveTextStamp of its bytes); the first is the
+// older one, which names none.
 constexpr char kHeader[] = "kelvarin chronicle 1";
+constexpr char kStampedHeader[] = "kelvarin chronicle 2 ";
 
 struct Piece {
     int y, x;
@@ -97,31 +103,38 @@ std::string ChroniclePathBeside(const std::string& savePath) {
     return (hasExtension ? savePath.substr(0, dot) : savePath) + ".chr";
 }
 
-bool WriteChronicle(const std::string& path) {
+std::string ChronicleText(const std::string& stamp) {
+    std::string text = stamp.empty() ? std::string(kHeader) : std::string(kStampedHeader) + stamp;
+    text += '\n';
+    for (const ChronicleEntry& e : TheChronicle().entries)
+        text += std::to_string(e.year) + ' ' + std::to_string(e.month) + ' ' + e.text + '\n';
+    return text;
+}
+
+bool WriteChronicle(const std::string& path, const std::string& stamp) {
     LogBegin("Chronicle::Write");
-    // Written whole to a side file first, so a failed write keeps the old one.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            WriteLog(2, "Chronicle::Write", path.c_str(), 0);
-            return false;
-        }
-        out << kHeader << '\n';
-        for (const ChronicleEntry& e : TheChronicle().entries) out << e.year << ' ' << e.month << ' ' << e.text << '\n';
-        out.flush();
-        if (!out) {
-            WriteLog(2, "Chronicle::Write", path.c_str(), 0);
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::string error;
+    if (WriteFileSafely(path, ChronicleText(stamp), error)) return true;
+    WriteLog(2, "Chronicle::Write", error.c_str(), 0);
+    return false;
+}
+
+ChronicleHeader ReadChronicleHeader(const std::string& path, std::string& stamp) {
+    stamp.clear();
+    const FileCheck check = CheckDataFile(path);
+    if (check == FileCheck::kMissing) return ChronicleHeader::kMissing;
+    if (check != FileCheck::kOk) return ChronicleHeader::kNotAChronicle;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in) return ChronicleHeader::kMissing;
+    if (!std::getline(in, line)) return ChronicleHeader::kNotAChronicle;
+    if (line == kHeader) return ChronicleHeader::kUnstamped;
+    const size_t n = sizeof kStampedHeader - 1;
+    if (line.size() > n && line.compare(0, n, kStampedHeader) == 0) {
+        stamp = line.substr(n);
+        return ChronicleHeader::kStamped;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        WriteLog(2, "Chronicle::Write", path.c_str(), 0);
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return ChronicleHeader::kNotAChronicle;
 }
 
 bool ReadChronicle(const std::string& path) {
@@ -130,7 +143,7 @@ bool ReadChronicle(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) {
+    if (!std::getline(in, line) || (line != kHeader && line.rfind(kStampedHeader, 0) != 0)) {
         WriteLog(2, "Chronicle::Read", G("不是战役纪事文件"), 0);
         return true;
     }

@@ -2,7 +2,9 @@
 // the wars put on screen (and for an intrigue whose outcome is known as soon
 // as it is ordered), so a player can read back what flashed past. It is
 // kept beside the save slot in its own text file (save<N>.chr next to
-// save<N>.ssv); the save file itself does not know about it.
+// save<N>.ssv). The save file itself does not know about it; the chronicle
+// names the save it was written with, so that a chronicle left beside
+// another campaign's save is told apart.
 //
 // For code that reports something:
 //   ChronicleAdd(date.year, date.month, text)   one finished line (GBK);
@@ -48,8 +50,16 @@ void ChronicleClear();
 
 // The chronicle file that belongs to a save file: the same name, ".chr".
 std::string ChroniclePathBeside(const std::string& savePath);
-// Writes the chronicle; false when the file could not be written.
-bool WriteChronicle(const std::string& path);
+// The chronicle file's text; `stamp` names the save it goes with (empty:
+// none, the older form).
+std::string ChronicleText(const std::string& stamp);
+// Writes the chronicle whole (safe_write.h); false when the file could not
+// be written.
+bool WriteChronicle(const std::string& path, const std::string& stamp = "");
+// What the first line of a chronicle file says; `stamp` gets the save it
+// names.
+enum class ChronicleHeader { kMissing, kNotAChronicle, kUnstamped, kStamped };
+ChronicleHeader ReadChronicleHeader(const std::string& path, std::string& stamp);
 // Reads a chronicle written by WriteChronicle. A missing file gives an empty
 // chronicle; damaged lines are logged and skipped. False only for a missing
 // or unreadable file.

@@ -1,13 +1,12 @@
 #include "save_record.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "save_check.h"
 #include "toolkit/paths.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/text_tables.h"
 
 namespace {
@@ -87,23 +86,20 @@ std::string FormatSave(const SaveRecord& r, int32_t version) {
 }
 
 bool WriteSaveFile(const std::string& path, const SaveRecord& record, int32_t version) {
-    const std::string text = FormatSave(record, version);
-    const std::string temp = path + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::string error;
+    return kv::WriteFileSafely(path, FormatSave(record, version), error);
+}
+
+std::string SaveTextStamp(std::string_view bytes) {
+    // 64-bit FNV-1a: any change of the file, even one digit, gives another.
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::remove(temp.c_str());
-    return !ec;
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
 }
 
 bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int32_t& period) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records.h"
 
@@ -49,8 +50,12 @@ struct SaveRecord {
 std::string FormatSave(const SaveRecord& record, int32_t version);
 
 // Writes the file so that a failed write never leaves a damaged file in
-// place of a good one (a temporary file, then a rename). False on failure.
+// place of a good one (safe_write.h). False on failure.
 bool WriteSaveFile(const std::string& path, const SaveRecord& record, int32_t version);
+
+// A short name for the exact bytes of a save file (16 hex digits): the
+// chronicle written with a save carries it.
+std::string SaveTextStamp(std::string_view bytes);
 
 // How many numbers a save file holds.
 constexpr int32_t kSaveValueCount = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSaveCityFields +

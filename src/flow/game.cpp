@@ -171,7 +171,7 @@ void Game::LoadScreenKey(int32_t key) {
     }
     ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
-    kv::ReadChronicle(kv::ChroniclePathBeside(SaveSlotPath(r)));
+    LoadSlotChronicle(r, loadScreen.record->year, loadScreen.record->month);
     GameMap& map = newGame.who;
     map.Show(0);
     map.ArrowSet();

@@ -54,7 +54,7 @@ struct MenuItem {
 // What an open dialog shows. The platform draws it and reports what the
 // player does as DialogInput events; the game keeps the logic.
 struct DialogView {
-    enum class Kind { None, WindowSettings, KeySettings, About, PickFolder, PickFile };
+    enum class Kind { None, WindowSettings, KeySettings, About, PickFolder, PickFile, Question };
     Kind kind = Kind::None;
     std::string title;  // UTF-8, as every text here
     // Window settings.
@@ -64,8 +64,10 @@ struct DialogView {
     // Key settings: labels and key names of the eight fields.
     bool useMouse = true;
     std::vector<std::string> keyFields, keyLabels, keyNames;
-    // About: lines of text.
+    // About and Question: lines of text; a question's two buttons answer
+    // "yes" and "no".
     std::vector<std::string> lines;
+    std::string yes, no;
     // Pickers: the path typed so far and the entries of its folder
     // (folders end with '/').
     std::string path, folder;  // folder: the one whose entries are listed

@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "data/chronicle.h"
+#include "toolkit/file_check.h"
+#include "toolkit/safe_write.h"
+#include "widgets/save.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
@@ -32,6 +37,16 @@ bool IsNumber(const std::string& s, int& out) {
 
 std::string Limited(const std::string& s) { return s.substr(0, kMaxSideChars); }
 
+// After a settings dialog's OK: success only when the file took the values.
+void TellSettingsKept(bool kept, const std::string& why) {
+    if (kept)
+        TellPlayer("提示", kDone);
+    else if (ReadOnlyRun())
+        TellPlayer("错误", "只读运行，设置未保存");
+    else
+        TellPlayer("错误", "设置未能保存：" + why);
+}
+
 }  // namespace
 
 // ---- window settings ----
@@ -55,13 +70,14 @@ void WindowSettingsForm::SetWidth(const std::string& text) {
 
 void WindowSettingsForm::SetHeight(const std::string& text) { height = Limited(text); }
 
-bool WindowSettingsForm::Confirm(const std::string& iniFile) const {
-    bool ok = WriteProfileString(iniFile, "Startup", "Screen", std::to_string(screen));
-    ok = WriteProfileString(iniFile, "Startup", "Color", std::to_string(color)) && ok;
-    ok = WriteProfileString(iniFile, "Startup", "Width", Limited(width)) && ok;
-    ok = WriteProfileString(iniFile, "Startup", "Height", Limited(height)) && ok;
-    ok = WriteProfileString(iniFile, "Startup", "BattleAI", std::to_string(battleAi)) && ok;
-    return ok;
+bool WindowSettingsForm::Confirm(const std::string& iniFile, std::string& error) const {
+    return WriteProfileValues(iniFile,
+                              {{"Startup", "Screen", std::to_string(screen)},
+                               {"Startup", "Color", std::to_string(color)},
+                               {"Startup", "Width", Limited(width)},
+                               {"Startup", "Height", Limited(height)},
+                               {"Startup", "BattleAI", std::to_string(battleAi)}},
+                              error);
 }
 
 // ---- key settings ----
@@ -93,10 +109,10 @@ int KeySettingsForm::FieldByName(const std::string& name) {
     return -1;
 }
 
-bool KeySettingsForm::Confirm(const std::string& iniFile) const {
-    bool ok = WriteProfileString(iniFile, "Startup", "UseMouse", useMouse ? "1" : "0");
-    for (int i = 0; i < kFields; ++i) ok = WriteProfileString(iniFile, "Key", kKeys[i], std::to_string(codes[i])) && ok;
-    return ok;
+bool KeySettingsForm::Confirm(const std::string& iniFile, std::string& error) const {
+    std::vector<ProfileValue> values = {{"Startup", "UseMouse", useMouse ? "1" : "0"}};
+    for (int i = 0; i < kFields; ++i) values.push_back({"Key", kKeys[i], std::to_string(codes[i])});
+    return WriteProfileValues(iniFile, values, error);
 }
 
 // ---- notices ----
@@ -120,35 +136,128 @@ void TellPlayer(const std::string& title, const std::string& text) {
 
 // ---- saves ----
 
+namespace {
+
+// A whole file of a sane size into memory; false with the reason.
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+    const std::string name = fs::path(path).filename().string();
+    switch (CheckDataFile(path)) {
+        case FileCheck::kOk: break;
+        case FileCheck::kMissing: error = name + ": missing"; return false;
+        case FileCheck::kNotRegular: error = name + ": not a regular file"; return false;
+        case FileCheck::kTooLarge: error = name + ": far too large"; return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (!in || in.bad()) {
+        error = name + ": cannot be read";
+        return false;
+    }
+    bytes = s.str();
+    return true;
+}
+
+bool CopyWhole(const std::string& from, const std::string& to, std::string& error) {
+    std::string bytes;
+    return ReadWhole(from, bytes, error) && WriteFileSafely(to, bytes, error);
+}
+
+// The import itself, once the file has been checked and the player agreed.
+void ImportChecked(const std::string& file, const std::string& target) {
+    std::string error, bytes, chronicle;
+    // Looked at again: the file may have changed while the question was open.
+    std::string problem;
+    if (CheckSaveFile(file, problem) != SaveRead::kOk || !ReadWhole(file, bytes, error)) {
+        TellPlayer("错误", "存档已损坏，未导入：" + fs::path(file).filename().string());
+        return;
+    }
+    // The chronicle beside the imported file comes with it. Without one,
+    // the slot's own chronicle stays on disk: it names the save it was
+    // written with, so it is not read with this one.
+    const std::string from = ChroniclePathBeside(file);
+    bool withChronicle = false;
+    std::error_code ec;
+    if (fs::exists(from, ec)) {
+        withChronicle = ReadWhole(from, chronicle, error);
+        if (!withChronicle) WriteLog(2, "ImportSave", ("chronicle left behind: " + error).c_str(), 0);
+    }
+    if (!WriteSlotFiles(target, bytes, withChronicle ? &chronicle : nullptr, error)) {
+        WriteLog(2, "ImportSave", error.c_str(), 0);
+        TellPlayer("错误", "导入失败：" + error);
+        return;
+    }
+    TellPlayer("提示", "导入完成");
+}
+
+}  // namespace
+
 void ExportSaves(const std::string& folder) {
+    std::string failed;
+    int copied = 0;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "save" + std::to_string(i) + ".ssv";
+        const std::string slot = GamePath("Res\\Save\\" + name);
         std::error_code ec;
-        fs::copy_file(GamePath("Res\\Save\\" + name), fs::path(folder) / name, fs::copy_options::overwrite_existing,
-                      ec);
-        if (ec) WriteLog(2, "ExportSaves", name.c_str(), ec.value());
+        if (!fs::exists(slot, ec)) continue;  // an empty slot has nothing to export
+        std::string error;
+        if (!CopyWhole(slot, (fs::path(folder) / name).string(), error)) {
+            WriteLog(2, "ExportSaves", error.c_str(), i);
+            failed += (failed.empty() ? "" : "\n") + error;
+            continue;
+        }
+        ++copied;
         // The slot's chronicle travels with it when it has one.
-        const std::string chronicle = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
-        if (fs::exists(chronicle, ec))
-            fs::copy_file(chronicle, fs::path(folder) / fs::path(chronicle).filename(),
-                          fs::copy_options::overwrite_existing, ec);
+        const std::string chronicle = ChroniclePathBeside(slot);
+        if (fs::exists(chronicle, ec) &&
+            !CopyWhole(chronicle, (fs::path(folder) / fs::path(chronicle).filename()).string(), error)) {
+            WriteLog(2, "ExportSaves", error.c_str(), i);
+            failed += (failed.empty() ? "" : "\n") + error;
+        }
     }
-    TellPlayer("提示", "导出完成");
+    if (!failed.empty())
+        TellPlayer("错误", "导出失败：\n" + failed);
+    else if (copied == 0)
+        TellPlayer("提示", "没有可导出的存档");
+    else
+        TellPlayer("提示", "导出完成");
 }
 
 void ImportSave(const std::string& file) {
-    std::error_code ec;
     const std::string name = fs::path(file).filename().string();
-    fs::copy_file(file, GamePath("Res\\Save\\" + name), fs::copy_options::overwrite_existing, ec);
-    if (ec) WriteLog(2, "ImportSave", name.c_str(), ec.value());
-    // The chronicle beside the imported file comes along; without one, the
-    // slot's old chronicle would tell another campaign, so it goes.
-    const std::string from = ChroniclePathBeside(file), to = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
-    if (!ec && fs::exists(from, ec))
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    else if (!ec)
-        fs::remove(to, ec);
-    TellPlayer("提示", "导入完成");
+    if (ReadOnlyRun()) {
+        TellPlayer("错误", "只读运行，不能导入存档");
+        return;
+    }
+    std::string problem;
+    switch (CheckSaveFile(file, problem)) {
+        case SaveRead::kOk: break;
+        case SaveRead::kEmpty: TellPlayer("错误", "这是一个空存档，未导入：" + name); return;
+        case SaveRead::kNewerVersion: TellPlayer("错误", "存档版本错误，未导入：" + name); return;
+        case SaveRead::kDamaged:
+            WriteLog(2, "ImportSave", problem.c_str(), 0);
+            TellPlayer("错误", "存档已损坏，未导入：" + name);
+            return;
+    }
+    const std::string target = GamePath("Res\\Save\\" + name);
+    std::error_code ec;
+    if (fs::equivalent(file, target, ec)) {
+        TellPlayer("提示", "这个存档已在存档文件夹中");
+        return;
+    }
+    // A slot that holds a save the game can load is replaced only when the
+    // player says so; a damaged or empty one has nothing to lose.
+    int32_t ruler = 0, year = 0, period = 0;
+    if (CheckSaveFile(target, problem) == SaveRead::kOk && ReadSaveHeader(target, ruler, year, period)) {
+        AskPlayer("导入存档",
+                  {name + " 已有" + std::to_string(year) + "年的存档。", "导入会替换它（原存档不再保留）。",
+                   "是否导入？"},
+                  "导入", "取消", [file, target](bool yes) {
+                      if (yes) ImportChecked(file, target);
+                  });
+        return;
+    }
+    ImportChecked(file, target);
 }
 
 // ---- the open dialog ----
@@ -191,6 +300,17 @@ void OpenDialog(DialogKind kind) {
         case DialogKind::ImportSaves: d.path = StartPath(); break;
         default: break;
     }
+    ShowOnPlatform();
+}
+
+void AskPlayer(const std::string& title, const std::vector<std::string>& lines, const std::string& yes,
+               const std::string& no, std::function<void(bool yes)> answer) {
+    Dialogs& d = TheDialogs();
+    d.question = Question{title, lines, yes, no, std::move(answer)};
+    d.kind = DialogKind::Question;
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : " ") + l;
+    RememberNotice(title + "? " + text);
     ShowOnPlatform();
 }
 
@@ -252,9 +372,10 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                 }
                 (field == "screen" ? d.window.screen : field == "color" ? d.window.color : d.window.battleAi) = n;
             } else if (field == "ok") {
-                d.window.Confirm(StartupIniPath());
+                std::string why;
+                const bool kept = d.window.Confirm(StartupIniPath(), why);
                 CloseDialog();
-                TellPlayer("提示", kDone);
+                TellSettingsKept(kept, why);
             } else if (field == "cancel") {
                 CloseDialog();
             } else {
@@ -283,14 +404,27 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                 }
                 d.keys.Press(f, n);  // codes of 146 and over are not taken
             } else if (field == "ok") {
-                d.keys.Confirm(StartupIniPath());
+                std::string why;
+                const bool kept = d.keys.Confirm(StartupIniPath(), why);
                 CloseDialog();
-                TellPlayer("提示", kDone);
+                TellSettingsKept(kept, why);
             } else {
                 error = "the key settings have no field " + field;
                 return false;
             }
             break;
+        case DialogKind::Question: {
+            const bool yes = field == "yes" || field == "ok";
+            if (!yes && field != "no" && field != "cancel") {
+                error = "a question takes yes or no";
+                return false;
+            }
+            const std::function<void(bool)> answer = std::move(d.question.answer);
+            d.question = Question{};
+            CloseDialog();
+            if (answer) answer(yes);
+            break;
+        }
         case DialogKind::About:
             if (field != "ok" && field != "cancel") {
                 error = "the about box only closes";
@@ -359,6 +493,13 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
                 v.keyNames.push_back(KeyName(d.keys.codes[i]));
             }
             break;
+        case DialogKind::Question:
+            v.kind = K::Question;
+            v.title = d.question.title;
+            v.lines = d.question.lines;
+            v.yes = d.question.yes;
+            v.no = d.question.no;
+            break;
         case DialogKind::About: {
             v.kind = K::About;
             v.title = "关于";
@@ -405,7 +546,7 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
 nlohmann::json DialogDump() {
     const Dialogs& d = TheDialogs();
     nlohmann::json j;
-    static const char* const names[] = {"none", "window", "keys", "about", "export", "import"};
+    static const char* const names[] = {"none", "window", "keys", "about", "export", "import", "question"};
     j["open"] = names[static_cast<int>(d.kind)];
     switch (d.kind) {
         case DialogKind::WindowSettings:
@@ -422,6 +563,10 @@ nlohmann::json DialogDump() {
             break;
         case DialogKind::ExportSaves:
         case DialogKind::ImportSaves: j["path"] = d.path; break;
+        case DialogKind::Question:
+            j["title"] = d.question.title;
+            j["lines"] = d.question.lines;
+            break;
         default: break;
     }
     j["notices"] = ShellNotices();

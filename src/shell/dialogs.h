@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ struct WindowSettingsForm {
     // Typing into the width keeps 4:3.
     void SetWidth(const std::string& text);
     void SetHeight(const std::string& text);
-    bool Confirm(const std::string& iniFile) const;
+    // Writes the fields in one go; false with the reason when the file did
+    // not take them.
+    bool Confirm(const std::string& iniFile, std::string& error) const;
 };
 
 struct KeySettingsForm {
@@ -41,20 +44,33 @@ struct KeySettingsForm {
     // A key pressed in a field: taken when its code is below 146.
     bool Press(int field, int code);
     static int FieldByName(const std::string& name);  // -1 when unknown
-    bool Confirm(const std::string& iniFile) const;
+    bool Confirm(const std::string& iniFile, std::string& error) const;
 };
 
-enum class DialogKind { None, WindowSettings, KeySettings, About, ExportSaves, ImportSaves };
+enum class DialogKind { None, WindowSettings, KeySettings, About, ExportSaves, ImportSaves, Question };
+
+// A yes-or-no question and what the answer does (texts in UTF-8).
+struct Question {
+    std::string title;
+    std::vector<std::string> lines;
+    std::string yes, no;  // the two buttons
+    std::function<void(bool yes)> answer;
+};
 
 struct Dialogs {
     DialogKind kind = DialogKind::None;
     WindowSettingsForm window;
     KeySettingsForm keys;
     std::string path;  // the pickers' path field
+    Question question;
 };
 Dialogs& TheDialogs();
 
 void OpenDialog(DialogKind kind);
+// Opens the question; "yes" / "ok" or "no" / "cancel" answers it (Esc is no).
+// The dialog is closed before the answer runs.
+void AskPlayer(const std::string& title, const std::vector<std::string>& lines, const std::string& yes,
+               const std::string& no, std::function<void(bool yes)> answer);
 void CloseDialog();
 // True while a dialog that keeps input from the game is open (all but the
 // key settings).
@@ -76,9 +92,13 @@ constexpr size_t kKeptNotices = 32;
 void RememberNotice(const std::string& text);
 void TellPlayer(const std::string& titleUtf8, const std::string& textUtf8);
 
-// Copies of the save slots for export and import; both report completion
-// even when a copy fails.
+// Copies of the save slots, each with its chronicle, into a folder; every
+// copy is written whole, and the player hears of any that failed.
 void ExportSaves(const std::string& folder);
+// Brings one save file into Res/Save under its own name: it must load as a
+// slot would, a loadable save in its place is replaced only when the player
+// agrees, and the chronicle beside it comes along (else the slot's own
+// chronicle stays). Done or not, the player is told which.
 void ImportSave(const std::string& file);
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
 
 namespace kv {
@@ -45,6 +46,8 @@ void EnableDebugItem(bool enabled) {
 
 std::vector<plat::MenuItem> MenuBar() {
     const ModeFlags& m = Modes();
+    // A read-only run offers nothing that would write into the folder.
+    const bool writes = !ReadOnlyRun();
     auto item = [](const char* text, int id, bool checked = false, bool enabled = true) {
         plat::MenuItem i;
         i.text = text;
@@ -61,9 +64,9 @@ std::vector<plat::MenuItem> MenuBar() {
     };
     return {
         menu("文件", {item("战役纪事", kMenuChronicle), item("存档导出", kMenuExportSaves),
-                      item("存档导入", kMenuImportSaves), item("退出", kMenuExit)}),
+                      item("存档导入", kMenuImportSaves, false, writes), item("退出", kMenuExit)}),
         menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
-                      menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1),
+                      menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1, writes),
                                         item("允许自动更新", kMenuAutoUpdate, true, false)})}),
         menu("模式", {item("普通模式", kMenuNormalMode, m.highAttackMode == 0),
                       item("高攻击概率模式", kMenuHighAttack, m.highAttackMode == 1),
@@ -111,6 +114,10 @@ void MenuCommand(int32_t id) {
             }
             break;
         case kMenuRealTimeSave:
+            if (ReadOnlyRun() && !m.realTimeSave) {
+                TellPlayer("提示", "只读运行，不能实时存档");
+                break;
+            }
             m.realTimeSave = m.realTimeSave ? 0 : 1;
             Notice(m.realTimeSave ? "开启" : "关闭", "实时存档成功！");
             if (m.realTimeSave) TellPlayer("提示", "实时存档默认覆盖第一存档位置");

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "data/chronicle.h"
 #include "data/period_info.h"
 #include "data/save_check.h"
 #include "toolkit/canvas.h"
+#include "toolkit/file_check.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
@@ -103,11 +107,80 @@ bool Save::Write(int32_t slot) {
         OverflowCheck("save", __LINE__, kSaveSlots, slot);
         return false;
     }
-    const bool ok = WriteSaveFile(SaveSlotPath(slot), *record, kv::Config().version);
-    if (!ok) WriteLog(2, "Save::Write", "write failed", slot);
-    // The campaign's chronicle goes beside the slot; the slot stands without it.
-    if (ok) kv::WriteChronicle(kv::ChroniclePathBeside(SaveSlotPath(slot)));
+    if (kv::ReadOnlyRun()) {
+        WriteLog(2, "Save::Write", "read-only run: nothing written", slot);
+        return false;
+    }
+    const std::string text = FormatSave(*record, kv::Config().version);
+    const std::string chronicle = kv::ChronicleText(SaveTextStamp(text));
+    std::string error;
+    const bool ok = WriteSlotFiles(SaveSlotPath(slot), text, &chronicle, error);
+    if (!ok) WriteLog(2, "Save::Write", error.c_str(), slot);
     return ok;
+}
+
+bool WriteSlotFiles(const std::string& savePath, const std::string& saveText, const std::string* chronicleText,
+                    std::string& error) {
+    // Both files are written aside and flushed before either is renamed;
+    // then the chronicle goes first and the save last. Whatever step fails
+    // or is cut short, the save in place is the old one or the new one, and
+    // a chronicle beside it that is not its own names another save.
+    kv::StagedFile chronicle, save;
+    const std::string chroniclePath = kv::ChroniclePathBeside(savePath);
+    if (chronicleText && !kv::StageFile(chroniclePath, *chronicleText, chronicle, error)) return false;
+    if (!kv::StageFile(savePath, saveText, save, error)) {
+        kv::DiscardStaged(chronicle);
+        return false;
+    }
+    if (chronicleText && !kv::CommitStaged(chronicle, error)) {
+        kv::DiscardStaged(save);
+        return false;
+    }
+    return kv::CommitStaged(save, error);
+}
+
+SaveRead CheckSaveFile(const std::string& path, std::string& problem) {
+    auto scratch = std::make_unique<SaveRecord>();
+    return ReadSaveFile(path, *scratch, kv::Config().version, ScenarioSaveLimits(), problem);
+}
+
+namespace {
+
+// The bytes of a save file as it lies on disk; false when it cannot be read.
+bool SaveBytes(const std::string& path, std::string& bytes) {
+    if (kv::CheckDataFile(path) != kv::FileCheck::kOk) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+bool LoadSlotChronicle(int32_t slot, int32_t year, int32_t month) {
+    LogBegin("LoadSlotChronicle", slot);
+    const std::string savePath = SaveSlotPath(slot), path = kv::ChroniclePathBeside(savePath);
+    std::string stamp, bytes;
+    switch (kv::ReadChronicleHeader(path, stamp)) {
+        case kv::ChronicleHeader::kMissing: kv::ChronicleClear(); return true;
+        case kv::ChronicleHeader::kUnstamped:
+            // Written before chronicles named their save: taken on trust.
+            WriteLog(1, "LoadSlotChronicle", "a chronicle that names no save, read as it is", slot);
+            return kv::ReadChronicle(path);
+        case kv::ChronicleHeader::kStamped:
+            if (SaveBytes(savePath, bytes) && SaveTextStamp(bytes) == stamp) return kv::ReadChronicle(path);
+            break;
+        case kv::ChronicleHeader::kNotAChronicle: break;
+    }
+    // Another save's chronicle (the save was replaced and its own chronicle
+    // never came), or no chronicle at all: the campaign starts a fresh one
+    // and says why in its first line. The file stays as it is.
+    WriteLog(2, "LoadSlotChronicle", "the chronicle beside the save is not its own; not read", slot);
+    kv::ChronicleClear();
+    kv::ChronicleAdd(year, month, kv::G("此存档旁的战役纪事不属于这个存档，未载入。"));
+    return false;
 }
 
 void Save::Show() {

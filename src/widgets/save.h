@@ -19,6 +19,20 @@ constexpr int32_t kSaveDamaged = -3;
 const char* DamagedSaveText();
 std::string SlotWords(int32_t slot);
 
+// Writes a save file and, when `chronicleText` is given, the chronicle
+// beside it: the save in place afterwards is the old one or the new one,
+// whole, and is reported written only when both files are.
+bool WriteSlotFiles(const std::string& savePath, const std::string& saveText, const std::string* chronicleText,
+                    std::string& error);
+
+// Reads a save file the way loading a slot does, without keeping it.
+SaveRead CheckSaveFile(const std::string& path, std::string& problem);
+
+// After a slot is loaded: its chronicle, when the file beside it is the
+// one written with this very save. Otherwise the chronicle starts afresh
+// with a line that says so (dated `year`, `month`) and this gives false.
+bool LoadSlotChronicle(int32_t slot, int32_t year, int32_t month);
+
 class Save {
 public:
     Save();
@@ -29,7 +43,9 @@ public:
     // -1 when there is nothing there, -2 when a later version wrote it, -3
     // when the file is damaged (the record is then left as it was).
     int32_t Read(int32_t slot);
-    // Writes the record to slot 0..2 or 9; false when it could not be written.
+    // Writes the record and the running chronicle to slot 0..2 or 9 as one
+    // (WriteSlotFiles); false when either could not be written, and always
+    // in a read-only run.
     bool Write(int32_t slot);
     void Show();
     int32_t KeyDown(int32_t key);  // -1 backed out, 3 handled, else the chosen slot

@@ -158,6 +158,8 @@ void Overlay::ShowDialog(const DialogView& view) {
     Copy(path_, sizeof path_, view.path);
     Need(view.title);
     for (const auto& l : view.lines) Need(l);
+    Need(view.yes);
+    Need(view.no);
     for (const auto& l : view.keyLabels) Need(l);
     for (const auto& l : view.entries) Need(l);
     Need(view.path);
@@ -420,6 +422,18 @@ void Overlay::DrawDialog() {
                 ImGui::EndListBox();
             }
             okCancel(true);
+            break;
+        }
+        case K::Question: {
+            for (const std::string& l : view_.lines) ImGui::TextUnformatted(l.c_str());
+            ImGui::Spacing();
+            ImGui::Separator();
+            ImGui::Spacing();
+            const float w = button.x * 2 + ImGui::GetStyle().ItemSpacing.x;
+            ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMax().x - w);
+            if (ImGui::Button(view_.yes.c_str(), button)) Answer({"yes"});
+            ImGui::SameLine();
+            if (ImGui::Button(view_.no.c_str(), button)) Answer({"no"});
             break;
         }
         case K::None: break;

@@ -14,6 +14,7 @@
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
 
 namespace {
@@ -183,6 +184,50 @@ TEST_F(DialogsTest, KeySettingsTakeCodesBelow146AndWriteAllEight) {
     EXPECT_EQ(platform.boxes.back(), "提示|设置成功，请重启游戏！");
 }
 
+// Whatever step of the settings write fails, the player is told it failed
+// (never that it worked) and the file is the one from before, whole.
+TEST_F(DialogsTest, ASettingsWriteThatFailsIsReportedAndKeepsTheFile) {
+    const std::string before = "[Startup]\nWidth=1000\nColor=2\n[Font]\nBFont=kept\n";
+    const kv::WriteStep steps[] = {kv::WriteStep::kOpen, kv::WriteStep::kWrite, kv::WriteStep::kSync,
+                                   kv::WriteStep::kClose, kv::WriteStep::kRename};
+    for (const kv::DialogKind kind : {kv::DialogKind::WindowSettings, kv::DialogKind::KeySettings}) {
+        for (const kv::WriteStep failing : steps) {
+            SCOPED_TRACE(std::string(kv::WriteStepName(failing)) + (kind == kv::DialogKind::KeySettings ? " keys" : ""));
+            root.Write("Res/startup.ini", before);
+            kv::SetWriteFault([failing](kv::WriteStep step, const std::string&) { return step == failing ? ENOSPC : 0; });
+            kv::OpenDialog(kind);
+            if (kind == kv::DialogKind::WindowSettings) Answer({"width", "1024"});
+            Answer({"ok"});
+            kv::SetWriteFault({});
+            ASSERT_FALSE(platform.boxes.empty());
+            EXPECT_EQ(platform.boxes.back().rfind("错误|设置未能保存", 0), 0u) << platform.boxes.back();
+            EXPECT_EQ(root.Read("Res/startup.ini"), before);
+            EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::None);
+            for (const auto& e : std::filesystem::directory_iterator(root.path() + "/Res"))
+                EXPECT_FALSE(kv::IsSideFileName(e.path().filename().string())) << "left " << e.path();
+        }
+    }
+    // A read-only run writes no settings and says why.
+    kv::SetReadOnlyRun(true);
+    kv::OpenDialog(kv::DialogKind::WindowSettings);
+    Answer({"color", "1"});
+    Answer({"ok"});
+    EXPECT_EQ(platform.boxes.back(), "错误|只读运行，设置未保存");
+    EXPECT_EQ(root.Read("Res/startup.ini"), before);
+}
+
+// A read-only run offers neither the real-time save nor the import.
+TEST_F(DialogsTest, AReadOnlyRunOffersNothingThatWrites) {
+    kv::SetReadOnlyRun(true);
+    kv::RefreshMenuBar();
+    EXPECT_FALSE(Item(kv::kMenuRealTimeSave)->enabled);
+    EXPECT_FALSE(Item(kv::kMenuImportSaves)->enabled);
+    EXPECT_TRUE(Item(kv::kMenuExportSaves)->enabled) << "export writes outside the game's folder";
+    kv::MenuCommand(kv::kMenuRealTimeSave);
+    EXPECT_EQ(kv::Modes().realTimeSave, 0);
+    EXPECT_EQ(platform.boxes.back(), "提示|只读运行，不能实时存档");
+}
+
 TEST_F(DialogsTest, ModeCommandsShowTheirMessagesOnce) {
     kv::MenuCommand(kv::kMenuHighAttack);
     kv::MenuCommand(kv::kMenuHighAttack);
@@ -223,7 +268,7 @@ TEST_F(DialogsTest, HelpAndUpdateLogOpenWithTheDesktopHandler) {
     EXPECT_EQ(platform.started[2][1], kv::JoinPath(root.path(), "Kelvarin版本更新记录.txt"));
 }
 
-TEST_F(DialogsTest, ExportAndImportSaves) {
+TEST_F(DialogsTest, ExportSaves) {
     namespace fs = std::filesystem;
     root.Write("Res/Save/save0.ssv", "zero");
     root.Write("Res/Save/save2.ssv", "two");
@@ -253,26 +298,33 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     kv::MenuCommand(kv::kMenuExportSaves);
     Answer({"cancel"});
     EXPECT_EQ(platform.boxes.back(), "错误|请选择一个文件夹");
+}
 
-    root.Write("in/save1.ssv", "imported");
-    root.Write("in/notes.txt", "x");
-    kv::MenuCommand(kv::kMenuImportSaves);
-    Answer({"path", root.path() + "/in"});
-    EXPECT_EQ(platform.view.entries, (std::vector<std::string>{"../", "save1.ssv"})) << "only save files are listed";
-    Answer({"path", root.path() + "/in/notes.txt"});
+// A folder that takes no file (as one the player may not write in) gets
+// an error naming what failed, never the completion message; what was
+// there before stays whole.
+TEST_F(DialogsTest, ExportIntoAFolderThatTakesNothingSaysItFailed) {
+    root.Write("Res/Save/save0.ssv", "zero");
+    root.Write("Res/Save/save1.ssv", "one");
+    root.Write("out/save1.ssv", "an older copy");
+    kv::SetWriteFault([](kv::WriteStep step, const std::string& path) {
+        return step == kv::WriteStep::kOpen && path.find("/out/") != std::string::npos ? EACCES : 0;
+    });
+    kv::MenuCommand(kv::kMenuExportSaves);
+    Answer({"path", root.path() + "/out"});
     Answer({"ok"});
-    EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::ImportSaves) << "only an existing save file is taken";
-    Answer({"path", root.path() + "/in/save1.ssv"});
+    ASSERT_FALSE(platform.boxes.empty());
+    EXPECT_EQ(platform.boxes.back().rfind("错误|导出失败", 0), 0u) << platform.boxes.back();
+    EXPECT_NE(platform.boxes.back().find("save0.ssv"), std::string::npos) << platform.boxes.back();
+    EXPECT_EQ(root.Read("out/save1.ssv"), "an older copy");
+    EXPECT_FALSE(root.Exists("out/save0.ssv"));
+
+    kv::SetWriteFault({});
+    std::filesystem::remove_all(root.path() + "/Res/Save");
+    kv::MenuCommand(kv::kMenuExportSaves);
+    Answer({"path", root.path() + "/out"});
     Answer({"ok"});
-    EXPECT_EQ(root.Read("Res/Save/save1.ssv"), "imported");
-    EXPECT_FALSE(root.Exists("Res/Save/save1.chr")) << "no chronicle came with it: the old one is gone";
-    root.Write("in/save2.ssv", "imported two");
-    root.Write("in/save2.chr", "its chronicle");
-    kv::MenuCommand(kv::kMenuImportSaves);
-    Answer({"path", root.path() + "/in/save2.ssv"});
-    Answer({"ok"});
-    EXPECT_EQ(root.Read("Res/Save/save2.chr"), "its chronicle");
-    EXPECT_EQ(platform.boxes.back(), "提示|导入完成");
+    EXPECT_EQ(platform.boxes.back(), "提示|没有可导出的存档") << "nothing to copy is not a completed export";
 }
 
 // Only a crash or an unclean end leaves a log for the error folder: a
