@@ -20,9 +20,30 @@
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/random.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
 
 namespace kv {
+
+namespace {
+
+// The folder is another game's: run without writing, or leave.
+void OfferReadOnlyRun(const FolderLock& lock) {
+    const std::string who = lock.holder > 0 ? "（进程 " + std::to_string(lock.holder) + "）" : std::string();
+    AskPlayer("Kelvarin",
+              {"另一个游戏" + who + "正在使用这个游戏文件夹：", WriteFolder().empty() ? BaseFolder() : WriteFolder(),
+               "只读运行时不能存档、实时存档，也不能保存设置。", "以只读方式运行，还是退出？"},
+              "只读运行", "退出", [](bool readOnly) {
+                  if (readOnly) {
+                      RefreshMenuBar();
+                      return;
+                  }
+                  CloseLog();
+                  PostQuit(0);
+              });
+}
+
+}  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
     platform_ = options_.headless ? plat::MakeHeadlessPlatform() : plat::MakeSdlPlatform();
@@ -38,6 +59,10 @@ bool App::Start() {
     // The base folder comes first so that even the first log line lands in
     // this game's own Res/Log.
     SetUpGameFolders(options_.root);
+    // A second game on the same folder writes nothing until the player has
+    // chosen (and nothing at all if he runs it read-only).
+    const FolderLock lock = LockGameFolder();
+    SetReadOnlyRun(lock.state == FolderLockState::kInUse);
     ProfileNewTurn();  // the start is one turn
     plat::UseGlyphStore(GamePath("Res/Cache/glyphs.bin"));
     WriteLog(5, "WinMain", kLogBegin, 0);
@@ -91,6 +116,7 @@ bool App::Start() {
         return map.save.Write(kEmergencySlot);
     });
     InstallCrashHandler(options_.headless ? std::string() : JoinPath(plat::ProgramFolder(), "crashpost"));
+    if (lock.state == FolderLockState::kInUse) OfferReadOnlyRun(lock);
     // The window menu and the map switch the same two play modes.
     ConnectPlayModes(&Modes().highAttackMode, &Modes().realTimeSave);
     TheGame().Game_Init();

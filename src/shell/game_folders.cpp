@@ -1,5 +1,7 @@
 #include "game_folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -7,7 +9,9 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "toolkit/log.h"
 #include "toolkit/paths.h"
+#include "toolkit/safe_write.h"
 
 #ifndef KELVARIN_INSTALL_DATADIR
 #define KELVARIN_INSTALL_DATADIR ""
@@ -69,6 +73,67 @@ void SetUpGameFolders(const std::string& root) {
     for (const char* d : {"Res/Log/Err", "Res/Save"}) fs::create_directories(fs::path(g.write) / d, ec);
     const fs::path ini = fs::path(g.write) / "Res/startup.ini";
     if (!fs::exists(ini, ec)) fs::copy_file(fs::path(g.base) / "Res/startup.ini", ini, ec);
+}
+
+namespace {
+
+int g_lockFd = -1;
+
+// Side files of writes that never finished: only a game that holds the
+// folder may take them away, since no other game is writing them.
+void RemoveLeftSideFiles() {
+    std::error_code ec;
+    for (const std::string& folder : {GamePath("Res/Save"), fs::path(GamePath("Res/startup.ini")).parent_path().string()}) {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (!IsSideFileName(name)) continue;
+            std::error_code e2;
+            if (fs::remove(it->path(), e2)) WriteLog(1, "LockGameFolder", ("left by an unfinished write: " + name).c_str(), 0);
+        }
+    }
+}
+
+}  // namespace
+
+FolderLock LockGameFolder() {
+    FolderLock lock;
+    lock.path = GamePath("Res/Save/game.lock");
+    if (g_lockFd >= 0) {
+        lock.state = FolderLockState::kHeld;
+        return lock;
+    }
+    const int fd = ::open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // No lock can be had (no save folder, or one the player cannot write
+        // in): the game cannot save there either, and says so when it tries.
+        WriteLog(2, "LockGameFolder", lock.path.c_str(), errno);
+        return lock;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) {
+            char text[32] = {};
+            const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+            if (n > 0) lock.holder = std::strtol(text, nullptr, 10);
+            lock.state = FolderLockState::kInUse;
+        }
+        ::close(fd);
+        WriteLog(2, "LockGameFolder", "the folder is in use by another game", static_cast<int>(lock.holder));
+        return lock;
+    }
+    // Who holds it, for the message a second game shows.
+    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0)
+        WriteLog(2, "LockGameFolder", "cannot note the process in the lock file", errno);
+    g_lockFd = fd;
+    lock.state = FolderLockState::kHeld;
+    RemoveLeftSideFiles();
+    return lock;
+}
+
+void UnlockGameFolder() {
+    if (g_lockFd >= 0) ::close(g_lockFd);
+    g_lockFd = -1;
 }
 
 }  // namespace kv

@@ -32,4 +32,19 @@ GameFolders ChooseGameFolders(const FolderFacts& facts);
 // Res/startup.ini.
 void SetUpGameFolders(const std::string& root);
 
+// One game at a time writes into a folder: the first holds a lock on
+// Res/Save/game.lock (released by the system when the game ends, however it
+// ends); a second finds it held and runs read-only or not at all.
+enum class FolderLockState { kHeld, kInUse, kUnavailable };
+struct FolderLock {
+    FolderLockState state = FolderLockState::kUnavailable;
+    long holder = 0;   // kInUse: the process that holds it, when it said so
+    std::string path;  // the lock file
+};
+// Takes the lock for the rest of the run (again: the same answer). Once it
+// is held, side files that a killed game left in Res/Save and Res/ go.
+FolderLock LockGameFolder();
+// Lets the lock go (for tests, which start many games in one process).
+void UnlockGameFolder();
+
 }  // namespace kv
