@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
+
+#include "fresh_process.h"
+#include "temp_root.h"
 
 #include "shell/game_folders.h"
 #include "toolkit/paths.h"
@@ -77,6 +85,45 @@ TEST(GameFolders, ThePlayersFilesGoToTheWriteFolderTheDataStay) {
     EXPECT_EQ(kv::GamePath("Res\\City\\flag1.sbp"), "/usr/share/kelvarin/Res/City/flag1.sbp");
     kv::SetWriteFolder("");
     EXPECT_EQ(kv::GamePath("Res\\Save\\save1.ssv"), "/usr/share/kelvarin/Res/Save/save1.ssv");
+}
+
+// The folder's lock: held by one game; a second (here the test's own open
+// of the file, which the system treats as another holder) finds it in use
+// and learns who holds it. The game that holds it clears the side files a
+// killed write left.
+TEST(GameFolders, OneGameHoldsTheFolder) {
+    kvtest::TempRoot root{false};
+    kvtest::StartAfresh(root);
+    kv::UnlockGameFolder();
+    root.Write("Res/Save/save0.ssv.4242.1.tmp", "half a save");
+    root.Write("Res/startup.ini.4242.2.tmp", "half the settings");
+    root.Write("Res/Save/save0.ssv", "kept");
+    const std::string lockPath = root.path() + "/Res/Save/game.lock";
+
+    const int other = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::pwrite(other, "4242\n", 5, 0), 5);
+    const kv::FolderLock busy = kv::LockGameFolder();
+    EXPECT_EQ(busy.state, kv::FolderLockState::kInUse);
+    EXPECT_EQ(busy.holder, 4242);
+    EXPECT_TRUE(root.Exists("Res/Save/save0.ssv.4242.1.tmp")) << "another game's write may still be going on";
+    ::close(other);
+
+    const kv::FolderLock mine = kv::LockGameFolder();
+    EXPECT_EQ(mine.state, kv::FolderLockState::kHeld);
+    EXPECT_EQ(root.Read("Res/Save/game.lock"), std::to_string(getpid()) + "\n");
+    EXPECT_FALSE(root.Exists("Res/Save/save0.ssv.4242.1.tmp"));
+    EXPECT_FALSE(root.Exists("Res/startup.ini.4242.2.tmp"));
+    EXPECT_EQ(root.Read("Res/Save/save0.ssv"), "kept");
+    const int again = ::open(lockPath.c_str(), O_RDWR);
+    EXPECT_NE(::flock(again, LOCK_EX | LOCK_NB), 0) << "held while the game runs";
+    kv::UnlockGameFolder();
+    EXPECT_EQ(::flock(again, LOCK_EX | LOCK_NB), 0) << "and free once it ends";
+    ::close(again);
+
+    std::filesystem::remove_all(root.path() + "/Res/Save");
+    EXPECT_EQ(kv::LockGameFolder().state, kv::FolderLockState::kUnavailable) << "no folder to lock";
 }
 
 }  // namespace
