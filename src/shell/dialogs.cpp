@@ -187,7 +187,8 @@ void ImportChecked(const std::string& file, const std::string& target) {
         TellPlayer("错误", "导入失败：" + error);
         return;
     }
-    TellPlayer("提示", "导入完成");
+    // A chronicle that could not be read is said to have stayed behind.
+    TellPlayer("提示", fs::exists(from, ec) && !withChronicle ? "导入完成（存档旁的战役纪事无法读取，未导入）" : "导入完成");
 }
 
 }  // namespace

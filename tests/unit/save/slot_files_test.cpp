@@ -237,6 +237,14 @@ TEST_F(SlotFilesTest, ImportChecksAsksAndKeepsTheChronicle) {
     kv::ImportSave(in);
     Answer({"yes"});
     EXPECT_EQ(Loaded(), "B:B|");
+    // A chronicle that cannot be read stays behind, and the player hears so.
+    root.Write("in/save1.ssv", saveA);
+    fs::remove(root.path() + "/in/save1.chr");
+    fs::create_directory(root.path() + "/in/save1.chr");
+    kv::ImportSave(in);
+    Answer({"yes"});
+    EXPECT_EQ(LastNotice(), "提示: 导入完成（存档旁的战役纪事无法读取，未导入）");
+    EXPECT_EQ(root.Read("Res/Save/save1.ssv"), saveA);
     // A slot with nothing loadable in it is filled without a question.
     root.Write("Res/Save/save2.ssv", "damaged");
     root.Write("in/save2.ssv", saveA);
