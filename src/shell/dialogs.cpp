@@ -9,14 +9,14 @@
 #include <system_error>
 
 #include "data/chronicle.h"
-#include "toolkit/file_check.h"
-#include "toolkit/safe_write.h"
-#include "widgets/save.h"
 #include "toolkit/canvas.h"
+#include "toolkit/file_check.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
+#include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
+#include "widgets/save.h"
 
 namespace kv {
 
@@ -188,7 +188,8 @@ void ImportChecked(const std::string& file, const std::string& target) {
         return;
     }
     // A chronicle that could not be read is said to have stayed behind.
-    TellPlayer("提示", fs::exists(from, ec) && !withChronicle ? "导入完成（存档旁的战役纪事无法读取，未导入）" : "导入完成");
+    TellPlayer("提示",
+               fs::exists(from, ec) && !withChronicle ? "导入完成（存档旁的战役纪事无法读取，未导入）" : "导入完成");
 }
 
 }  // namespace
@@ -250,12 +251,12 @@ void ImportSave(const std::string& file) {
     // player says so; a damaged or empty one has nothing to lose.
     int32_t ruler = 0, year = 0, period = 0;
     if (CheckSaveFile(target, problem) == SaveRead::kOk && ReadSaveHeader(target, ruler, year, period)) {
-        AskPlayer("导入存档",
-                  {name + " 已有" + std::to_string(year) + "年的存档。", "导入会替换它（原存档不再保留）。",
-                   "是否导入？"},
-                  "导入", "取消", [file, target](bool yes) {
-                      if (yes) ImportChecked(file, target);
-                  });
+        AskPlayer(
+            "导入存档",
+            {name + " 已有" + std::to_string(year) + "年的存档。", "导入会替换它（原存档不再保留）。", "是否导入？"},
+            "导入", "取消", [file, target](bool yes) {
+                if (yes) ImportChecked(file, target);
+            });
         return;
     }
     ImportChecked(file, target);

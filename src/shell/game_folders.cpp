@@ -83,12 +83,14 @@ int g_lockFd = -1;
 // folder may take them away, since no other game is writing them.
 void RemoveLeftSideFiles() {
     std::error_code ec;
-    for (const std::string& folder : {GamePath("Res/Save"), fs::path(GamePath("Res/startup.ini")).parent_path().string()}) {
+    for (const std::string& folder :
+         {GamePath("Res/Save"), fs::path(GamePath("Res/startup.ini")).parent_path().string()}) {
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
             if (!IsSideFileName(name)) continue;
             std::error_code e2;
-            if (fs::remove(it->path(), e2)) WriteLog(1, "LockGameFolder", ("left by an unfinished write: " + name).c_str(), 0);
+            if (fs::remove(it->path(), e2))
+                WriteLog(1, "LockGameFolder", ("left by an unfinished write: " + name).c_str(), 0);
         }
     }
 }

@@ -192,9 +192,11 @@ TEST_F(DialogsTest, ASettingsWriteThatFailsIsReportedAndKeepsTheFile) {
                                    kv::WriteStep::kClose, kv::WriteStep::kRename};
     for (const kv::DialogKind kind : {kv::DialogKind::WindowSettings, kv::DialogKind::KeySettings}) {
         for (const kv::WriteStep failing : steps) {
-            SCOPED_TRACE(std::string(kv::WriteStepName(failing)) + (kind == kv::DialogKind::KeySettings ? " keys" : ""));
+            SCOPED_TRACE(std::string(kv::WriteStepName(failing)) +
+                         (kind == kv::DialogKind::KeySettings ? " keys" : ""));
             root.Write("Res/startup.ini", before);
-            kv::SetWriteFault([failing](kv::WriteStep step, const std::string&) { return step == failing ? ENOSPC : 0; });
+            kv::SetWriteFault(
+                [failing](kv::WriteStep step, const std::string&) { return step == failing ? ENOSPC : 0; });
             kv::OpenDialog(kind);
             if (kind == kv::DialogKind::WindowSettings) Answer({"width", "1024"});
             Answer({"ok"});

@@ -39,18 +39,20 @@ TEST_F(SafeWriteTest, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole) {
     const std::string oldText(50000, 'o'), newText(70000, 'n');
     const std::string path = root.path() + "/Res/file.txt";
     bool sawOld = false;
-    const int points = kvtest::ForEachKillPoint(
-        [&] { root.Write("Res/file.txt", oldText); },
-        [&] {
-            std::string error;
-            kv::WriteFileSafely(path, newText, error);
-        },
-        [&](int point, bool finished) {
-            const std::string now = root.Read("Res/file.txt");
-            EXPECT_TRUE(now == oldText || now == newText) << "kill point " << point << ": " << now.size() << " bytes";
-            if (finished) EXPECT_EQ(now, newText);
-            sawOld = sawOld || now == oldText;
-        });
+    const int points = kvtest::ForEachKillPoint([&] { root.Write("Res/file.txt", oldText); },
+                                                [&] {
+                                                    std::string error;
+                                                    kv::WriteFileSafely(path, newText, error);
+                                                },
+                                                [&](int point, bool finished) {
+                                                    const std::string now = root.Read("Res/file.txt");
+                                                    EXPECT_TRUE(now == oldText || now == newText)
+                                                        << "kill point " << point << ": " << now.size() << " bytes";
+                                                    if (finished) {
+                                                        EXPECT_EQ(now, newText);
+                                                    }
+                                                    sawOld = sawOld || now == oldText;
+                                                });
     EXPECT_EQ(points, 6) << "open, write, fsync, close, rename, fsync of the folder";
     EXPECT_TRUE(sawOld);
 }
@@ -65,7 +67,8 @@ TEST_F(SafeWriteTest, AFailingStepKeepsTheOldFileAndSaysWhichStep) {
     };
     for (const auto& [failing, name] : cases) {
         root.Write("Res/file.txt", "old");
-        kv::SetWriteFault([failing = failing](kv::WriteStep s, const std::string&) { return s == failing ? ENOSPC : 0; });
+        kv::SetWriteFault(
+            [failing = failing](kv::WriteStep s, const std::string&) { return s == failing ? ENOSPC : 0; });
         std::string error;
         EXPECT_FALSE(kv::WriteFileSafely(path, "new", error)) << name;
         EXPECT_EQ(error.rfind(name, 0), 0u) << error;
@@ -119,18 +122,20 @@ TEST_F(SafeWriteTest, SettingsWritesKeepWhatOthersWroteAndSurviveKills) {
     const std::string both = "[Startup]\nColor=2\nWidth=1024\n[Key]\nReturn=74\n";
     EXPECT_EQ(root.Read("Res/startup.ini"), both);
 
-    kvtest::ForEachKillPoint([&] { root.Write("Res/startup.ini", both); },
-                             [&] {
-                                 std::string error;
-                                 kv::WriteProfileValues(ini, {{"Startup", "Height", "768"}, {"Key", "Esc", "8"}}, error);
-                             },
-                             [&](int point, bool) {
-                                 const std::string now = root.Read("Res/startup.ini");
-                                 EXPECT_TRUE(now == both || now == "[Startup]\nColor=2\nWidth=1024\nHeight=768\n[Key]\n"
-                                                                   "Return=74\nEsc=8\n")
-                                     << "kill point " << point << ":\n"
-                                     << now;
-                             });
+    kvtest::ForEachKillPoint(
+        [&] { root.Write("Res/startup.ini", both); },
+        [&] {
+            std::string error;
+            kv::WriteProfileValues(ini, {{"Startup", "Height", "768"}, {"Key", "Esc", "8"}}, error);
+        },
+        [&](int point, bool) {
+            const std::string now = root.Read("Res/startup.ini");
+            EXPECT_TRUE(now == both || now ==
+                                           "[Startup]\nColor=2\nWidth=1024\nHeight=768\n[Key]\n"
+                                           "Return=74\nEsc=8\n")
+                << "kill point " << point << ":\n"
+                << now;
+        });
 }
 
 }  // namespace

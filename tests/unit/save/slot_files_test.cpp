@@ -107,8 +107,11 @@ TEST_F(SlotFilesTest, AKillAtAnyStepNeverPairsASaveWithAnotherChronicle) {
         [&](int point, bool finished) {
             const std::string got = Loaded();
             seen.insert(got);
-            EXPECT_TRUE(got == "A:A|" || got == "A:" + otherNote || got == "B:B|") << "kill point " << point << ": " << got;
-            if (finished) EXPECT_EQ(got, "B:B|");
+            EXPECT_TRUE(got == "A:A|" || got == "A:" + otherNote || got == "B:B|")
+                << "kill point " << point << ": " << got;
+            if (finished) {
+                EXPECT_EQ(got, "B:B|");
+            }
         });
     EXPECT_EQ(points, 12) << "two files of six steps each";
     EXPECT_EQ(seen.size(), 3u) << "the old pair, the chronicle renamed alone, the new pair";
