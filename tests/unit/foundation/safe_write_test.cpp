@@ -122,7 +122,7 @@ TEST_F(SafeWriteTest, SettingsWritesKeepWhatOthersWroteAndSurviveKills) {
     const std::string both = "[Startup]\nColor=2\nWidth=1024\n[Key]\nReturn=74\n";
     EXPECT_EQ(root.Read("Res/startup.ini"), both);
 
-    kvtest::ForEachKillPoint(
+    const int points = kvtest::ForEachKillPoint(
         [&] { root.Write("Res/startup.ini", both); },
         [&] {
             std::string error;
@@ -136,6 +136,7 @@ TEST_F(SafeWriteTest, SettingsWritesKeepWhatOthersWroteAndSurviveKills) {
                 << "kill point " << point << ":\n"
                 << now;
         });
+    EXPECT_EQ(points, 6) << "the settings go through every step of a whole write";
 }
 
 }  // namespace
