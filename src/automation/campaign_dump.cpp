@@ -169,6 +169,7 @@ nlohmann::json CampaignSection() {
         {"amountPurpose", m.amountPurpose},
         {"orderReportFlag", m.orderReportFlag},
         {"saveScreenOpen", m.saveScreenOpen},
+        {"quit", {{"asked", m.quitAsked}, {"pos", m.quitChooser.pos}}},
         {"saveCursor", m.save.cursor},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},

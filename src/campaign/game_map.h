@@ -69,6 +69,7 @@ public:
         kMap,
         kDefenders,
         kGiveUp,  // whether to give up the city the player is choosing defenders for
+        kQuitAsk,  // whether to leave the campaign (the escape menu's line)
         kHeirs,
         kBattle,
         kReport,
@@ -160,6 +161,9 @@ public:
     bool CheckWin() const;  // every city the player's or nobody's
     void SuccessorKey(int32_t key);
     void OpenSaveScreen();
+    // The question before the campaign is left, and its keys (-1 when left).
+    void AskQuit();
+    int32_t QuitAskKey(int32_t key);
     // Converts the campaign and writes it to the slot.
     bool WriteSaveSlot(int32_t slot);  // false when the file could not be written
 

@@ -292,10 +292,11 @@ void CampaignClick(int x, int y) {
     Who& who = TheGame().newGame.who;
     Screen screen = who.TopScreen();
     if (screen == Screen::kReport) {
-        // A report on screen: the first press only clears it, as a key would;
-        // the click then acts on what is under it.
+        // A report on screen: the click only takes it away. What lies under
+        // it (a list row hidden by the report) must not act on the same
+        // click, or an order would run again unseen.
         Press(Config().keySpace);
-        screen = who.TopScreen();
+        return;
     }
     const int escapeRight = lay::kEscapeMenuAt.x + lay::kMenuCell * who.escapeMenu.width;
     const int cityRight = lay::kCityMenuAt.x + lay::kMenuCell * who.cityMenu.width;
@@ -304,6 +305,7 @@ void CampaignClick(int x, int y) {
         // Whether to give the city up: a line of the chooser answers, a click
         // elsewhere is a no.
         case Screen::kGiveUp: return AmountClick(who.giveUpChooser, x, y);
+        case Screen::kQuitAsk: return AmountClick(who.quitChooser, x, y);
         // The defender choice and the heir's list are general lists of their own.
         case Screen::kDefenders:
         case Screen::kHeirs:

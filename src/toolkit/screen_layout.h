@@ -135,6 +135,9 @@ constexpr int kDefenceCaptionGap = 8;
 constexpr int kDefenceCaptionH = 40;
 constexpr int kDefenceCaptionRight = 680;
 constexpr Rect kGiveUpQuestion{20, 100, 360, 60};
+// The escape menu's question before the campaign is left: a whole line
+// under the chooser, like the retreat's.
+constexpr Rect kQuitQuestion{20, 240, 720, 60};
 // The battle's retreat question: a whole line under the chooser.
 constexpr Rect kRetreatQuestion{20, 240, 720, 60};
 
