@@ -1,5 +1,6 @@
 #include "mouse.h"
 
+#include "campaign/amount_purposes.h"
 #include "campaign/war_states.h"
 #include "flow/game.h"
 #include "toolkit/screen_layout.h"
@@ -202,10 +203,12 @@ void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
     Press(Config().keyReturn);
 }
 
-// The amount panel: a chooser's two lines, or the digits of an amount
-// (a click on a digit picks it, elsewhere in the panel confirms). A click
-// outside the panel backs out of it.
-void AmountClick(const Operate& panel, int x, int y) {
+// The amount panel: a chooser's two lines, or the digits of an amount (a
+// click on a digit picks it; on the picked digit, its upper half raises it
+// and its lower half lowers it; elsewhere in the panel confirms). A click
+// outside the panel backs out of it, unless backing out would drop what
+// the player has gathered (`keepOutside`): then only the close box does.
+void AmountClick(const Operate& panel, int x, int y, bool keepOutside = false) {
     const Settings& k = Config();
     if (panel.mode == Operate::kChooser) {
         if (!InWithEdge(x, y, lay::kChooser)) return Press(k.keyEsc);
@@ -214,10 +217,14 @@ void AmountClick(const Operate& panel, int x, int y) {
         return Press(k.keyReturn);
     }
     const int digits = panel.DigitCount();
-    if (!InWithEdge(x, y, lay::AmountPanelFor(digits))) return Press(k.keyEsc);
+    if (!InWithEdge(x, y, lay::AmountPanelFor(digits))) {
+        if (!keepOutside || InCloseBox(x, y)) Press(k.keyEsc);
+        return;
+    }
     const lay::Rect cell = lay::kAmountDigit;
     if (In(x, y, lay::Rect{cell.x, cell.y, cell.w * digits, cell.h})) {
         const int digit = (x - cell.x) / cell.w;
+        if (digit == panel.pos) return Press(y < cell.y + cell.h / 2 ? k.keyUp : k.keyDown);
         if (digit > panel.pos) Press(k.keyRight, digit - panel.pos);
         if (digit < panel.pos) Press(k.keyLeft, panel.pos - digit);
         return;
@@ -313,7 +320,9 @@ void CampaignClick(int x, int y) {
         case Screen::kGeneralList: return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
         case Screen::kMap: return MapClick(x, y);
         case Screen::kSlotScreen: return SlotClick(x, y, who.save.cursor);
-        case Screen::kAmount: return AmountClick(who.operate, x, y);
+        case Screen::kAmount:
+            // Backing out of the expedition's food drops the whole army.
+            return AmountClick(who.operate, x, y, who.amountPurpose == kAmountExpeditionFood);
         case Screen::kGoodsList: return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y);
         case Screen::kOrderMenu:
             return MapMenuClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
