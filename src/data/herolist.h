@@ -43,6 +43,9 @@ public:
     int32_t ShownHero(int32_t position) const;
     // The row the cursor is on, within the shown part.
     int32_t Position() const { return pager.Position(); }
+    // Where the text of the shown set of columns ends on a row: past it a
+    // row is empty.
+    int32_t RowTextRight() const;
 
     HeroRecord heroes[kHeroCount];
 

@@ -191,11 +191,17 @@ void MapMenuClick(const Menu& menu, int x, int y, int x0, int x1) {
     MenuRowClick(menu, x, y, x0, x1);
 }
 
-// A general or goods list: a page of rows across the frame.
-void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
+// A general or goods list: a page of rows across the frame, as far as the
+// rows' text goes (`textRight`). A list with sets of columns changes them
+// by a click on its header line: left of the middle the set before, right
+// of it the next, as the Left and Right keys do.
+void ListRowClick(const ListPager& pager, int32_t rows, int x, int y, int textRight, bool columnSets) {
     if (InCloseBox(x, y)) return Press(Config().keyEsc);
     if (rows <= 0) return Press(Config().keyReturn);  // an empty list answers at once
-    if (!In(x, y, lay::kListRows)) return;
+    const lay::Rect& r = lay::kListRows;
+    if (columnSets && In(x, y, r.x, r.Right(), lay::kListHeaderY, r.y - 1))
+        return Press(x < r.x + r.w / 2 ? Config().keyLeft : Config().keyRight);
+    if (!In(x, y, r) || x > textRight) return;
     const int band = (y - lay::kListRows.y) / lay::kListRowH;
     if (band >= rows - pager.pageTop) return;
     if (band > pager.cursorRow) Press(Config().keyDown, band - pager.cursorRow);
@@ -317,13 +323,15 @@ void CampaignClick(int x, int y) {
         case Screen::kDefenders:
         case Screen::kHeirs:
         case Screen::kTargetList:
-        case Screen::kGeneralList: return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
+        case Screen::kGeneralList:
+            return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y, who.heroList.RowTextRight(), true);
         case Screen::kMap: return MapClick(x, y);
         case Screen::kSlotScreen: return SlotClick(x, y, who.save.cursor);
         case Screen::kAmount:
             // Backing out of the expedition's food drops the whole army.
             return AmountClick(who.operate, x, y, who.amountPurpose == kAmountExpeditionFood);
-        case Screen::kGoodsList: return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y);
+        case Screen::kGoodsList:
+            return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y, lay::kListRows.Right(), true);
         case Screen::kOrderMenu:
             return MapMenuClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
                                 lay::kOrderMenuAt.x + lay::kOrderMenuReach);
