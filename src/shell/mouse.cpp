@@ -58,6 +58,9 @@ void StepTo(int from, int to, int count) {
 void StartScreenClick(int x, int y) {
     // The option boxes where the start screen draws them.
     Game& game = TheGame();
+    // The intro asks for any key: any click will do as well, wherever it
+    // falls, and only shows the options.
+    if (game.choice < 0) return Press(Config().keySpace);
     for (int i = 0; i < 4; ++i) {
         const lay::Rect box{lay::kOptionAt[i].x, lay::kOptionAt[i].y, lay::kOption.w, lay::kOption.h};
         if (!InWithEdge(x, y, box)) continue;
