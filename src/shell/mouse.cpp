@@ -281,8 +281,11 @@ void BattleClick(const Fight& f, int x, int y) {
     if (f.retreatAsked) return AmountClick(f.retreatChooser, x, y);
     if (const Menu* menu = BattleMenu(f))
         return MenuRowClick(*menu, x, y, menu->left, menu->left + lay::kMenuCell * menu->width);
+    // The situation's first page turns to its second; any other panel closes.
+    if (f.panelState == 1 && f.battleOver == 0) return Press(k.keyRight);
     if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
     if (DragAsKeys(x, y)) return;
+    if (In(x, y, lay::kBattleSituationClick)) return Press(k.keyHome);
     if (In(x, y, lay::kBattleLeftArrow)) return Press(k.keyLeft);
     if (In(x, y, lay::kBattleRightArrow)) return Press(k.keyRight);
     if (In(x, y, lay::kBattleUpArrow)) return Press(k.keyUp);

@@ -94,6 +94,9 @@ constexpr Rect kBattleRightArrow{760, 235, 25, 33};
 constexpr Rect kBattleUpArrow{380, 50, 33, 25};
 constexpr Rect kBattleDownArrow{380, 420, 33, 25};
 constexpr Rect kBattleBackClick{590, 470, 200, 50};
+// The emblem in the middle of the battle's status bar: a click on it shows
+// the situation of the field, as Home does.
+constexpr Rect kBattleSituationClick{300, 462, 76, 56};
 
 // --- the order chain's menus, lists and panels ------------------------------
 constexpr Point kEscapeMenuAt{300, 100};
