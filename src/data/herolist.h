@@ -6,6 +6,10 @@
 #include "list_paging.h"
 #include "records.h"
 
+// Numbers on each general's line of a period's table (Res/Hero/hero<N>.sdt);
+// the second is the ruler he serves at the opening.
+constexpr int32_t kHeroFileFields = 16;
+
 class HeroList {
 public:
     // The groups of the filtered list, in the order they are built.
