@@ -300,7 +300,9 @@ private:
     void ReturnFood(TaskRecord* war, const char* why);
     void RulerFallsInWar(int32_t number);
     void PlayerRulerFalls();
-    void PlayerLoses();
+    // The campaign is lost; `noCityLeft` tells the ruler's end as well (the
+    // other causes were told as they happened).
+    void PlayerLoses(bool noCityLeft);
     void CaptiveNews();
 };
 
