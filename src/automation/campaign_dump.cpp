@@ -125,6 +125,7 @@ nlohmann::json WarsObject(const Who& m) {
             {"successorFromWar", m.successorFromWar},
             {"gameLost", m.gameLost},
             {"caption", GbkToUtf8(m.DefenceCaption())},
+            {"strength", GbkToUtf8(m.DefenceStrength())},
             {"giveUp",
              {{"asked", m.giveUpAsked},
               {"pos", m.giveUpChooser.pos},

@@ -281,6 +281,9 @@ public:
     // The defender choice's caption (who marches on which city) and the
     // question, in GBK; empty when no choice is open.
     std::string DefenceCaption() const;
+    // Under it: the enemy's generals and soldiers, and that the garrison
+    // stays out of the battle.
+    std::string DefenceStrength() const;
     std::string GiveUpQuestion() const;
     WarOutcome* NoteWar(int32_t entry, const char* how);
     // The month end's war part: true when it has to wait for a screen.
