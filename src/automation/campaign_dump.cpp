@@ -39,7 +39,8 @@ nlohmann::json WhoSection() {
             {"period", w.choicePeriod},
             {"menuLine", w.rulerMenu.line},
             {"menuOffset", w.rulerMenu.offset},
-            {"caption", GbkToUtf8(PeriodCaption(w.choicePeriod))}};
+            {"caption", GbkToUtf8(PeriodCaption(w.choicePeriod))},
+            {"strength", w.started == 0 ? GbkToUtf8(w.StrengthLine()) : ""}};
 }
 
 nlohmann::json MenuObject(const Menu& menu) {
