@@ -172,6 +172,7 @@ nlohmann::json CampaignSection() {
         {"orderReportFlag", m.orderReportFlag},
         {"saveScreenOpen", m.saveScreenOpen},
         {"quit", {{"asked", m.quitAsked}, {"pos", m.quitChooser.pos}}},
+        {"orderHint", m.TopScreen() == GameMap::Screen::kOrderMenu ? GbkToUtf8(m.OrderHint()) : ""},
         {"saveCursor", m.save.cursor},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},

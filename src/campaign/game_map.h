@@ -161,6 +161,11 @@ public:
     bool CheckWin() const;  // every city the player's or nobody's
     void SuccessorKey(int32_t key);
     void OpenSaveScreen();
+    // The order under the order menu's highlight (0 with no order menu
+    // open), the line on what it costs and does (GBK), and its drawing.
+    int32_t HighlightedOrder() const;
+    const char* OrderHint() const;
+    void ShowOrderHint();
     // The question before the campaign is left, and its keys (-1 when left).
     void AskQuit();
     int32_t QuitAskKey(int32_t key);

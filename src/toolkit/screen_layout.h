@@ -105,6 +105,9 @@ constexpr Point kOrderMenuAt{410, 120};
 // A click on an order menu's line counts this far right of its left edge,
 // past the menu's two cells and its scroll bar.
 constexpr int kOrderMenuReach = 240;
+// The line under an order menu on what the highlighted order costs and does.
+constexpr Rect kOrderHint{10, 486, 670, 40};
+constexpr int kOrderHintText = 20;
 
 // The general and goods lists: the frame, the header line and six rows.
 constexpr int kListFrameTop = 55;
