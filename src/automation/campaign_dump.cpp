@@ -39,7 +39,8 @@ nlohmann::json WhoSection() {
             {"period", w.choicePeriod},
             {"menuLine", w.rulerMenu.line},
             {"menuOffset", w.rulerMenu.offset},
-            {"caption", GbkToUtf8(PeriodCaption(w.choicePeriod))}};
+            {"caption", GbkToUtf8(PeriodCaption(w.choicePeriod))},
+            {"strength", w.started == 0 ? GbkToUtf8(w.StrengthLine()) : ""}};
 }
 
 nlohmann::json MenuObject(const Menu& menu) {
@@ -125,6 +126,7 @@ nlohmann::json WarsObject(const Who& m) {
             {"successorFromWar", m.successorFromWar},
             {"gameLost", m.gameLost},
             {"caption", GbkToUtf8(m.DefenceCaption())},
+            {"strength", GbkToUtf8(m.DefenceStrength())},
             {"giveUp",
              {{"asked", m.giveUpAsked},
               {"pos", m.giveUpChooser.pos},
@@ -169,6 +171,8 @@ nlohmann::json CampaignSection() {
         {"amountPurpose", m.amountPurpose},
         {"orderReportFlag", m.orderReportFlag},
         {"saveScreenOpen", m.saveScreenOpen},
+        {"quit", {{"asked", m.quitAsked}, {"pos", m.quitChooser.pos}}},
+        {"orderHint", m.TopScreen() == GameMap::Screen::kOrderMenu ? GbkToUtf8(m.OrderHint()) : ""},
         {"saveCursor", m.save.cursor},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
@@ -63,8 +64,21 @@ BannerTable AssignBanners(const BannerInput& in) {
     std::array<bool, kHeroCount + 1> listed{};
     for (int32_t ruler : in.listed)
         if (ValidRuler(ruler)) listed[ruler] = true;
+    std::vector<int32_t> passed;  // the fallen houses whose banner has gone on
+    // First the house the newcomer served at the opening: an heir is one of
+    // his ruler's men, while the first city of a fallen house may be one his
+    // ruler had taken from another.
+    for (int32_t ruler = 1; ruler <= kHeroCount - 1; ++ruler) {
+        if (!holds[ruler] || listed[ruler] || banner[ruler] != kNoBanner) continue;
+        const int32_t old = in.startRuler[static_cast<size_t>(ruler - 1)];
+        if (!ValidRuler(old) || !listed[old] || holds[old] || banner[old] == kNoBanner) continue;
+        if (std::find(passed.begin(), passed.end(), old) != passed.end()) continue;
+        banner[ruler] = banner[old];
+        passed.push_back(old);
+    }
     for (size_t i = 0; i < in.listed.size() && i < in.startCities.size(); ++i) {
         const int32_t old = in.listed[i];
+        if (std::find(passed.begin(), passed.end(), old) != passed.end()) continue;
         if (!ValidRuler(old) || holds[old] || in.startCities[i].empty() || !ValidCity(in.startCities[i][0])) continue;
         const int32_t heir = ownerNow(in.startCities[i][0]);
         if (ValidRuler(heir) && !listed[heir] && banner[heir] == kNoBanner) banner[heir] = banner[old];

@@ -5,9 +5,11 @@
 // The rulers a period starts with are given their banners from the period's
 // opening map, in list order, so that rulers whose lands touch differ; this
 // keeps a ruler's banner the same for the whole campaign and across saves.
-// A ruler who appears later carries on the banner of the house whose first
-// city he holds when that house holds nothing else (an heir); otherwise (a
-// rebel) he takes a banner none of his neighbours of the moment carries.
+// A ruler who appears later carries on the banner of a house that holds
+// nothing any more: the house he served when the period opened (an heir
+// comes from his ruler's own men), or else the house whose first city he
+// holds; otherwise (a rebel) he takes a banner none of his neighbours of
+// the moment carries.
 #pragma once
 
 #include <array>
@@ -26,6 +28,9 @@ struct BannerInput {
     std::vector<std::vector<int32_t>> startCities;   // each listed ruler's opening cities (1-based)
     std::vector<std::pair<int32_t, int32_t>> links;  // city links, 1-based, either direction
     std::array<int32_t, kCityCount> owners{};        // each city's owner now (ruler number, 0 none)
+    // The ruler number each general (by index) served when the period
+    // opened, 0 for none.
+    std::array<int32_t, kHeroCount> startRuler{};
 };
 
 // Banner of every ruler number 0..kHeroCount (kNoBanner for nobody).

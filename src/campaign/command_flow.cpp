@@ -33,6 +33,7 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
         case Screen::kHeirs: SuccessorKey(key); break;
         case Screen::kBattle: BattleKey(key); break;
         case Screen::kSlotScreen: result = SaveScreenKey(key); break;
+        case Screen::kQuitAsk: result = QuitAskKey(key); break;
         case Screen::kAmount: AmountKey(key); break;
         case Screen::kGoodsList: GoodsListKey(key); break;
         case Screen::kTargetList: TargetListKey(key); break;

@@ -6,6 +6,7 @@
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/safe_write.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 #include "widgets/screen_state.h"
@@ -13,6 +14,7 @@
 namespace {
 enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3 };
 constexpr int32_t kSlotCursorMoved = 3;
+constexpr int32_t kQuitYes = 10;  // the chooser's first line
 }  // namespace
 
 int32_t GameMap::EscapeMenuKey(int32_t key) {
@@ -37,7 +39,7 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             // The escape menu stays the open menu under the slot screen.
             OpenSaveScreen();
             break;
-        case kQuitCampaign: CloseAll(); return -1;
+        case kQuitCampaign: AskQuit(); break;
         case kChronicle:
             // The reader opens over the bare map and gives the keys back to it.
             menuState = 0;
@@ -47,6 +49,33 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             break;
         default: break;
     }
+    return 0;
+}
+
+// What is not saved is lost when the campaign is left, so one Return on the
+// escape menu never does it: the question comes over the map, on no.
+void GameMap::AskQuit() {
+    LogBegin("GameMap::AskQuit");
+    quitAsked = 1;
+    Show(0);
+    quitChooser.Init(Operate::kChooser, 1, Operate::kYesNoLines);
+    const kv::layout::Rect& q = kv::layout::kQuitQuestion;
+    DrawMessageBox(LookupString("STR_QUITASK"), q.x, q.y, q.w / kv::layout::kMenuCell, q.h / kv::layout::kMenuCell);
+    quitChooser.Show();
+}
+
+int32_t GameMap::QuitAskKey(int32_t key) {
+    LogBegin("GameMap::QuitAskKey", key);
+    const int32_t r = quitChooser.KeyDown(key);
+    if (r == 0) return 0;
+    quitAsked = 0;
+    if (r == kQuitYes) {
+        CloseAll();
+        return -1;
+    }
+    // No, or Esc: the escape menu as it was, on its leave line.
+    Show(0);
+    escapeMenu.Show(0);
     return 0;
 }
 

@@ -3,6 +3,9 @@
 #include "data/map_cells.h"
 #include "data/order_codes.h"
 #include "game_map.h"
+#include <cstdio>
+
+#include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/string_table.h"
@@ -70,7 +73,31 @@ void GameMap::OpenGroupMenu(int32_t group) {
     if (!m) return;
     SetUp(*m, kGroupMenus[group - 1]);
     m->Show(0);
+    ShowOrderHint();
     kv::ScreenStateValue() = kv::kScreenMenu2;
+}
+
+int32_t GameMap::HighlightedOrder() const {
+    const Menu* m = const_cast<GameMap*>(this)->GroupMenu();
+    if (!m || groupState < 1 || groupState > 3) return 0;
+    return m->cursor + kFirstOrder[groupState - 1];
+}
+
+const char* GameMap::OrderHint() const {
+    const int32_t code = HighlightedOrder();
+    if (code < kOrderReclaim || code > kOrderExpedition) return "";
+    char key[24];
+    std::snprintf(key, sizeof key, "ORDER_HINT%d", static_cast<int>(code));
+    return LookupString(key);
+}
+
+// Under the order menu, a line on what the highlighted order costs and what
+// it does, so that nobody has to give an order to learn it.
+void GameMap::ShowOrderHint() {
+    const lay::Rect& r = lay::kOrderHint;
+    DrawFrameRect(kv::SurfaceId::Back, r.x, r.y, r.x + r.w, r.y + r.h);
+    DrawBufferText(OrderHint(), r.x + 10, r.y + 8, lay::kOrderHintText);
+    RequestRepaint();
 }
 
 void GameMap::CityMenuKey(int32_t key) {
@@ -96,6 +123,7 @@ void GameMap::OrderMenuKey(int32_t key) {
     Menu* m = GroupMenu();
     if (!m) return;
     const int32_t r = m->KeyDown(key);
+    if (r == 0) ShowOrderHint();
     if (r == -1) {
         groupState = 0;
         kv::ScreenStateValue() = kv::kScreenMenu2;

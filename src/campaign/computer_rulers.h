@@ -72,7 +72,7 @@ private:
     void War(int32_t c, int32_t k, ComputerDeed& deed);
     void QueuePlayerWar(int32_t c, int32_t t, int32_t k);
     void Capture(int32_t g, int32_t c);
-    void FallenRulerNews(int32_t number);
+    void FallenRulerNews(int32_t number, int32_t fate);  // fate: a RulerFate
     ComputerDeed& Deed(int32_t c, int32_t h, const char* what);
 
     ComputerDeed spare_;  // a deed beyond the record's room

@@ -69,6 +69,7 @@ public:
         kMap,
         kDefenders,
         kGiveUp,  // whether to give up the city the player is choosing defenders for
+        kQuitAsk,  // whether to leave the campaign (the escape menu's line)
         kHeirs,
         kBattle,
         kReport,
@@ -160,6 +161,14 @@ public:
     bool CheckWin() const;  // every city the player's or nobody's
     void SuccessorKey(int32_t key);
     void OpenSaveScreen();
+    // The order under the order menu's highlight (0 with no order menu
+    // open), the line on what it costs and does (GBK), and its drawing.
+    int32_t HighlightedOrder() const;
+    const char* OrderHint() const;
+    void ShowOrderHint();
+    // The question before the campaign is left, and its keys (-1 when left).
+    void AskQuit();
+    int32_t QuitAskKey(int32_t key);
     // Converts the campaign and writes it to the slot.
     bool WriteSaveSlot(int32_t slot);  // false when the file could not be written
 
@@ -277,6 +286,9 @@ public:
     // The defender choice's caption (who marches on which city) and the
     // question, in GBK; empty when no choice is open.
     std::string DefenceCaption() const;
+    // Under it: the enemy's generals and soldiers, and that the garrison
+    // stays out of the battle.
+    std::string DefenceStrength() const;
     std::string GiveUpQuestion() const;
     WarOutcome* NoteWar(int32_t entry, const char* how);
     // The month end's war part: true when it has to wait for a screen.
@@ -296,7 +308,9 @@ private:
     void ReturnFood(TaskRecord* war, const char* why);
     void RulerFallsInWar(int32_t number);
     void PlayerRulerFalls();
-    void PlayerLoses();
+    // The campaign is lost; `noCityLeft` tells the ruler's end as well (the
+    // other causes were told as they happened).
+    void PlayerLoses(bool noCityLeft);
     void CaptiveNews();
 };
 

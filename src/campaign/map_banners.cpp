@@ -1,6 +1,8 @@
 // The campaign's side of the banners: what the map knows (its period's
 // rulers and opening lands, the city links, who holds each city now), and
 // the overview's flags and legend.
+#include <array>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "banners.h"
 #include "campaign_records.h"
 #include "data/country.h"
+#include "data/herolist.h"
 #include "data/map_cells.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
@@ -35,6 +38,7 @@ constexpr int kLegendRowH = 22;
 struct Opening {
     std::vector<std::vector<int32_t>> cities;  // by ruler position
     std::vector<std::pair<int32_t, int32_t>> links;
+    std::array<int32_t, kHeroCount> startRuler{};  // whom each general served
 };
 
 const Opening& OpeningOf(int32_t period) {
@@ -49,6 +53,12 @@ const Opening& OpeningOf(int32_t period) {
         if (!GetLine(CityOwnerTablePath(period), pos, count, cities, kCityCount)) count = 0;
         o.cities.emplace_back(cities, cities + std::clamp(count, 0, kCityCount));
     }
+    char heroes[64];
+    std::snprintf(heroes, sizeof heroes, "Res\\Hero\\hero%d.sdt", static_cast<int>(period) + 1);
+    IntReader generals(heroes);
+    int32_t record[kHeroFileFields];
+    for (size_t i = 0; i < o.startRuler.size() && generals.NextRecord(record, kHeroFileFields); ++i)
+        o.startRuler[i] = record[1];
     IntReader links("Res\\arrive.sdt");
     int32_t link[2];
     while (links.NextRecord(link, 2)) o.links.emplace_back(link[0], link[1]);
@@ -76,6 +86,7 @@ BannerTable CampaignBanners(const CampaignRecords& map) {
         }
     }
     for (int32_t c = 0; c < kCityCount; ++c) in.owners[c] = map.cityList.cities[c].owner;
+    if (map.period >= 0 && map.period < kPeriodSlots) in.startRuler = OpeningOf(map.period).startRuler;
     return AssignBanners(in);
 }
 

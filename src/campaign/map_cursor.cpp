@@ -5,6 +5,7 @@
 
 #include "data/map_cells.h"
 #include "game_map.h"
+#include "map_choices.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
@@ -120,6 +121,12 @@ int32_t GameMap::BareMapKey(int32_t key) {
     } else if (key == k.keyReturn) {
         return MapConfirm();
     } else if (key == k.keyEsc) {
+        // Esc on the overview only puts the map back; the escape menu would
+        // otherwise open under the player's next Return on 结束本月.
+        if (overviewShown != 0 && pendingMapChoice == kNoMapChoice) {
+            Show(0);
+            return 0;
+        }
         return MapBack();
     }
     return 0;

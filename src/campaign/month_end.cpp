@@ -244,7 +244,7 @@ void GameMap::HeroUpdate() {
         if (date.month == 1) ++h.age;
         if (h.ruler == playerRuler) ++playerHeroCount;
     }
-    if (noHeir) PlayerLoses();
+    if (noHeir) PlayerLoses(false);  // his death of age was told already
 }
 
 void GameMap::SuccessorKey(int32_t key) {

@@ -44,6 +44,10 @@ struct OrderChain {
 
     Menu escapeMenu, cityMenu, domesticMenu, diplomacyMenu, militaryMenu;
     Operate operate;
+    // Leaving the campaign from the escape menu is asked first; the chooser
+    // starts on no.
+    int32_t quitAsked = 0;
+    Operate quitChooser;
 
     const char* lastRefusal = nullptr;  // the note key of the last refusal
     const char* lastNote = nullptr;     // the key of the last note shown

@@ -14,6 +14,7 @@ GameMap::Screen GameMap::TopScreen() const {
 
 GameMap::Screen GameMap::ChainScreen() const {
     // The last screen the chain opened is on top of those it came from.
+    if (quitAsked != 0) return Screen::kQuitAsk;
     if (saveScreenOpen != 0) return Screen::kSlotScreen;
     if (amountOpen != 0) return Screen::kAmount;
     if (goodsListOpen != 0) return Screen::kGoodsList;

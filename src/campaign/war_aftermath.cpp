@@ -30,11 +30,25 @@ void News(const GameMap& m, const char* first, const char* second) {
     kv::ChronicleAdd(m.date.year, m.date.month, std::string(first) + second);
 }
 
-// "The ruler ... has fallen".
-void FallenNews(const GameMap& m, int32_t ruler) {
-    ShowMessage3(LookupString("STR_KING"), HeroName(ruler), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
-    kv::ChronicleAdd(m.date.year, m.date.month,
-                     std::string(LookupString("STR_KING")) + HeroName(ruler) + LookupString("STR_DEAD"));
+}  // namespace
+
+// "The ruler ..." and what became of him: taken captive, or left with no
+// city of his to go to; fallen only when nothing else is known.
+const char* FallenRulerWords(int32_t fate) {
+    switch (fate) {
+        case kRulerCaptured: return LookupString("STR_CAV_NOTE1");
+        case kNowhereToGo:
+        case kNoCityLeft: return LookupString("STR_NOWHERE");
+        default: return LookupString("STR_DEAD");
+    }
+}
+
+namespace {
+
+void FallenNews(const GameMap& m, int32_t ruler, int32_t fate) {
+    const char* words = FallenRulerWords(fate);
+    ShowMessage3(LookupString("STR_KING"), HeroName(ruler), words, 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(m.date.year, m.date.month, std::string(LookupString("STR_KING")) + HeroName(ruler) + words);
 }
 
 // The generals of one side's placed units, in slot order.
@@ -232,7 +246,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
     CityUpdate();
     if (result == kSideAWon) IsWinOrLose();
     if (rulerFell == kNoCityLeft || playerCityCount == 0) {
-        PlayerLoses();
+        PlayerLoses(true);
     } else if (rulerFell == kRulerCaptured && result == kSideALost) {
         PlayerRulerFalls();
     }
@@ -252,7 +266,7 @@ void GameMap::RulerFallsInWar(int32_t number) {
     if (number < 1 || number >= kHeroCount || number == playerRuler) return;
     if (rulerFell != kRulerCaptured && rulerFell != kNowhereToGo) return;
     ComputerRulers rulers(*this, *this, *this);
-    FallenNews(*this, number - 1);
+    FallenNews(*this, number - 1, rulerFell);
     if (rulerFell == kRulerCaptured && rulers.Heir(number) >= 0) {
         rulers.Succeed(number, true);
         rulerFell = 0;
@@ -269,14 +283,14 @@ void GameMap::PlayerRulerFalls() {
     LogBegin("GameMap::PlayerRulerFalls", playerRuler);
     const int32_t ruler = playerRuler - 1;
     if (!ValidHero(ruler)) return;
-    FallenNews(*this, ruler);
+    FallenNews(*this, ruler, kRulerCaptured);
     // Those picked to defend this month are heirs like any other.
     for (HeroRecord& h : heroList.heroes)
         if (h.ruler == playerRuler && h.actionState == 2) h.actionState = 1;
     heroList.Init(column, row, period, kHeirList, playerRuler);
     if (heroList.ShownRows() == 0) {
-        // Nobody is left to take his place.
-        PlayerLoses();
+        // Nobody is left to take his place; his capture was told already.
+        PlayerLoses(false);
         return;
     }
     News(*this, LookupString("STR_MAKENEWKING"), "");
@@ -286,10 +300,10 @@ void GameMap::PlayerRulerFalls() {
     successorFromWar = 1;
 }
 
-void GameMap::PlayerLoses() {
+void GameMap::PlayerLoses(bool noCityLeft) {
     LogBegin("GameMap::PlayerLoses", playerRuler);
     const int32_t ruler = playerRuler - 1;
-    if (ValidHero(ruler)) FallenNews(*this, ruler);
+    if (noCityLeft && ValidHero(ruler)) FallenNews(*this, ruler, kNoCityLeft);
     News(*this, LookupString("STR_GAMELOST"), "");
     gameLost = 1;
     CloseLog();

@@ -100,10 +100,10 @@ void ComputerRulers::BeCapatured_Auto(int32_t g, int32_t c, int32_t w) {
     Capture(g, c);
 }
 
-void ComputerRulers::FallenRulerNews(int32_t number) {
-    ShowMessage3(LookupString("STR_KING"), HeroName(number - 1), LookupString("STR_DEAD"), 50, 280, 12, 1, 1000);
-    kv::ChronicleAdd(m_.date.year, m_.date.month,
-                     std::string(LookupString("STR_KING")) + HeroName(number - 1) + LookupString("STR_DEAD"));
+void ComputerRulers::FallenRulerNews(int32_t number, int32_t fate) {
+    const char* words = FallenRulerWords(fate);
+    ShowMessage3(LookupString("STR_KING"), HeroName(number - 1), words, 50, 280, 12, 1, 1000);
+    kv::ChronicleAdd(m_.date.year, m_.date.month, std::string(LookupString("STR_KING")) + HeroName(number - 1) + words);
 }
 
 void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t d, int32_t e) {
@@ -135,10 +135,10 @@ void ComputerRulers::AfterWar_Auto(int32_t result, int32_t b, int32_t c, int32_t
     }
     if (rulerFell == kRulerCaptured) {
         rulerFell = 0;
-        FallenRulerNews(fallen);
+        FallenRulerNews(fallen, kRulerCaptured);
         Succeed(fallen, true);
     } else if (rulerFell == kNowhereToGo) {
-        FallenRulerNews(fallen);
+        FallenRulerNews(fallen, kNowhereToGo);
         ShowMessage(HeroName(fallen - 1), LookupString("STR_OVER"), 50, 280, 12, 1, 1000);
         kv::ChronicleAdd(m_.date.year, m_.date.month,
                          std::string(HeroName(fallen - 1)) + " " + LookupString("STR_OVER"));

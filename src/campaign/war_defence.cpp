@@ -21,7 +21,9 @@
 namespace {
 namespace lay = kv::layout;
 constexpr int32_t kLeastStamina = 8;
-constexpr int kCaptionTextSize = 30;  // three fifths of the lists' text
+// The caption's two lines: who comes and where, then what he brings.
+constexpr int kCaptionTextSize = 20;
+constexpr int kStrengthTextSize = 16;
 constexpr int32_t kYes = 10;          // the chooser's first line
 }  // namespace
 
@@ -36,6 +38,24 @@ std::string GameMap::DefenceCaption() const {
     text += city >= 0 && city < kCityCount ? CityListName(city) : "";
     text += LookupString("STR_DEFENDERS");
     return text;
+}
+
+std::string GameMap::DefenceStrength() const {
+    if (warDisplay != kChoosingDefenders || pendingDefence < 1 || pendingDefence + kWarEntries > kTaskCount) return "";
+    const TaskRecord* war = &tasks[pendingDefence];
+    const int32_t army = std::clamp(war[0].word[kWarWordArmySize], 0, kCompanionSlots + 1);
+    int32_t generals = 0;
+    int64_t soldiers = 0;
+    for (int32_t n = 0; n < army; ++n) {
+        const int32_t g = WarArmyGeneral(war, n);
+        if (g < 0 || g >= kHeroCount) continue;
+        ++generals;
+        soldiers += std::max(heroList.heroes[g].soldiers, 0);
+    }
+    // The city's garrison stays on its walls: only the generals chosen here
+    // and their men meet the enemy.
+    return kv::G("来犯武将 ") + std::to_string(generals) + kv::G(" 名，士兵 ") + std::to_string(soldiers) +
+           kv::G("。城中守军不参战，只有选出的武将及其部下迎敌。");
 }
 
 std::string GameMap::GiveUpQuestion() const {
@@ -56,7 +76,8 @@ void GameMap::ShowDefenderChoice() {
     const int top = ListFrameBottom(heroList.ShownRows()) + lay::kDefenceCaptionGap;
     const int left = lay::kListRows.x;
     DrawFrameRect(kv::SurfaceId::Back, left, top, lay::kDefenceCaptionRight, top + lay::kDefenceCaptionH);
-    DrawBufferText(DefenceCaption().c_str(), left + 10, top + 5, kCaptionTextSize);
+    DrawBufferText(DefenceCaption().c_str(), left + 10, top + 1, kCaptionTextSize);
+    DrawBufferText(DefenceStrength().c_str(), left + 10, top + 2 + kCaptionTextSize, kStrengthTextSize);
     RequestRepaint();
 }
 

@@ -198,7 +198,7 @@ void GameMap::AfterWar_SpaceCity(int32_t mode, int32_t source, int32_t c, int32_
     CityUpdate();
     if (WarOutcome* o = NoteWar(k, ownAlready ? "own" : "taken")) o->result = 1;
     if (mode == kComputersArmy && playerCityCount == 0) {
-        PlayerLoses();
+        PlayerLoses(true);
         return;
     }
     if (mode == kPlayersArmy && !ownAlready) IsWinOrLose();

@@ -59,3 +59,6 @@ enum RulerFate : int32_t {
     kNowhereToGo = 2,  // no other city of his to flee to
     kNoCityLeft = 3,   // the player has no city left
 };
+
+// The words after "the ruler <name>" that tell a fate (war_aftermath.cpp).
+const char* FallenRulerWords(int32_t fate);

@@ -11,7 +11,6 @@
 #include "toolkit/text_tables.h"
 
 namespace {
-constexpr int32_t kCityFileFields = 18;
 constexpr int32_t kStoreCeiling = 99998;  // more gold or food than this is a damaged entry
 }  // namespace
 

@@ -5,6 +5,10 @@
 
 #include "records.h"
 
+// Numbers on each city's line of a period's table (Res/City/city<N>.sdt):
+// the second is its owner at the opening, the fourteenth its garrison.
+constexpr int32_t kCityFileFields = 18;
+
 class CityList {
 public:
     // Loads Res/City/city<period+1>.sdt with the clamps of the table.

@@ -12,7 +12,6 @@
 #include "toolkit/text_tables.h"
 
 namespace {
-constexpr int32_t kHeroFileFields = 16;
 
 bool Serves(const HeroRecord& h) { return h.ruler >= 1 && h.ruler <= kHeroCount - 1; }
 bool IsRuler(const HeroRecord& h) { return h.ruler == kv::SatAdd(h.id, 1); }

@@ -6,6 +6,10 @@
 #include "list_paging.h"
 #include "records.h"
 
+// Numbers on each general's line of a period's table (Res/Hero/hero<N>.sdt);
+// the second is the ruler he serves at the opening.
+constexpr int32_t kHeroFileFields = 16;
+
 class HeroList {
 public:
     // The groups of the filtered list, in the order they are built.
@@ -43,6 +47,9 @@ public:
     int32_t ShownHero(int32_t position) const;
     // The row the cursor is on, within the shown part.
     int32_t Position() const { return pager.Position(); }
+    // Where the text of the shown set of columns ends on a row: past it a
+    // row is empty.
+    int32_t RowTextRight() const;
 
     HeroRecord heroes[kHeroCount];
 

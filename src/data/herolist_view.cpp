@@ -27,6 +27,16 @@ constexpr int kFirstRowY = kv::layout::kListRows.y;
 constexpr int kRowStep = kv::layout::kListRowH;
 }  // namespace
 
+int32_t HeroList::RowTextRight() const {
+    // The last header of the set starts its column; a value or a name of up
+    // to four characters follows it.
+    constexpr int kLastColumnW = 160;
+    int right = 0;
+    for (const Header& h : kHeaders[std::clamp(pager.columnSet, 0, 5)])
+        if (h.key) right = std::max(right, h.x + kLastColumnW);
+    return std::min(right, kv::layout::kListRows.Right());
+}
+
 void HeroList::Init(int32_t c, int32_t r, int32_t p, int32_t orderCode, int32_t ruler) {
     LogBegin("HeroList::Init", orderCode);
     column = c;

@@ -5,6 +5,8 @@
 
 #include "data/chronicle.h"
 #include "data/country.h"
+#include "ruler_strength.h"
+#include "toolkit/gbk.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
@@ -51,7 +53,21 @@ void Who::Show() {
     DrawPicture("Res\\cross.sbp", lay::kCloseBox.x, lay::PictureY(lay::kCloseBox.y));
     rulerMenu.Show(0);
     GameWorldRevlcd();
+    ShowStrength();
     RequestRepaint();
+}
+
+std::string Who::StrengthLine() const {
+    const RulerStrength s = StrengthAtOpening(choicePeriod, rulerMenu.cursor);
+    return kv::G("城池 ") + std::to_string(s.cities) + kv::G("　武将 ") + std::to_string(s.generals) +
+           kv::G("　士兵 ") + std::to_string(s.soldiers);
+}
+
+void Who::ShowStrength() {
+    // Under the small map: how much the highlighted ruler starts with.
+    namespace lay = kv::layout;
+    constexpr int kSize = 22, kGap = 6;
+    DrawBufferText(StrengthLine().c_str(), lay::kWhoMap.x, lay::kWhoMap.y + lay::kWhoMap.h + kGap, kSize);
 }
 
 void Who::ShowPeriodCaption() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "campaign/game_map.h"
 #include "widgets/menu.h"
@@ -18,6 +19,10 @@ public:
     void GameWorldRevlcd();
     // The caption of the period being chosen in, down the left margin.
     void ShowPeriodCaption();
+    // Under the small map: the cities, generals and soldiers the ruler under
+    // the highlight starts with (GBK).
+    std::string StrengthLine() const;
+    void ShowStrength();
 
     Menu rulerMenu;
     int32_t started = 0;

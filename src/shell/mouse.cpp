@@ -1,5 +1,6 @@
 #include "mouse.h"
 
+#include "campaign/amount_purposes.h"
 #include "campaign/war_states.h"
 #include "flow/game.h"
 #include "toolkit/screen_layout.h"
@@ -57,6 +58,9 @@ void StepTo(int from, int to, int count) {
 void StartScreenClick(int x, int y) {
     // The option boxes where the start screen draws them.
     Game& game = TheGame();
+    // The intro asks for any key: any click will do as well, wherever it
+    // falls, and only shows the options.
+    if (game.choice < 0) return Press(Config().keySpace);
     for (int i = 0; i < 4; ++i) {
         const lay::Rect box{lay::kOptionAt[i].x, lay::kOptionAt[i].y, lay::kOption.w, lay::kOption.h};
         if (!InWithEdge(x, y, box)) continue;
@@ -190,11 +194,17 @@ void MapMenuClick(const Menu& menu, int x, int y, int x0, int x1) {
     MenuRowClick(menu, x, y, x0, x1);
 }
 
-// A general or goods list: a page of rows across the frame.
-void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
+// A general or goods list: a page of rows across the frame, as far as the
+// rows' text goes (`textRight`). A list with sets of columns changes them
+// by a click on its header line: left of the middle the set before, right
+// of it the next, as the Left and Right keys do.
+void ListRowClick(const ListPager& pager, int32_t rows, int x, int y, int textRight, bool columnSets) {
     if (InCloseBox(x, y)) return Press(Config().keyEsc);
     if (rows <= 0) return Press(Config().keyReturn);  // an empty list answers at once
-    if (!In(x, y, lay::kListRows)) return;
+    const lay::Rect& r = lay::kListRows;
+    if (columnSets && In(x, y, r.x, r.Right(), lay::kListHeaderY, r.y - 1))
+        return Press(x < r.x + r.w / 2 ? Config().keyLeft : Config().keyRight);
+    if (!In(x, y, r) || x > textRight) return;
     const int band = (y - lay::kListRows.y) / lay::kListRowH;
     if (band >= rows - pager.pageTop) return;
     if (band > pager.cursorRow) Press(Config().keyDown, band - pager.cursorRow);
@@ -202,10 +212,12 @@ void ListRowClick(const ListPager& pager, int32_t rows, int x, int y) {
     Press(Config().keyReturn);
 }
 
-// The amount panel: a chooser's two lines, or the digits of an amount
-// (a click on a digit picks it, elsewhere in the panel confirms). A click
-// outside the panel backs out of it.
-void AmountClick(const Operate& panel, int x, int y) {
+// The amount panel: a chooser's two lines, or the digits of an amount (a
+// click on a digit picks it; on the picked digit, its upper half raises it
+// and its lower half lowers it; elsewhere in the panel confirms). A click
+// outside the panel backs out of it, unless backing out would drop what
+// the player has gathered (`keepOutside`): then only the close box does.
+void AmountClick(const Operate& panel, int x, int y, bool keepOutside = false) {
     const Settings& k = Config();
     if (panel.mode == Operate::kChooser) {
         if (!InWithEdge(x, y, lay::kChooser)) return Press(k.keyEsc);
@@ -214,10 +226,14 @@ void AmountClick(const Operate& panel, int x, int y) {
         return Press(k.keyReturn);
     }
     const int digits = panel.DigitCount();
-    if (!InWithEdge(x, y, lay::AmountPanelFor(digits))) return Press(k.keyEsc);
+    if (!InWithEdge(x, y, lay::AmountPanelFor(digits))) {
+        if (!keepOutside || InCloseBox(x, y)) Press(k.keyEsc);
+        return;
+    }
     const lay::Rect cell = lay::kAmountDigit;
     if (In(x, y, lay::Rect{cell.x, cell.y, cell.w * digits, cell.h})) {
         const int digit = (x - cell.x) / cell.w;
+        if (digit == panel.pos) return Press(y < cell.y + cell.h / 2 ? k.keyUp : k.keyDown);
         if (digit > panel.pos) Press(k.keyRight, digit - panel.pos);
         if (digit < panel.pos) Press(k.keyLeft, panel.pos - digit);
         return;
@@ -265,8 +281,11 @@ void BattleClick(const Fight& f, int x, int y) {
     if (f.retreatAsked) return AmountClick(f.retreatChooser, x, y);
     if (const Menu* menu = BattleMenu(f))
         return MenuRowClick(*menu, x, y, menu->left, menu->left + lay::kMenuCell * menu->width);
+    // The situation's first page turns to its second; any other panel closes.
+    if (f.panelState == 1 && f.battleOver == 0) return Press(k.keyRight);
     if (f.panelState != 0 || f.battleOver != 0) return Press(k.keyEsc);
     if (DragAsKeys(x, y)) return;
+    if (In(x, y, lay::kBattleSituationClick)) return Press(k.keyHome);
     if (In(x, y, lay::kBattleLeftArrow)) return Press(k.keyLeft);
     if (In(x, y, lay::kBattleRightArrow)) return Press(k.keyRight);
     if (In(x, y, lay::kBattleUpArrow)) return Press(k.keyUp);
@@ -292,10 +311,11 @@ void CampaignClick(int x, int y) {
     Who& who = TheGame().newGame.who;
     Screen screen = who.TopScreen();
     if (screen == Screen::kReport) {
-        // A report on screen: the first press only clears it, as a key would;
-        // the click then acts on what is under it.
+        // A report on screen: the click only takes it away. What lies under
+        // it (a list row hidden by the report) must not act on the same
+        // click, or an order would run again unseen.
         Press(Config().keySpace);
-        screen = who.TopScreen();
+        return;
     }
     const int escapeRight = lay::kEscapeMenuAt.x + lay::kMenuCell * who.escapeMenu.width;
     const int cityRight = lay::kCityMenuAt.x + lay::kMenuCell * who.cityMenu.width;
@@ -304,15 +324,20 @@ void CampaignClick(int x, int y) {
         // Whether to give the city up: a line of the chooser answers, a click
         // elsewhere is a no.
         case Screen::kGiveUp: return AmountClick(who.giveUpChooser, x, y);
+        case Screen::kQuitAsk: return AmountClick(who.quitChooser, x, y);
         // The defender choice and the heir's list are general lists of their own.
         case Screen::kDefenders:
         case Screen::kHeirs:
         case Screen::kTargetList:
-        case Screen::kGeneralList: return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y);
+        case Screen::kGeneralList:
+            return ListRowClick(who.heroList.pager, who.heroList.ShownRows(), x, y, who.heroList.RowTextRight(), true);
         case Screen::kMap: return MapClick(x, y);
         case Screen::kSlotScreen: return SlotClick(x, y, who.save.cursor);
-        case Screen::kAmount: return AmountClick(who.operate, x, y);
-        case Screen::kGoodsList: return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y);
+        case Screen::kAmount:
+            // Backing out of the expedition's food drops the whole army.
+            return AmountClick(who.operate, x, y, who.amountPurpose == kAmountExpeditionFood);
+        case Screen::kGoodsList:
+            return ListRowClick(who.goodList.pager, who.goodList.ShownRows(), x, y, lay::kListRows.Right(), true);
         case Screen::kOrderMenu:
             return MapMenuClick(*who.GroupMenu(), x, y, lay::kOrderMenuAt.x,
                                 lay::kOrderMenuAt.x + lay::kOrderMenuReach);

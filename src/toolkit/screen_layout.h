@@ -94,6 +94,9 @@ constexpr Rect kBattleRightArrow{760, 235, 25, 33};
 constexpr Rect kBattleUpArrow{380, 50, 33, 25};
 constexpr Rect kBattleDownArrow{380, 420, 33, 25};
 constexpr Rect kBattleBackClick{590, 470, 200, 50};
+// The emblem in the middle of the battle's status bar: a click on it shows
+// the situation of the field, as Home does.
+constexpr Rect kBattleSituationClick{300, 462, 76, 56};
 
 // --- the order chain's menus, lists and panels ------------------------------
 constexpr Point kEscapeMenuAt{300, 100};
@@ -102,6 +105,9 @@ constexpr Point kOrderMenuAt{410, 120};
 // A click on an order menu's line counts this far right of its left edge,
 // past the menu's two cells and its scroll bar.
 constexpr int kOrderMenuReach = 240;
+// The line under an order menu on what the highlighted order costs and does.
+constexpr Rect kOrderHint{10, 486, 670, 40};
+constexpr int kOrderHintText = 20;
 
 // The general and goods lists: the frame, the header line and six rows.
 constexpr int kListFrameTop = 55;
@@ -135,6 +141,9 @@ constexpr int kDefenceCaptionGap = 8;
 constexpr int kDefenceCaptionH = 40;
 constexpr int kDefenceCaptionRight = 680;
 constexpr Rect kGiveUpQuestion{20, 100, 360, 60};
+// The escape menu's question before the campaign is left: a whole line
+// under the chooser, like the retreat's.
+constexpr Rect kQuitQuestion{20, 240, 720, 60};
 // The battle's retreat question: a whole line under the chooser.
 constexpr Rect kRetreatQuestion{20, 240, 720, 60};
 

@@ -58,6 +58,29 @@ TEST(Banners, AnHeirCarriesOnHisHousesBanner) {
     EXPECT_NE(kv::AssignBanners(in)[251], before[11]);
 }
 
+TEST(Banners, AnHeirTakesHisOwnHousesBannerNotThatOfACityHisRulerTook) {
+    const kv::BannerTable before = kv::AssignBanners(Row());
+    kv::BannerInput in = Row();
+    // 12 took city 1 from 11 and then fell; his heir 250, one of 12's men
+    // at the opening, holds both cities. 11's first city is among them, and
+    // 11 comes first in the list, but the banner is 12's.
+    in.owners[0] = 250, in.owners[1] = 250;
+    in.startRuler[249] = 12;
+    const kv::BannerTable after = kv::AssignBanners(in);
+    EXPECT_EQ(after[250], before[12]);
+    EXPECT_NE(after[250], before[11]);
+    // A second newcomer from 12's men who took 14's only city: 12's banner
+    // has gone on already, so he carries on 14's, whose first city he holds.
+    in.owners[3] = 251;
+    in.startRuler[250] = 12;
+    const kv::BannerTable two = kv::AssignBanners(in);
+    EXPECT_EQ(two[250], before[12]);
+    EXPECT_EQ(two[251], before[14]) << "14 fell and 251 holds his first city";
+    // A damaged start ruler is skipped.
+    in.startRuler[249] = 99999;
+    EXPECT_NE(kv::AssignBanners(in)[250], kv::kNoBanner);
+}
+
 TEST(Banners, ANewRulerAvoidsHisNeighboursOfTheMoment) {
     kv::BannerInput in = Row();
     in.owners[1] = 200;  // a rebel in city 2, between 11 and 13

@@ -155,6 +155,14 @@ TEST_F(OrderFlowTest, ReturnOnOtherCitiesOnlyNotes) {
 TEST_F(OrderFlowTest, EscapeMenuQuitsTheCampaign) {
     Press(k.keyEsc);
     Press(k.keyDown, 2);
+    // Asked first, on no: Return there keeps the campaign, on the menu.
+    EXPECT_EQ(Map().KeyDown(k.keyReturn), 0);
+    EXPECT_EQ(map->quitAsked, 1);
+    EXPECT_EQ(Map().KeyDown(k.keyReturn), 0);
+    EXPECT_EQ(map->quitAsked, 0);
+    EXPECT_EQ(map->menuState, 1);
+    EXPECT_EQ(Map().KeyDown(k.keyReturn), 0);
+    Press(k.keyUp);
     EXPECT_EQ(Map().KeyDown(k.keyReturn), -1);
     EXPECT_TRUE(Bare());
     EXPECT_EQ(Screen(), kv::kScreenMap);

@@ -3,6 +3,12 @@
 // chosen by him), and the campaign won or lost.
 #include "war_fixture.h"
 
+#include <string>
+
+#include "data/chronicle.h"
+#include "toolkit/gbk.h"
+#include "toolkit/name_tables.h"
+
 namespace {
 
 constexpr int32_t kHome = 3, kOther = 8, kEnemy = 7, kEnemy2 = 9;
@@ -79,8 +85,17 @@ TEST_F(WarTest, TheRulerLostInAnAttackAndHisHeirChosen) {
     March(kHome, kEnemy, 400, {player - 1});
     map->WarRun();
     SeedGameRand(SeedDrawing(60));
+    kv::ChronicleClear();
     EndBattle(kSideALost);
     EXPECT_EQ(Hero(player - 1).captive, 1);
+    // The news says what happened to him: taken, not fallen.
+    bool told = false;
+    for (const auto& e : kv::TheChronicle().entries) {
+        EXPECT_EQ(e.text.find(LookupString("STR_DEAD")), std::string::npos) << kv::GbkToUtf8(e.text);
+        if (e.text == std::string(LookupString("STR_KING")) + HeroName(player - 1) + LookupString("STR_CAV_NOTE1"))
+            told = true;
+    }
+    EXPECT_TRUE(told);
     // The month end waits for the player's choice of an heir.
     EXPECT_EQ(map->successorFlag, 1);
     EXPECT_EQ(map->successorFromWar, 1);
