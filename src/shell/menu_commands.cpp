@@ -90,10 +90,14 @@ void MenuCommand(int32_t id) {
     ModeFlags& m = Modes();
     switch (id) {
         case kMenuExit:
-            // A clean end, like the start screen's exit: no day log is left
-            // for the next start to file as an error.
-            CloseLog();
-            PostQuit(0);
+            // What is not saved would be lost: asked first. A clean end, like
+            // the start screen's exit: no day log is left for the next start
+            // to file as an error.
+            AskPlayer("退出", {"退出游戏？未储存的进度将会失去。"}, "退出", "取消", [](bool yes) {
+                if (!yes) return;
+                CloseLog();
+                PostQuit(0);
+            });
             break;
         case kMenuWindowSettings: OpenWindowSettingsDialog(); break;
         case kMenuKeySettings: OpenDialog(DialogKind::KeySettings); break;

@@ -347,7 +347,16 @@ TEST_F(DialogsTest, NoticesKeepTheDayLogAndExitDeletesIt) {
     const std::vector<std::string> day = logs("Res/Log");
     ASSERT_EQ(day.size(), 1u);
     EXPECT_NE(root.Read("Res/Log/" + day[0]).find("Before::Notice"), std::string::npos);
+    // Quitting is asked first: no keeps the game, yes ends it.
+    std::string error;
     kv::MenuCommand(kv::kMenuExit);
+    EXPECT_FALSE(kv::QuitPosted());
+    ASSERT_EQ(kv::TheDialogs().kind, kv::DialogKind::Question);
+    EXPECT_TRUE(kv::AnswerDialog({"no"}, error)) << error;
+    EXPECT_FALSE(kv::QuitPosted());
+    EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::None);
+    kv::MenuCommand(kv::kMenuExit);
+    EXPECT_TRUE(kv::AnswerDialog({"yes"}, error)) << error;
     EXPECT_TRUE(kv::QuitPosted());
     kv::ClearQuit();
     EXPECT_TRUE(logs("Res/Log").empty()) << "a clean exit leaves no day log";
