@@ -27,6 +27,18 @@ nlohmann::json Table(const Record* records, int32_t count, const std::array<Fiel
 
 const Who& Campaign() { return TheGame().newGame.who; }
 
+// What the slot screen shows of each slot, as it was read last.
+nlohmann::json SlotsArray(const Save& save) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (int32_t s = 0; s < kSaveSlots; ++s)
+        slots.push_back({{"ruler", save.slotRuler[s]},
+                         {"year", save.slotYear[s]},
+                         {"month", save.slotMonth[s]},
+                         {"savedAt", save.slotSaved[s]},
+                         {"realTime", save.realTimeSlot == s}});
+    return slots;
+}
+
 nlohmann::json NewGameSection() {
     const NewGame& n = TheGame().newGame;
     return {{"period", n.period}, {"inWho", n.inWho}, {"periodCount", n.periodCount}};
@@ -174,6 +186,7 @@ nlohmann::json CampaignSection() {
         {"quit", {{"asked", m.quitAsked}, {"pos", m.quitChooser.pos}}},
         {"orderHint", m.TopScreen() == GameMap::Screen::kOrderMenu ? GbkToUtf8(m.OrderHint()) : ""},
         {"saveCursor", m.save.cursor},
+        {"saveSlots", SlotsArray(m.save)},
         {"warDisplay", m.warDisplay},
         {"successorFlag", m.successorFlag},
         {"wars", WarsObject(m)},

@@ -2,6 +2,7 @@
 // or read its chronicle; and the save screen it opens. The month end itself lives in
 // month_end.
 #include "game_map.h"
+#include "play_modes.h"
 #include "toolkit/app_control.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
@@ -107,6 +108,7 @@ void GameMap::OpenSaveScreen() {
     kv::ScreenStateValue() = kv::kScreenMenu1;
     save.record->period = period;
     save.Init(-1, -1);
+    save.realTimeSlot = RealTimeSave() ? 0 : -1;
     save.Read(-1);
     save.Show();
 }

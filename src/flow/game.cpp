@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "campaign/play_modes.h"
 #include "data/chronicle.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
@@ -107,6 +108,7 @@ void Game::Load() {
     kv::ShowRestingBars();
     DrawPicture("Res\\save.sbp", 0, 0);
     loadScreen.Init(-1, -1);
+    loadScreen.realTimeSlot = RealTimeSave() ? 0 : -1;
     loadScreen.Read(-1);
     loadScreen.Show();
 }

@@ -160,5 +160,11 @@ constexpr Rect kSlotRow{155, 210, 480, 70};
 constexpr int kSlotPitch = 70;
 constexpr Point kSlotNameAt{155, 220};
 constexpr int kSlotYearX = 500;
+// The campaign's date in the year column, the time of saving under it, and
+// left of it the real-time save's mark.
+constexpr int kSlotDateText = 30;
+constexpr int kSlotSavedText = 18;
+constexpr int kSlotSavedDy = 34;
+constexpr int kSlotRealTimeX = 370;
 
 }  // namespace kv::layout

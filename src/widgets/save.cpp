@@ -1,7 +1,10 @@
 #include "save.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +49,19 @@ std::string SlotWords(int32_t slot) {
 
 Save::Save() : record(std::make_unique<SaveRecord>()) {}
 
+namespace {
+// When a slot's file was written, as the slot screen shows it.
+void SavedAt(const std::string& path, char (&out)[16]) {
+    out[0] = '\0';
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const time_t t = st.st_mtime;
+    struct tm tm {};
+    if (!localtime_r(&t, &tm)) return;
+    std::strftime(out, sizeof out, "%m-%d %H:%M", &tm);
+}
+}  // namespace
+
 void Save::Init(int32_t ruler, int32_t year) {
     LogBegin("Save::Init", ruler);
     slotRuler[0] = ruler;
@@ -65,16 +81,19 @@ int32_t Save::Read(int32_t slot) {
         for (int32_t s = 0; s < kSaveSlots; ++s) {
             const SaveRead r = ReadSlot(s, *scratch);
             slotDamaged[s] = r == SaveRead::kDamaged ? 1 : 0;
-            int32_t ruler = 0, year = 0, period = 0;
+            int32_t ruler = 0, year = 0, period = 0, month = 0;
             if (r == SaveRead::kOk) {
                 ruler = scratch->playerRuler;
                 year = scratch->year;
+                month = scratch->month;
                 period = scratch->period;
             } else if (r == SaveRead::kNewerVersion && !ReadSaveHeader(SaveSlotPath(s), ruler, year, period)) {
                 ruler = year = 0;
             }
             slotRuler[s] = ruler;
             slotYear[s] = year;
+            slotMonth[s] = month;
+            SavedAt(SaveSlotPath(s), slotSaved[s]);
             if (ruler > 0 && period >= 0 && period < kPeriodSlots) {
                 InitSSS(period);
                 CopyName(slotName[s], HeroName(ruler - 1));
@@ -191,10 +210,18 @@ void Save::Show() {
         const int y = lay::kSlotNameAt.y + lay::kSlotPitch * s;
         DrawBufferText(slotName[s], lay::kSlotNameAt.x, y, 50);
         if (slotRuler[s] != 0) {
-            char year[16];
-            std::snprintf(year, sizeof year, "%d", static_cast<int>(slotYear[s]));
-            DrawBufferText(year, lay::kSlotYearX, y, 50);
+            // The date of the campaign, and under it when it was saved.
+            char date[32];
+            if (slotMonth[s] >= 1 && slotMonth[s] <= 12)
+                std::snprintf(date, sizeof date, "%d%s%d%s", static_cast<int>(slotYear[s]), kv::G("年"),
+                              static_cast<int>(slotMonth[s]), kv::G("月"));
+            else
+                std::snprintf(date, sizeof date, "%d%s", static_cast<int>(slotYear[s]), kv::G("年"));
+            DrawBufferText(date, lay::kSlotYearX, y, lay::kSlotDateText);
+            DrawBufferText(slotSaved[s], lay::kSlotYearX, y + lay::kSlotSavedDy, lay::kSlotSavedText);
         }
+        if (s == realTimeSlot)
+            DrawBufferText(kv::G("实时存档"), lay::kSlotRealTimeX, y + lay::kSlotSavedDy, lay::kSlotSavedText);
     }
     const lay::Rect& row = lay::kSlotRow;
     BlitRect(kv::SurfaceId::Back, row.x, row.y + lay::kSlotPitch * cursor, row.w, row.h, nullptr, 0, 0,

@@ -53,6 +53,13 @@ public:
     int32_t slotRuler[kSaveSlots] = {};
     int32_t slotDamaged[kSaveSlots] = {};  // 1: the file is there but can't be loaded
     int32_t slotYear[kSaveSlots] = {};
+    int32_t slotMonth[kSaveSlots] = {};
+    // When each slot's file was last written, "MM-DD HH:MM" in local time
+    // (empty for no file).
+    char slotSaved[kSaveSlots][16] = {};
+    // The slot the real-time save writes, marked on the screen; -1 with the
+    // real-time save off.
+    int32_t realTimeSlot = -1;
     int32_t cursor = 0;
     std::unique_ptr<SaveRecord> record;  // large: kept off the stack
     char slotName[kSaveSlots][kSlotNameSize] = {};
