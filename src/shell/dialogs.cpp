@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "data/chronicle.h"
+#include "flow/game.h"
 #include "toolkit/canvas.h"
 #include "toolkit/file_check.h"
 #include "toolkit/log.h"
@@ -25,7 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxSideChars = 9;
-const char* const kDone = "设置成功，请重启游戏！";
+const char* const kWindowDone = "设置成功：显示风格与战斗难度即刻生效，窗口大小与全屏在重启游戏后生效。";
+const char* const kKeysDone = "设置成功：按键与鼠标即刻生效。";
 
 bool IsNumber(const std::string& s, int& out) {
     if (s.empty() || s.size() > 9) return false;
@@ -37,10 +39,22 @@ bool IsNumber(const std::string& s, int& out) {
 
 std::string Limited(const std::string& s) { return s.substr(0, kMaxSideChars); }
 
-// After a settings dialog's OK: success only when the file took the values.
-void TellSettingsKept(bool kept, const std::string& why) {
-    if (kept)
-        TellPlayer("提示", kDone);
+// The campaign map, drawn again in the style just chosen.
+void RedrawInNewStyle() {
+    Game& game = TheGame();
+    const bool campaign = (game.mode == Game::kNewGame || game.mode == Game::kLoaded) && game.newGame.inWho == 1 &&
+                          game.newGame.who.started == 1;
+    if (campaign && game.newGame.who.TopScreen() == GameMap::Screen::kMap) game.newGame.who.Show(0);
+}
+
+// After a settings dialog's OK: success only when the file took the values;
+// what can change at once does.
+void TellSettingsKept(bool kept, const std::string& why, const char* done) {
+    if (kept) {
+        ApplyLiveSettings();
+        RedrawInNewStyle();
+        TellPlayer("提示", done);
+    }
     else if (ReadOnlyRun())
         TellPlayer("错误", "只读运行，设置未保存");
     else
@@ -69,6 +83,17 @@ void WindowSettingsForm::SetWidth(const std::string& text) {
 }
 
 void WindowSettingsForm::SetHeight(const std::string& text) { height = Limited(text); }
+
+std::string WindowSettingsForm::Problem() const {
+    auto side = [](const std::string& text, const char* name) -> std::string {
+        int n = 0;
+        if (IsNumber(text, n) && n >= kLeastWindowSide && n <= kMaxWindowSide) return "";
+        return std::string(name) + "须为 " + std::to_string(kLeastWindowSide) + " 至 " +
+               std::to_string(kMaxWindowSide) + " 之间的整数（现为“" + text + "”）";
+    };
+    std::string w = side(width, "窗口宽度");
+    return w.empty() ? side(height, "窗口高度") : w;
+}
 
 bool WindowSettingsForm::Confirm(const std::string& iniFile, std::string& error) const {
     return WriteProfileValues(iniFile,
@@ -374,10 +399,18 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                 }
                 (field == "screen" ? d.window.screen : field == "color" ? d.window.color : d.window.battleAi) = n;
             } else if (field == "ok") {
+                // A size that no window can have is refused here, and the
+                // dialog stays open for the player to put it right.
+                const std::string bad = d.window.Problem();
+                if (!bad.empty()) {
+                    TellPlayer("错误", bad);
+                    error = "refused: " + bad;
+                    return false;
+                }
                 std::string why;
                 const bool kept = d.window.Confirm(StartupIniPath(), why);
                 CloseDialog();
-                TellSettingsKept(kept, why);
+                TellSettingsKept(kept, why, kWindowDone);
             } else if (field == "cancel") {
                 CloseDialog();
             } else {
@@ -409,7 +442,7 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                 std::string why;
                 const bool kept = d.keys.Confirm(StartupIniPath(), why);
                 CloseDialog();
-                TellSettingsKept(kept, why);
+                TellSettingsKept(kept, why, kKeysDone);
             } else {
                 error = "the key settings have no field " + field;
                 return false;

@@ -28,6 +28,8 @@ struct WindowSettingsForm {
     // Typing into the width keeps 4:3.
     void SetWidth(const std::string& text);
     void SetHeight(const std::string& text);
+    // Why the sizes cannot be kept (UTF-8), or empty when they can.
+    std::string Problem() const;
     // Writes the fields in one go; false with the reason when the file did
     // not take them.
     bool Confirm(const std::string& iniFile, std::string& error) const;

@@ -144,6 +144,15 @@ void LoadSettings() {
     s.title = ProfileString(ver, "Startup", "Title", "Kelvarin", 254);
 }
 
+void ApplyLiveSettings() {
+    Settings& s = Config();
+    const std::string ini = StartupIniPath();
+    s.color = ProfileInt(ini, "Startup", "Color", 0);
+    s.battleAi = BattleAi(ini);
+    LoadKeys(s, ini);
+    s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
+}
+
 std::string WindowTitle(const Settings& s) {
     char buf[300];
     std::snprintf(buf, sizeof buf, "%s ver%d.%02d", s.title.c_str(), (s.version % 1000) / 100, s.version % 100);

@@ -9,6 +9,8 @@
 namespace kv {
 
 constexpr int kMaxWindowSide = 16384;
+// The smallest side the window settings take: a quarter of the screen.
+constexpr int kLeastWindowSide = 200;
 
 // Name of a virtual-key code, as the key-settings dialog shows it; empty for
 // codes without one (and for anything outside 0..145).
@@ -50,6 +52,10 @@ std::string VersionIniPath();
 // is logged; so does a key code without a name, or one that another of the
 // eight keys already uses (the keyboard must always be able to confirm).
 void LoadSettings();
+// Takes from the settings file what can change while the game runs: the
+// display style, the battle opponent, the keys and the mouse. The window's
+// size and full screen stay as the window was opened.
+void ApplyLiveSettings();
 
 // "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.
 std::string WindowTitle(const Settings& s);

@@ -13,6 +13,10 @@ namespace plat {
 
 namespace {
 
+// The window's size fields: digits only, and a click into one selects what
+// it holds, so that typing replaces the old number instead of adding to it.
+constexpr ImGuiInputTextFlags kNumberField = ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_AutoSelectAll;
+
 // Code points of a UTF-8 text (broken bytes are skipped).
 std::vector<unsigned> CodePoints(const std::string& s) {
     std::vector<unsigned> out;
@@ -353,11 +357,11 @@ void Overlay::DrawDialog() {
             ImGui::AlignTextToFramePadding();
             ImGui::TextUnformatted("宽");
             ImGui::SameLine();
-            if (ImGui::InputText("##width", width_, 10, ImGuiInputTextFlags_CharsDecimal)) Answer({"width", width_});
+            if (ImGui::InputText("##width", width_, 10, kNumberField)) Answer({"width", width_});
             ImGui::SameLine(0, 20);
             ImGui::TextUnformatted("高");
             ImGui::SameLine();
-            if (ImGui::InputText("##height", height_, 10, ImGuiInputTextFlags_CharsDecimal))
+            if (ImGui::InputText("##height", height_, 10, kNumberField))
                 Answer({"height", height_});
             ImGui::PopItemWidth();
             okCancel(true);

@@ -104,7 +104,9 @@ TEST_F(DialogsTest, WindowSettingsKeepFourToThreeAndWriteWhatWasTyped) {
     EXPECT_EQ(Ini("Startup", "Menushow"), "1") << "other keys stay";
     EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::None);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0], "提示|设置成功，请重启游戏！");
+    EXPECT_EQ(platform.boxes[0], "提示|设置成功：显示风格与战斗难度即刻生效，窗口大小与全屏在重启游戏后生效。");
+    EXPECT_EQ(kv::Config().color, 2) << "the style is the one written, at once";
+    EXPECT_NE(kv::Config().width, 1023) << "the window keeps its size until the next start";
 }
 
 TEST_F(DialogsTest, WindowSettingsDefaultsCancelAndBadAnswers) {
@@ -124,6 +126,27 @@ TEST_F(DialogsTest, WindowSettingsDefaultsCancelAndBadAnswers) {
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_FALSE(kv::AnswerDialog({"ok"}, why));
     EXPECT_EQ(why, "no dialog is open");
+}
+
+TEST_F(DialogsTest, WindowSettingsRefuseASizeNoWindowCanHave) {
+    root.Write("Res/startup.ini", "[Startup]\nWidth=800\nHeight=600\n");
+    struct Case {
+        const char *width, *height;
+    } cases[] = {{"8001024", "600"}, {"0", "600"}, {"", "600"}, {"800", "99"}, {"800", "20000"}};
+    for (const Case& c : cases) {
+        kv::OpenDialog(kv::DialogKind::WindowSettings);
+        platform.boxes.clear();
+        Answer({"width", c.width});
+        Answer({"height", c.height});
+        std::string why;
+        EXPECT_FALSE(kv::AnswerDialog({"ok"}, why)) << c.width << "x" << c.height;
+        EXPECT_EQ(kv::TheDialogs().kind, kv::DialogKind::WindowSettings) << "the dialog stays open to put it right";
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].rfind("错误|窗口", 0), 0u) << platform.boxes[0];
+        EXPECT_EQ(Ini("Startup", "Width"), "800") << "nothing written";
+        EXPECT_EQ(Ini("Startup", "Height"), "600");
+        Answer({"cancel"});
+    }
 }
 
 TEST_F(DialogsTest, WindowSettingsChooseTheBattleOpponent) {
@@ -181,7 +204,8 @@ TEST_F(DialogsTest, KeySettingsTakeCodesBelow146AndWriteAllEight) {
                                                                    {"Home", "36"},   {"Up", "38"},   {"Down", "40"},
                                                                    {"Left", "37"},   {"Right", "39"}};
     for (const auto& [key, code] : want) EXPECT_EQ(Ini("Key", key), code) << key;
-    EXPECT_EQ(platform.boxes.back(), "提示|设置成功，请重启游戏！");
+    EXPECT_EQ(platform.boxes.back(), "提示|设置成功：按键与鼠标即刻生效。");
+    EXPECT_EQ(kv::Config().keyReturn, 74) << "the keys change at once";
 }
 
 // Whatever step of the settings write fails, the player is told it failed
