@@ -371,7 +371,9 @@ TEST_F(DialogsTest, NoticesKeepTheDayLogAndExitDeletesIt) {
     const std::vector<std::string> day = logs("Res/Log");
     ASSERT_EQ(day.size(), 1u);
     EXPECT_NE(root.Read("Res/Log/" + day[0]).find("Before::Notice"), std::string::npos);
-    // Quitting is asked first: no keeps the game, yes ends it.
+    // Quitting is asked first: no keeps the game, yes ends it. (Another
+    // test of the binary may have left a quit posted.)
+    kv::ClearQuit();
     std::string error;
     kv::MenuCommand(kv::kMenuExit);
     EXPECT_FALSE(kv::QuitPosted());
