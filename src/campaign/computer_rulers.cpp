@@ -145,9 +145,11 @@ int32_t ComputerRulers::Heir(int32_t number) const {
 void ComputerRulers::EndHouse(int32_t number) {
     LogBegin("ComputerRulers::EndHouse", number);
     if (number == m_.playerRuler || !ServingNumber(number)) return;
-    // Its cities fall free and whoever still served it serves nobody.
+    // Whoever still served it serves nobody. Its cities stay marked with the
+    // old ruler's number, ungoverned: a rival's war takes them as it would
+    // any other, and they never join the land that began the campaign empty.
     for (int32_t c = 0; c < kCityCount; ++c)
-        if (cities_[c].owner == number) cities_[c].owner = 0, cities_[c].prefect = 0;
+        if (cities_[c].owner == number) cities_[c].prefect = 0;
     for (int32_t h = 0; h < kHeroCount; ++h)
         if (heroes_[h].id >= 0 && heroes_[h].ruler == number) heroes_[h].ruler = 0;
 }
