@@ -69,6 +69,7 @@ public:
 
 private:
     bool StandsIn(int32_t h, int32_t c) const;
+    bool LeadsWar(int32_t k, int32_t c) const;
     void Search(int32_t h, int32_t c, ComputerDeed& deed);
     void War(int32_t c, int32_t k, ComputerDeed& deed);
     void QueuePlayerWar(int32_t c, int32_t t, int32_t k);

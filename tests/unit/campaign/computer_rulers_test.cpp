@@ -441,6 +441,53 @@ TEST_F(ComputerRulersTest, AnEndedHousesCityIsTakenByAWar) {
     EXPECT_EQ(Hero(30).city, 3);
 }
 
+TEST_F(ComputerRulersTest, WhereTheRulerIsAwayHisPrefectLeadsTheWar) {
+    HighAttackMode() = 1;
+    auto world = [&] {
+        World();
+        Place(0, kPlayer, 49), Own(0, 0), Own(49, kPlayer);
+        Place(1, 2, 0), Own(0, 2);  // the ruler of house 2 at home in city 1
+        for (int32_t h : {5, 6, 7, 8}) Place(h, 2, 3, 3000);
+        Own(3, 2);
+        CityAt(3).prefect = 7;
+        Own(2, 20), Hero(19).ruler = 20;  // a rival next door, with nobody in the field
+        Map().computerMonth.Clear();
+    };
+    uint32_t seed = 1;
+    for (; seed <= 50; ++seed) {
+        world();
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(3);
+        if (Map().computerMonth.warCount > 0) break;
+    }
+    ASSERT_LE(seed, 50u) << "no seed started a war";
+    const ComputerWar& w = Map().computerMonth.wars[0];
+    EXPECT_EQ(w.source, 3);
+    EXPECT_EQ(w.target, 2);
+    EXPECT_EQ(w.attacker, 1) << "for his ruler's house";
+    for (const ComputerDeed& d : Record(3).deeds) {
+        if (std::string(d.what) == "war") {
+            EXPECT_EQ(d.hero, 6) << "only the prefect";
+        }
+    }
+
+    // With the ruler there himself, the prefect leaves it to him; a ruler
+    // standing in another house's city declares nothing from it.
+    for (seed = 1; seed <= 20; ++seed) {
+        world();
+        Place(1, 2, 3);
+        Own(0, 20);
+        Place(2, 3, 3), Hero(2).ruler = 3;  // a ruler of another house visiting
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(3);
+        for (const ComputerDeed& d : Record(3).deeds) {
+            if (std::string(d.what) == "war" || std::string(d.what) == "warOnOwn") {
+                EXPECT_EQ(d.hero, 1) << "seed " << seed;
+            }
+        }
+    }
+}
+
 TEST_F(ComputerRulersTest, MissingRoadsLeadNowhere) {
     root.Write("Res/arrive.sdt", "");
     EXPECT_EQ(Turn().GetEnemyCity(2), 0);
