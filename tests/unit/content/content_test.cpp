@@ -277,18 +277,18 @@ TEST_F(ContentOutput, LaterGeneralsComeInYearOrderWithTheNewGeneration) {
     ASSERT_EQ(t.size(), 5u * 12);
     ASSERT_EQ(names.size(), 5u);
     auto field = [&](int row, int f) { return t[row * 12 + f]; };
-    // By year: two of the new generation (198, 228), then 曹丕 and 陆逊 in
-    // 240 a month apart, then the third (258).
-    const int years[] = {198, 228, 240, 240, 258};
+    // By year: 曹丕 and 陆逊 in 240 a month apart, then the new generation,
+    // thicker towards the century's end (249, 271, 288).
+    const int years[] = {240, 240, 249, 271, 288};
     for (int row = 0; row < 5; ++row) EXPECT_EQ(field(row, 0), years[row]) << row;
-    EXPECT_EQ(field(2, 1), 1);
-    EXPECT_EQ(field(3, 1), 2);
-    EXPECT_EQ(field(2, 2), 187);
-    EXPECT_EQ(field(2, 3), 14) << "许昌, city number 14";
-    EXPECT_EQ(field(2, 4), 4) << "曹操's house: his id + 1";
-    EXPECT_EQ(field(3, 4), 0) << "a free man";
-    EXPECT_EQ(names[2], content::ToGbk("曹丕").value());
-    for (int row : {0, 1, 4}) {
+    EXPECT_EQ(field(0, 1), 1);
+    EXPECT_EQ(field(1, 1), 2);
+    EXPECT_EQ(field(0, 2), 187);
+    EXPECT_EQ(field(0, 3), 14) << "许昌, city number 14";
+    EXPECT_EQ(field(0, 4), 4) << "曹操's house: his id + 1";
+    EXPECT_EQ(field(1, 4), 0) << "a free man";
+    EXPECT_EQ(names[0], content::ToGbk("曹丕").value());
+    for (int row : {2, 3, 4}) {
         EXPECT_EQ(field(row, 4), -1) << "the new generation serves whoever holds the city";
         EXPECT_LT(field(row, 3), 41) << "and comes from an income city";
         EXPECT_GE(field(row, 0) - field(row, 2), 17);

@@ -3,6 +3,7 @@
 // new generation with names of our own making, so that the land never runs
 // out of men while the campaign lasts a century.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "load.h"
@@ -108,7 +109,8 @@ void ReadLine(const SourceLine& l, const World& world, Period& period, const std
     period.later.push_back(std::move(g));
 }
 
-// The new generation: `count` young men spread over the century, one in
+// The new generation: `count` young men spread over the century (more of
+// them towards its end), one in
 // each income city in turn, who serve whoever holds their city when they
 // come of age. Their numbers come from a small fixed mix of the index.
 void AddGeneration(Period& period, int count, std::set<std::string>& names, std::set<Key>& keys) {
@@ -116,7 +118,8 @@ void AddGeneration(Period& period, int count, std::set<std::string>& names, std:
     for (int i = 0; i < count; ++i) {
         LaterGeneral g;
         g.generated = true;
-        g.year = period.year + 8 + i * 90 / std::max(count, 1);
+        // More of them late in the century, when the first men die of age.
+        g.year = period.year + 8 + static_cast<int>(90.0 * std::sqrt((i + 1.0) / count));
         g.born = g.year - (17 + i % 4);
         g.city = (i * 13 + period.number * 7) % kIncomeCities;
         g.house = kCityHolder;
