@@ -139,7 +139,7 @@ constexpr int32_t kDecade = 120;
 
 // What one run of a century shows.
 struct Run {
-    std::vector<int32_t> realByDecade, successionsByDecade, aliveByDecade;
+    std::vector<int32_t> realByDecade, successionsByDecade, aliveByDecade, warsByDecade, onPlayerByDecade;
     int32_t longestQuiet = 0;  // months in a row without a real change
     int32_t ownAimed = 0, wars = 0;
     int32_t aliveAtEnd = 0, emptyAtStart = 0, emptyAt60 = -1, housesAt100 = 0, mostCities = 0;
@@ -239,7 +239,12 @@ int main(int argc, char** argv) {
                     if (std::string(record.deeds[i].what) == "warOnOwn") ++run.ownAimed;
                 mostDeeds = std::max(mostDeeds, record.deedCount);
                 faults += Faults(*map, month);
-                if ((month - 1) % kDecade == 0) run.realByDecade.push_back(0), run.successionsByDecade.push_back(0);
+                if ((month - 1) % kDecade == 0) {
+                    run.realByDecade.push_back(0), run.successionsByDecade.push_back(0);
+                    run.warsByDecade.push_back(0), run.onPlayerByDecade.push_back(0);
+                }
+                run.warsByDecade.back() += record.warCount;
+                run.onPlayerByDecade.back() += record.playerWarEntry != 0 ? 1 : 0;
                 labels.Update(*map);
                 bool changed = false;
                 for (int32_t c = 0; c < kCityCount; ++c) {
@@ -288,12 +293,30 @@ int main(int argc, char** argv) {
                 mostDeeds);
             std::printf("  real changes by decade:");
             for (int32_t n : run.realByDecade) std::printf(" %d", n);
+            std::printf("\n  wars between computer houses by decade:");
+            for (int32_t n : run.warsByDecade) std::printf(" %d", n);
+            std::printf("\n  wars on the player by decade:");
+            for (int32_t n : run.onPlayerByDecade) std::printf(" %d", n);
             std::printf("\n  generals alive by decade:");
             for (int32_t n : run.aliveByDecade) std::printf(" %d", n);
             std::printf("\n  longest quiet: %d months; generals alive at the end %d; empty cities %d at the start, "
                         "%d at year 60; houses standing at the end %d; most cities held %d%s\n",
                         run.longestQuiet, run.aliveAtEnd, run.emptyAtStart, run.emptyAt60, run.housesAt100,
                         run.mostCities, run.united ? " (united)" : "");
+            int32_t theirs = 0, players = 0, free = 0, captives = 0;
+            for (const HeroRecord& g : map->heroList.heroes) {
+                if (!Alive(g)) continue;
+                if (g.captive == 1)
+                    ++captives;
+                else if (g.ruler == 0)
+                    ++free;
+                else if (g.ruler == map->playerRuler)
+                    ++players;
+                else
+                    ++theirs;
+            }
+            std::printf("  generals at the end: %d serve computer houses, %d the player, %d free, %d captive\n",
+                        theirs, players, free, captives);
             std::printf("  land at the end: %s\n", Division(*map).c_str());
             allFaults += faults;
             runs.push_back(run);
