@@ -3,6 +3,7 @@
 #include "coming_of_age.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "data/chronicle.h"
 #include "toolkit/gbk.h"
@@ -115,14 +116,27 @@ namespace {
 struct TableCache {
     int32_t period = -1;
     std::vector<LaterGeneral> table;
+    // Table rows by their force and intellect, to know a general again
+    // without reading the whole table for each.
+    std::unordered_multimap<int64_t, int32_t> byNumbers;
 };
+
+int64_t NumbersKey(int32_t force, int32_t intellect) {
+    return static_cast<int64_t>(force) * 65536 + static_cast<int64_t>(intellect);
+}
 TableCache& Cache() {
     static TableCache cache;
     return cache;
 }
 const std::vector<LaterGeneral>& Table(int32_t period) {
     TableCache& c = Cache();
-    if (c.period != period) c.table = ReadLaterGenerals(period), c.period = period;
+    if (c.period != period) {
+        c.table = ReadLaterGenerals(period);
+        c.period = period;
+        c.byNumbers.clear();
+        for (int32_t j = 0; j < static_cast<int32_t>(c.table.size()); ++j)
+            c.byNumbers.emplace(NumbersKey(c.table[j].force, c.table[j].intellect), j);
+    }
     return c.table;
 }
 
@@ -137,13 +151,14 @@ int32_t Reached(const CampaignRecords& r, const std::vector<LaterGeneral>& table
         OwnNumbers(r, h, force, intellect);
         const int32_t born = r.date.year - h.age;
         const bool alive = Alive(h);
-        for (int32_t j = static_cast<int32_t>(table.size()) - 1; j >= reached; --j) {
+        const auto [from, to] = Cache().byNumbers.equal_range(NumbersKey(force, intellect));
+        for (auto it = from; it != to; ++it) {
+            const int32_t j = it->second;
             const LaterGeneral& e = table[j];
-            if (!Passed(e, r.date) || e.force != force || e.intellect != intellect) continue;
+            if (j < reached || !Passed(e, r.date)) continue;
             // A dead man may have stopped ageing: his birth year then looks later.
             if (alive ? e.born != born : e.born > born) continue;
             reached = j + 1;
-            break;
         }
     }
     return reached;
@@ -219,10 +234,10 @@ void RecallLaterGenerals(const CampaignRecords& r) {
         int32_t force, intellect;
         OwnNumbers(r, h, force, intellect);
         const int32_t born = r.date.year - h.age;
-        for (const LaterGeneral& e : table) {
-            if (!Passed(e, r.date) || e.born != born || e.force != force || e.intellect != intellect) continue;
-            SetLaterHeroName(r.period, s, e.name.c_str());
-            break;
+        const auto [from, to] = Cache().byNumbers.equal_range(NumbersKey(force, intellect));
+        for (auto it = from; it != to; ++it) {
+            const LaterGeneral& e = table[it->second];
+            if (Passed(e, r.date) && e.born == born) SetLaterHeroName(r.period, s, e.name.c_str());
         }
     }
 }
