@@ -5,6 +5,9 @@
 // defending, and map by map), the battles' length in days and the soldiers
 // left.
 //
+// Both sides are the computer's AI: these rates weigh the troops and maps
+// against each other, and are not the odds a player has against the AI.
+//
 //   battle_balance [--seeds N] [--factors FILE]   (e.g. bench/balance_factors.txt)
 //   battle_balance --versus --seeds 16            (the harder AI against the standard one)
 //
@@ -34,8 +37,7 @@
 namespace {
 
 const char* const kTroopNames[kTroopTypes] = {"infantry", "spearmen", "archers", "navy", "cavalry", "strategists"};
-constexpr int32_t kLastDay = 30;
-constexpr int32_t kCityKind = 5;
+constexpr int32_t kLastDay = kDayLimit - 1;  // the defender has held out after this day
 
 // Side A's and side B's units and totals change places, so that the AI,
 // which always plays side B, can play side A too.
@@ -47,18 +49,18 @@ void SwapSides(Fight& f) {
     f.warType ^= 1;
 }
 
-// 0 while it goes on; 1 side A won; 2 side B won.
-int32_t Outcome(const Fight& f) {
-    const bool aAttacks = f.warType == 0;
-    if (!f.Living(0)) return 2;
-    if (!f.Living(kSideB)) return 1;
-    if (f.provisionsA < 0) return 2;
-    if (f.provisionsB < 0) return 1;
-    const int32_t first = aAttacks ? 0 : kSideB;
-    for (int32_t s = first; s < first + kSideSlots; ++s)
-        if (f.Living(s) && f.map.kinds[f.units[s].row][f.units[s].col] == kCityKind) return aAttacks ? 1 : 2;
-    return 0;
+// The game's own end rule, read after one side's turn: its units' actions
+// were tested as they came (AIRun stops when side A has lost), and the test
+// is made once more for what the turn's end leaves (a leader down, stores
+// gone, side A's leader on the city). 1 side A won, 2 side B won, 0 neither.
+int32_t AfterTurn(Fight& f, int32_t run) {
+    f.actingUnit = 0;
+    const int32_t r = run == kSideALost ? kSideALost : f.TestWinLose();
+    return r == kSideALost ? 2 : r == kSideAWon ? 1 : 0;
 }
+
+// A day's end by the game's rule (ShowDay's day limit, DayEvent's stores).
+int32_t Ended(int32_t r) { return r == kSideALost ? 2 : r == kSideAWon ? 1 : 0; }
 
 // Factors to try in place of the game's own; a block not in the file stays.
 struct Factors {
@@ -148,23 +150,23 @@ Result Battle(int32_t map, int32_t troopA, int32_t troopB, int32_t warType, uint
     f->Show(Fight::kOpening);
     Result r;
     while (r.winner == 0) {
+        // Side A's turn is played by the same AI as side B's, from side B's
+        // slots: a win of "side A" there is a win of the real side B.
         SwapSides(*f);
         f->aiLevel = levelA;
-        f->AIRun();
+        const int32_t mirrored = AfterTurn(*f, f->AIRun());
         SwapSides(*f);
-        r.winner = Outcome(*f);
+        r.winner = mirrored == 0 ? 0 : 3 - mirrored;
         if (r.winner) break;
         f->aiLevel = levelB;
-        f->AIRun();
-        r.winner = Outcome(*f);
+        r.winner = AfterTurn(*f, f->AIRun());
         if (r.winner) break;
         f->weather = GameRand() % 5 + 1;
-        f->DayEvent();
-        r.winner = Outcome(*f);
+        r.winner = Ended(f->ShowDay());
         if (r.winner) break;
-        if (++f->day > kLastDay) r.winner = warType == 0 ? 2 : 1;  // the defender holds out
+        r.winner = Ended(f->DayEvent());
     }
-    r.days = f->day - 1;
+    r.days = f->day - 1;  // ShowDay counts the day that has begun
     for (int32_t i = 0; i < kSideSlots; ++i) {
         r.leftA += std::max(0, f->units[i].soldiers);
         r.leftB += std::max(0, f->units[kSideB + i].soldiers);
@@ -207,6 +209,7 @@ void Versus(int32_t seeds) {
         std::fprintf(stderr, "map %d done\n", map);
     }
     int32_t all = 0, allWins = 0;
+    std::printf("Both sides are the computer's AI, under the game's own end rule; not a player's odds.\n");
     std::printf("Harder AI against the standard AI, equal troops: the harder AI's win %% (%d battles a cell)\n\n",
                 games[0][0]);
     std::printf("| troops |");
@@ -300,6 +303,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "map %d: %s against %s done\n", map, kTroopNames[a], kTroopNames[b]);
             }
 
+    std::printf("Both sides are played by the computer's AI, and the game's own rule ends each battle: these "
+                "rates compare troops and maps, and are not a player's odds against the AI.\n\n");
     std::printf("%d battles, %d seeds per pair, side and map; %.1f days on average; %.0f %% before day %d\n\n", battles,
                 seeds, battles ? static_cast<double>(allDays) / battles : 0.0,
                 battles ? 100.0 * beforeLimit / battles : 0.0, kLastDay);

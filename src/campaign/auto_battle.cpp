@@ -16,6 +16,10 @@ constexpr int32_t kLeastArmy = 1000;  // fewer soldiers than this stay at home
 int32_t ComputerRulers::GetEnemyCity(int32_t cityNumber) {
     LogBegin("ComputerRulers::GetEnemyCity", cityNumber);
     kv::IntReader in("Res\\arrive.sdt");
+    // A ruler marches only on what is not his: his own cities are left out
+    // before the choice is made.
+    const int32_t house = cityNumber >= 1 && cityNumber <= kCityCount ? cities_[cityNumber - 1].owner : 0;
+    const bool ruled = house >= 1 && house < kHeroCount;
     int32_t link[2];
     int32_t first = 0, chosen = 0;
     while (in.NextRecord(link, 2)) {
@@ -23,6 +27,7 @@ int32_t ComputerRulers::GetEnemyCity(int32_t cityNumber) {
         const int32_t n = link[1];
         // A road to a city outside the table leads nowhere.
         if (n < 1 || n > kCityCount) continue;
+        if (ruled && cities_[n - 1].owner == house) continue;
         if (first == 0) first = n;
         int32_t men = 0;
         for (int32_t h = 0; h < kHeroCount; ++h)
@@ -68,6 +73,9 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
         if (StandsIn(h, t)) defence += heroes_[h].soldiers;
     }
     const int32_t attacker = heroes_[k].ruler - 1;
+    // The choice of target leaves out his own cities; the deed says so
+    // should one ever be chosen.
+    if (attacker == target.owner - 1) deed.what = "warOnOwn";
     if (attack < kLeastArmy || attacker == target.owner - 1) return;
     const int32_t result = AutoBattle(attack, cities_[c].food, defence, target.food);
     const int32_t defender = target.owner - 1;

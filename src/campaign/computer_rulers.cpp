@@ -27,6 +27,23 @@ struct TacticOdds {
 constexpr TacticOdds kOdds[5] = {{70, 80}, {60, 70}, {50, 70}, {30, 40}, {15, 20}};
 
 bool ServingNumber(int32_t ruler) { return ruler >= 1 && ruler < kHeroCount; }
+
+// What the choice of prefects depends on: who stands where, whom he serves,
+// whether he may act and his intellect, and each city's owner and prefect.
+// A city's turn that leaves it alone changes no prefect.
+uint64_t PrefectGround(const HeroRecord* heroes, const City* cities) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](int32_t v) {
+        hash ^= static_cast<uint32_t>(v);
+        hash *= 1099511628211ull;
+    };
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        const HeroRecord& g = heroes[h];
+        mix(g.id), mix(g.city), mix(g.ruler), mix(g.actionState), mix(g.intellect);
+    }
+    for (int32_t c = 0; c < kCityCount; ++c) mix(cities[c].owner), mix(cities[c].prefect);
+    return hash;
+}
 }  // namespace
 
 ComputerRulers::ComputerRulers(CampaignRecords& records, ComputerReports& reports, AftermathTally& tally)
@@ -67,6 +84,7 @@ void ComputerRulers::ComputerStatic() {
     // player's intrigue) are settled before anyone acts for them.
     SettleHouses();
     m_.SettlePrefects();
+    uint64_t ground = PrefectGround(heroes_, cities_);
     for (int32_t c = 0; c < kCityCount; ++c) {
         City& city = cities_[c];
         if (city.owner == m_.playerRuler) continue;
@@ -98,7 +116,8 @@ void ComputerRulers::ComputerStatic() {
         // Like the player's orders, a city's turn may have moved, won or
         // lost generals: the cities it changed choose their prefects before
         // the next one acts.
-        m_.SettlePrefects();
+        const uint64_t now = PrefectGround(heroes_, cities_);
+        if (now != ground) m_.SettlePrefects(), ground = PrefectGround(heroes_, cities_);
     }
 }
 
@@ -145,9 +164,11 @@ int32_t ComputerRulers::Heir(int32_t number) const {
 void ComputerRulers::EndHouse(int32_t number) {
     LogBegin("ComputerRulers::EndHouse", number);
     if (number == m_.playerRuler || !ServingNumber(number)) return;
-    // Its cities fall free and whoever still served it serves nobody.
+    // Whoever still served it serves nobody. Its cities stay marked with the
+    // old ruler's number, ungoverned: a rival's war takes them as it would
+    // any other, and they never join the land that began the campaign empty.
     for (int32_t c = 0; c < kCityCount; ++c)
-        if (cities_[c].owner == number) cities_[c].owner = 0, cities_[c].prefect = 0;
+        if (cities_[c].owner == number) cities_[c].prefect = 0;
     for (int32_t h = 0; h < kHeroCount; ++h)
         if (heroes_[h].id >= 0 && heroes_[h].ruler == number) heroes_[h].ruler = 0;
 }

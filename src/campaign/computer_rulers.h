@@ -32,8 +32,8 @@ public:
     void ComputerTacticDiplomatism(int32_t c);
     void ComputerTacticArmament(int32_t c);
 
-    // The city number (index + 1) a war from this city number aims at; 0
-    // when the city has no neighbour.
+    // The city number (index + 1) a war from this city number aims at,
+    // among the neighbours its house does not hold; 0 when there is none.
     int32_t GetEnemyCity(int32_t cityNumber);
     // 1 when the attacker wins, 0 when the defender holds; one draw always.
     static int32_t AutoBattle(int32_t attackSoldiers, int32_t attackFood, int32_t defendSoldiers, int32_t defendFood);
@@ -47,8 +47,9 @@ public:
 
     // Every ruler number still in use (a city's owner, a general's lord)
     // whose ruler has gone — dead, captured or serving another — passes to
-    // his wisest remaining general, or the house ends and its cities fall
-    // free. The player's own house is left to the player's choice.
+    // his wisest remaining general, or the house ends: its men go free and
+    // its cities keep the old number, ungoverned, for a war to take. The
+    // player's own house is left to the player's choice.
     void SettleHouses();
 
     // A general serving a computer ruler (not the player, not a captive).
@@ -68,6 +69,7 @@ public:
 
 private:
     bool StandsIn(int32_t h, int32_t c) const;
+    bool LeadsWar(int32_t k, int32_t c) const;
     void Search(int32_t h, int32_t c, ComputerDeed& deed);
     void War(int32_t c, int32_t k, ComputerDeed& deed);
     void QueuePlayerWar(int32_t c, int32_t t, int32_t k);

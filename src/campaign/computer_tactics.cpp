@@ -85,6 +85,18 @@ void ComputerRulers::ComputerTacticHarmonize(int32_t c) {
     }
 }
 
+// The ruler declares war from a city of his own; where he is away, his
+// prefect there may lead its army for him, so that a house whose ruler sits
+// deep inside its land still fights on its borders.
+bool ComputerRulers::LeadsWar(int32_t k, int32_t c) const {
+    const HeroRecord& g = heroes_[k];
+    const City& city = cities_[c];
+    if (g.ruler != city.owner) return false;
+    if (g.ruler == k + 1) return true;
+    const int32_t ruler = g.ruler - 1;
+    return city.prefect == k + 1 && ruler >= 0 && ruler < kHeroCount && heroes_[ruler].city != c + 1;
+}
+
 void ComputerRulers::ComputerTacticArmament(int32_t c) {
     LogBegin("ComputerRulers::ComputerTacticArmament", c);
     if (!OverflowCheck("computer_tactics", __LINE__, kCityCount, c)) return;
@@ -114,7 +126,7 @@ void ComputerRulers::ComputerTacticArmament(int32_t c) {
             city.food = kv::SatAdd(city.food, 5 * (g.force + g.intellect));
             city.gold = kv::SatAdd(city.gold, 2 * (g.force + g.intellect));
             Deed(c, k, "plunder");
-        } else if (d == 7 && n >= kWarGenerals && g.ruler == k + 1) {
+        } else if (d == 7 && n >= kWarGenerals && LeadsWar(k, c)) {
             War(c, k, Deed(c, k, "war"));
         } else {
             Deed(c, k, "rest");

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "battle/tile_info.h"
+#include "coming_of_age.h"
 #include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -39,6 +40,7 @@ void GameMap::InitMap(int32_t position, int32_t p) {
     saveTicks = 0;
     battleRunning = 0;
     InitSSS(period);
+    RecallLaterGenerals(*this);
     // The scenario's prefects give way to those the rule chooses.
     GetCityPrefect();
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "coming_of_age.h"
 #include "computer_rulers.h"
 #include "data/chronicle.h"
 #include "data/order_codes.h"
@@ -158,6 +159,7 @@ void GameMap::DoEndEvent() {
     for (int32_t i = 1; i < kTaskCount; ++i) ClearTask(tasks[i]);
     taskCount = 0;
     HeroUpdate();
+    ComingOfAge(*this);
     // A computer ruler who died of age leaves his house to his heir.
     ComputerRulers(*this, *this, *this).SettleHouses();
     // The month has moved, recruited and lost generals: the cities it

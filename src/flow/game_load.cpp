@@ -2,6 +2,7 @@
 // edited file needs before play goes on.
 #include <algorithm>
 
+#include "campaign/coming_of_age.h"
 #include "game.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -68,6 +69,8 @@ void Game::ChangeSaveToData() {
     map.taskCount = std::clamp(r.taskCount, 0, kTaskCount);
     map.save.Init(map.playerRuler, map.date.year);
     InitSSS(map.period);
+    // Those who came of age before the game was saved are known by name again.
+    RecallLaterGenerals(map);
     // The saved prefects stand where they still may govern.
     map.TakeOverPrefects();
 }

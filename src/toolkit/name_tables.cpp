@@ -13,6 +13,8 @@
 namespace {
 
 char g_heroNames[kHeroNameSlots][kHeroNameSize];
+char g_laterNames[kHeroNameSlots][kHeroNameSize];
+int32_t g_laterPeriod = -1, g_loadedPeriod = -1;
 char g_goodsNames[kGoodsNameSlots][kGoodsNameSize];
 char g_skillNames[kSkillNameSlots][kSkillNameSize];
 char g_cityNames[kCityNameSlots][kCityNameSize];
@@ -38,13 +40,28 @@ void InitSSS(int32_t period) {
     char path[64];
     std::snprintf(path, sizeof path, "%s%d%s", "Res\\Hero\\heroname", static_cast<int>(kv::SatAdd(period, 1)), ".sss");
     kv::LoadNameSlots(path, &g_heroNames[0][0], kHeroNameSize, kHeroNameSlots);
+    g_loadedPeriod = period;
     kv::LoadNameSlots("Res\\goods.sss", &g_goodsNames[0][0], kGoodsNameSize, kGoodsNameSlots);
     kv::LoadNameSlots("Res\\skill.sss", &g_skillNames[0][0], kSkillNameSize, kSkillNameSlots);
     kv::LoadNameSlots("Res\\citynamebylist.sss", &g_cityNames[0][0], kCityNameSize, kCityNameSlots);
 }
 
 const char* HeroName(int32_t id) {
-    return OverflowCheck("name_tables", __LINE__, kHeroNameSlots, id) ? g_heroNames[id] : "";
+    if (!OverflowCheck("name_tables", __LINE__, kHeroNameSlots, id)) return "";
+    if (g_laterPeriod == g_loadedPeriod && g_laterNames[id][0] != 0) return g_laterNames[id];
+    return g_heroNames[id];
+}
+
+void SetLaterHeroName(int32_t period, int32_t id, const char* gbk) {
+    if (!OverflowCheck("name_tables", __LINE__, kHeroNameSlots, id)) return;
+    if (period != g_laterPeriod) ClearLaterHeroNames();
+    g_laterPeriod = period;
+    std::snprintf(g_laterNames[id], kHeroNameSize, "%s", gbk);
+}
+
+void ClearLaterHeroNames() {
+    std::memset(g_laterNames, 0, sizeof g_laterNames);
+    g_laterPeriod = -1;
 }
 
 const char* GoodsName(int32_t index) {

@@ -23,6 +23,12 @@ void InitSSS(int32_t period);
 
 // A slot's name; an index outside the table is logged and gives "".
 const char* HeroName(int32_t id);
+
+// The names of generals who took a slot after the campaign began. They stand
+// over the period's own names while that period's table is the one loaded,
+// whatever other period a screen reloads for a moment.
+void SetLaterHeroName(int32_t period, int32_t id, const char* gbk);
+void ClearLaterHeroNames();
 const char* GoodsName(int32_t index);
 const char* SkillName(int32_t index);
 const char* CityListName(int32_t index);

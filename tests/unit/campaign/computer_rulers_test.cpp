@@ -386,6 +386,108 @@ TEST_F(ComputerRulersTest, EnemyCityFollowsTheRoadsAndTheArmies) {
     EXPECT_EQ(Hero(1).city, 50);
 }
 
+TEST_F(ComputerRulersTest, EnemyCityIsNeverOneOfTheHousesOwn) {
+    // Roads: 1-2, 2-3, 3-1, 3-4. House 11 holds the cities listed; soldiers
+    // stand in the cities listed under "armies" (city numbers).
+    struct Case {
+        int32_t from;
+        std::vector<int32_t> held, armies;
+        int32_t expected;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {2, {2, 3}, {}, 1, "its own 3 is left out: the first other road"},
+        {2, {2, 3}, {3}, 1, "an army in its own city does not draw it there"},
+        {3, {3, 1}, {}, 2, "the first road not its own"},
+        {3, {3, 1}, {1, 4}, 4, "the last foreign neighbour with soldiers"},
+        {3, {3, 4}, {2}, 2, "the foreign neighbour with soldiers"},
+        {2, {1, 2, 3}, {1, 3}, 0, "every neighbour its own: nowhere to march"},
+        {4, {4}, {}, 3, "a lone city marches on its one neighbour"},
+    };
+    for (const Case& c : cases) {
+        World();
+        Own(0, 0), Hero(0).city = 0;  // no player city in this table
+        for (int32_t city : c.held) Own(city - 1, 11);
+        Place(10, 11, c.from - 1);
+        for (size_t i = 0; i < c.armies.size(); ++i) Place(20 + static_cast<int32_t>(i), 0, c.armies[i] - 1, 100);
+        EXPECT_EQ(Turn().GetEnemyCity(c.from), c.expected) << c.why;
+    }
+}
+
+TEST_F(ComputerRulersTest, AnEndedHousesCityIsTakenByAWar) {
+    HighAttackMode() = 1;
+    uint32_t seed = 1;
+    for (; seed <= 50; ++seed) {
+        World();
+        // House 9 has ended: its ruler is dead, nobody serves it, and its
+        // city 3 keeps the number with a small garrison.
+        Hero(8).city = 0, Hero(8).ruler = 0;
+        Own(2, 9);
+        CityAt(2).garrison = 300;
+        Place(30, 0, 2);  // a free man stays on there
+        House(3, {1, 5, 6, 7}, 3000);
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(3);
+        if (Map().computerMonth.warCount > 0 && Map().computerMonth.wars[0].result == 1) break;
+    }
+    ASSERT_LE(seed, 50u) << "no seed won a war";
+    const ComputerWar& w = Map().computerMonth.wars[0];
+    EXPECT_EQ(w.target, 2);
+    EXPECT_EQ(w.defender, 8) << "the war is fought against the old number";
+    EXPECT_EQ(w.defence, 300) << "only the garrison defends";
+    EXPECT_EQ(CityAt(2).owner, 2) << "the victor holds the city";
+    EXPECT_GT(CityAt(2).prefect, 0);
+    EXPECT_EQ(Hero(30).ruler, 0) << "the free man stays free";
+    EXPECT_EQ(Hero(30).city, 3);
+}
+
+TEST_F(ComputerRulersTest, WhereTheRulerIsAwayHisPrefectLeadsTheWar) {
+    HighAttackMode() = 1;
+    auto world = [&] {
+        World();
+        Place(0, kPlayer, 49), Own(0, 0), Own(49, kPlayer);
+        Place(1, 2, 0), Own(0, 2);  // the ruler of house 2 at home in city 1
+        for (int32_t h : {5, 6, 7, 8}) Place(h, 2, 3, 3000);
+        Own(3, 2);
+        CityAt(3).prefect = 7;
+        Own(2, 20), Hero(19).ruler = 20;  // a rival next door, with nobody in the field
+        Map().computerMonth.Clear();
+    };
+    uint32_t seed = 1;
+    for (; seed <= 50; ++seed) {
+        world();
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(3);
+        if (Map().computerMonth.warCount > 0) break;
+    }
+    ASSERT_LE(seed, 50u) << "no seed started a war";
+    const ComputerWar& w = Map().computerMonth.wars[0];
+    EXPECT_EQ(w.source, 3);
+    EXPECT_EQ(w.target, 2);
+    EXPECT_EQ(w.attacker, 1) << "for his ruler's house";
+    for (const ComputerDeed& d : Record(3).deeds) {
+        if (std::string(d.what) == "war") {
+            EXPECT_EQ(d.hero, 6) << "only the prefect";
+        }
+    }
+
+    // With the ruler there himself, the prefect leaves it to him; a ruler
+    // standing in another house's city declares nothing from it.
+    for (seed = 1; seed <= 20; ++seed) {
+        world();
+        Place(1, 2, 3);
+        Own(0, 20);
+        Place(2, 3, 3), Hero(2).ruler = 3;  // a ruler of another house visiting
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(3);
+        for (const ComputerDeed& d : Record(3).deeds) {
+            if (std::string(d.what) == "war" || std::string(d.what) == "warOnOwn") {
+                EXPECT_EQ(d.hero, 1) << "seed " << seed;
+            }
+        }
+    }
+}
+
 TEST_F(ComputerRulersTest, MissingRoadsLeadNowhere) {
     root.Write("Res/arrive.sdt", "");
     EXPECT_EQ(Turn().GetEnemyCity(2), 0);
@@ -496,7 +598,8 @@ TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
     EXPECT_EQ(CityAt(1).owner, 4) << "the wisest heir";
     EXPECT_EQ(Hero(4).ruler, 4);
     EXPECT_EQ(Hero(3).ruler, 4);
-    EXPECT_EQ(CityAt(2).owner, 0) << "a house with nobody left falls free";
+    EXPECT_EQ(CityAt(2).owner, 11) << "a house with nobody left keeps its number on its land";
+    EXPECT_EQ(CityAt(2).prefect, 0) << "and nobody governs there";
     EXPECT_EQ(CityAt(3).owner, 16) << "his last man carries the house on";
     EXPECT_EQ(Hero(15).ruler, 16);
     EXPECT_EQ(Hero(14).ruler, 315);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <regex>
 #include <sstream>
 
@@ -158,6 +159,21 @@ const Fault kFaults[] = {
      "manual"},
     {"wrong mount tier", "world/treasures.txt", "24 ", "24  的卢       0   0   3   0", nullptr, nullptr,
      "mount bonus of 2"},
+    {"later general a child", "periods/3/later.txt", "曹丕",
+     "曹丕    232   240   许昌  曹操   5     60    80        90      1         0     2000", nullptr, nullptr,
+     "at the age of 8"},
+    {"later general of no house", "periods/2/later.txt", "曹丕",
+     "曹丕    187   240   许昌  袁谭   5     60    80        90      1         0     2000", nullptr, nullptr,
+     "house 袁谭"},
+    {"later general before the start", "periods/1/later.txt", "陆逊",
+     "陆逊    183   190   吴    -      3     60    95        0       4         3     0", nullptr, nullptr,
+     "must lie after 190"},
+    {"later twins", "periods/4/later.txt", "陆逊",
+     "陆逊    187   240   吴    -      3     60    80        0       4         3     0", nullptr, nullptr,
+     "could not be told apart"},
+    {"free later general with men", "periods/1/later.txt", "陆逊",
+     "陆逊    183   240   吴    -      3     60    95        0       4         3     500", nullptr, nullptr,
+     "a free man"},
 };
 
 class ContentFault : public testing::TestWithParam<Fault> {};
@@ -253,6 +269,33 @@ TEST_F(ContentOutput, GeneralRecordsFollowTheSources) {
     EXPECT_EQ(g[34 * 10 + 8], 6);  // 传国玉玺 waits for 孙坚 (id 5)
     EXPECT_EQ(g[34 * 10 + 9], 0);  // hidden
     EXPECT_EQ(g[30 * 10 + 2], 1);  // a manual is marked as changing the troop type
+}
+
+TEST_F(ContentOutput, LaterGeneralsComeInYearOrderWithTheNewGeneration) {
+    const std::vector<int> t = Integers(File("Hero/heroadd1.sdt"));
+    const std::vector<std::string> names = SplitLines(File("Hero/heroaddname1.sss"));
+    ASSERT_EQ(t.size(), 5u * 12);
+    ASSERT_EQ(names.size(), 5u);
+    auto field = [&](int row, int f) { return t[row * 12 + f]; };
+    // By year: 曹丕 and 陆逊 in 240 a month apart, then the new generation,
+    // thicker towards the century's end (249, 271, 288).
+    const int years[] = {240, 240, 249, 271, 288};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(field(row, 0), years[row]) << row;
+    EXPECT_EQ(field(0, 1), 1);
+    EXPECT_EQ(field(1, 1), 2);
+    EXPECT_EQ(field(0, 2), 187);
+    EXPECT_EQ(field(0, 3), 14) << "许昌, city number 14";
+    EXPECT_EQ(field(0, 4), 4) << "曹操's house: his id + 1";
+    EXPECT_EQ(field(1, 4), 0) << "a free man";
+    EXPECT_EQ(names[0], content::ToGbk("曹丕").value());
+    for (int row : {2, 3, 4}) {
+        EXPECT_EQ(field(row, 4), -1) << "the new generation serves whoever holds the city";
+        EXPECT_LT(field(row, 3), 41) << "and comes from an income city";
+        EXPECT_GE(field(row, 0) - field(row, 2), 17);
+        EXPECT_FALSE(names[row].empty());
+    }
+    std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size());
 }
 
 TEST_F(ContentOutput, CitiesGetOwnersAndPrefects) {

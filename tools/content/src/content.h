@@ -164,6 +164,21 @@ struct CityState {
     int line = 0;  // 0 = not listed, defaults used
 };
 
+// A general who enters the campaign after it has begun (periods/<n>/later.txt):
+// in his year he takes a free slot of the general table.
+struct LaterGeneral {
+    std::string name, gbk;
+    int born = 0, year = 0, month = 1;
+    int city = -1;
+    // The general of the period whose lord he joins (-1 a free man), or
+    // kCityHolder: whoever holds his city then.
+    int house = -1;
+    int level = 0, force = 0, intellect = 0, loyalty = 0, character = 0, troopType = 0, soldiers = 0;
+    bool generated = false;  // one of the new generation, not named by history
+    int line = 0;
+};
+constexpr int kCityHolder = -2;
+
 struct Period {
     int number = 0;  // 1..4
     int year = 0, month = 1;
@@ -171,6 +186,7 @@ struct Period {
     bool hasRulers = false, hasGenerals = false;
     std::vector<Ruler> rulers;
     std::vector<General> generals;
+    std::vector<LaterGeneral> later;  // in the order they enter
     std::vector<Placement> treasures;
     std::array<CityState, kPlaceCount> cities{};
     std::array<int, kPlaceCount> owner{};  // ruler index or -1

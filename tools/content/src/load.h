@@ -26,6 +26,8 @@ void LoadTreasureKinds(const Source& src, World& world, Diag& diag);
 void LoadPeriodList(const Source& src, World& world, Diag& diag);
 void LoadIni(const Source& src, World& world, Diag& diag);
 void LoadPeriod(const Source& src, const World& world, Period& period, Diag& diag);
+// The period's later generals and its new generation; after its generals.
+void LoadLater(const Source& src, const World& world, Period& period, Diag& diag);
 
 // City index of a place name, or -1.
 int FindPlace(const World& world, const std::string& name);

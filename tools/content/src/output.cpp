@@ -69,6 +69,25 @@ std::string HeroNames(const Period& p) {
     return Lines(names);
 }
 
+// The later generals, in the order they enter: year, month, birth year,
+// city number, house (the general id + 1 whose lord he joins, 0 a free man,
+// -1 whoever holds the city), then his numbers.
+std::string LaterTable(const Period& p) {
+    std::string s;
+    for (const LaterGeneral& g : p.later) {
+        const int house = g.house == kCityHolder ? -1 : g.house + 1;
+        s += Row({g.year, g.month, g.born, g.city + 1, house, g.level, g.force, g.intellect, g.loyalty, g.character,
+                  g.troopType, g.soldiers});
+    }
+    return s;
+}
+
+std::string LaterNames(const Period& p) {
+    std::vector<std::string> names;
+    for (const LaterGeneral& g : p.later) names.push_back(g.gbk);
+    return Lines(names);
+}
+
 std::string CityTable(const World& w, const Period& p) {
     std::string s;
     for (int c = 0; c < kPlaceCount; ++c) {
@@ -226,6 +245,8 @@ Output BuildOutput(const World& w) {
         out["arrowset" + n + ".sdt"] = arrows;
         out["Hero/hero" + n + ".sdt"] = HeroTable(p);
         out["Hero/heroname" + n + ".sss"] = HeroNames(p);
+        out["Hero/heroadd" + n + ".sdt"] = LaterTable(p);
+        out["Hero/heroaddname" + n + ".sss"] = LaterNames(p);
         out["City/city" + n + ".sdt"] = CityTable(w, p);
         out["Good/goods" + n + ".sdt"] = GoodsTable(w, p);
     }

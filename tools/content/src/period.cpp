@@ -341,6 +341,7 @@ void LoadPeriod(const Source& src, const World& world, Period& period, Diag& dia
         diag.Note(c.rulersShown, 0, "rulers are given but generals.txt is missing: the period's tables stay empty");
     LoadTreasures(src, c);
     LoadCityStates(src, c);
+    if (period.hasGenerals) LoadLater(src, world, period, diag);
 }
 
 }  // namespace content
