@@ -21,6 +21,7 @@
 #include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kv {
 
@@ -29,6 +30,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
+    UseAudio(nullptr);
     if (record_) std::fclose(record_);
     // The glyphs drawn this run make the next start quicker.
     if (!plat::SaveGlyphStore()) WriteLog(2, "App", "the glyph store could not be written", 0);
@@ -66,6 +68,8 @@ bool App::Start() {
         return false;
     }
     InitCanvas(platform_.get());
+    audio_ = options_.headless ? plat::MakeHeadlessAudio() : plat::MakeSdlAudio();
+    UseAudio(audio_.get());
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
     SetChronicleReader(OpenChronicleView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
