@@ -15,6 +15,7 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
 #include "toolkit/saturate.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 
@@ -206,6 +207,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         }
         moveIn(sideA, countA);
         city.owner = playerRuler;
+        kv::PlayMusic(kv::MusicCue::CityTaken);
         KeepPrefect(c);
         CaptiveNews();
         RulerFallsInWar(defeated);
@@ -288,6 +290,7 @@ void GameMap::PlayerRulerFalls() {
 
 void GameMap::PlayerLoses() {
     LogBegin("GameMap::PlayerLoses", playerRuler);
+    kv::PlayMusic(kv::MusicCue::CampaignLost);
     const int32_t ruler = playerRuler - 1;
     if (ValidHero(ruler)) FallenNews(*this, ruler);
     News(*this, LookupString("STR_GAMELOST"), "");
