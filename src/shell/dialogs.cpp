@@ -12,6 +12,7 @@
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kv {
 
@@ -43,6 +44,9 @@ void WindowSettingsForm::Open(const std::string& iniFile) {
     color = ProfileInt(iniFile, "Startup", "Color", 0);
     if (color < 0 || color > 2) color = 0;
     battleAi = ProfileInt(iniFile, "Startup", "BattleAI", 0) == 1 ? 1 : 0;
+    musicVolume = Config().musicVolume;
+    effectVolume = Config().effectVolume;
+    mute = Config().mute;
     width = std::to_string(ProfileInt(iniFile, "Startup", "Width", 800));
     height = std::to_string(ProfileInt(iniFile, "Startup", "Height", 600));
 }
@@ -61,6 +65,15 @@ bool WindowSettingsForm::Confirm(const std::string& iniFile) const {
     ok = WriteProfileString(iniFile, "Startup", "Width", Limited(width)) && ok;
     ok = WriteProfileString(iniFile, "Startup", "Height", Limited(height)) && ok;
     ok = WriteProfileString(iniFile, "Startup", "BattleAI", std::to_string(battleAi)) && ok;
+    ok = WriteProfileString(iniFile, "Startup", "MusicVolume", std::to_string(musicVolume)) && ok;
+    ok = WriteProfileString(iniFile, "Startup", "EffectVolume", std::to_string(effectVolume)) && ok;
+    ok = WriteProfileString(iniFile, "Startup", "Mute", std::to_string(mute)) && ok;
+    // The sound changes at once; the window's settings wait for the next start.
+    Settings& now = Config();
+    now.musicVolume = musicVolume;
+    now.effectVolume = effectVolume;
+    now.mute = mute;
+    ApplySoundVolumes();
     return ok;
 }
 
@@ -251,6 +264,14 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                     return false;
                 }
                 (field == "screen" ? d.window.screen : field == "color" ? d.window.color : d.window.battleAi) = n;
+            } else if (field == "music" || field == "effects" || field == "mute") {
+                if (!needValue(1)) return false;
+                const int top = field == "mute" ? 1 : 100;
+                if (!IsNumber(value, n) || n > top) {
+                    error = field + " is 0.." + std::to_string(top);
+                    return false;
+                }
+                (field == "music" ? d.window.musicVolume : field == "effects" ? d.window.effectVolume : d.window.mute) = n;
             } else if (field == "ok") {
                 d.window.Confirm(StartupIniPath());
                 CloseDialog();
@@ -346,6 +367,9 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
             v.screen = d.window.screen;
             v.color = d.window.color;
             v.battleAi = d.window.battleAi;
+            v.musicVolume = d.window.musicVolume;
+            v.effectVolume = d.window.effectVolume;
+            v.mute = d.window.mute;
             v.width = d.window.width;
             v.height = d.window.height;
             break;
@@ -412,6 +436,9 @@ nlohmann::json DialogDump() {
             j["screen"] = d.window.screen;
             j["color"] = d.window.color;
             j["ai"] = d.window.battleAi;
+            j["music"] = d.window.musicVolume;
+            j["effects"] = d.window.effectVolume;
+            j["mute"] = d.window.mute;
             j["width"] = d.window.width;
             j["height"] = d.window.height;
             break;
