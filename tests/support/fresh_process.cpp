@@ -4,6 +4,7 @@
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kvtest {
 
@@ -12,6 +13,8 @@ void StartAfresh(const TempRoot& root) {
     kv::Config() = kv::Settings{};
     kv::ProfileForgetReads();
     kv::ResetCanvas();
+    kv::UseAudio(nullptr);  // silent, and nothing heard yet
+    kv::ResetAudio();
 }
 
 }  // namespace kvtest

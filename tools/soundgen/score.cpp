@@ -143,12 +143,11 @@ bool ParseScore(const std::string& text, Score& score, std::string& error) {
     Section* section = nullptr;
     while (std::getline(in, raw)) {
         ++line;
-        const size_t hash = raw.find('#');
-        // A # right before a degree raises it; a comment's # stands alone.
-        std::string s = raw;
-        if (hash != std::string::npos && (hash + 1 >= raw.size() || raw[hash + 1] < '1' || raw[hash + 1] > '7'))
-            s = raw.substr(0, hash);
-        s = Trim(s);
+        // A # right before a degree raises it; any other # starts a comment.
+        size_t hash = raw.find('#');
+        while (hash != std::string::npos && hash + 1 < raw.size() && raw[hash + 1] >= '1' && raw[hash + 1] <= '7')
+            hash = raw.find('#', hash + 1);
+        std::string s = Trim(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (s.empty()) continue;
         const size_t colon = s.find(':');
         if (colon != std::string::npos) {
