@@ -12,6 +12,7 @@ nlohmann::json AudioDump() {
     const Settings& s = Config();
     return {{"music", CueName(r.music)},
             {"musicLoops", CueLoops(r.music)},
+            {"queued", CueName(r.queued)},
             {"effects", effects},
             {"lastEffect", r.recent.empty() ? "" : CueName(r.recent.back())},
             {"effectCount", r.effectCount},

@@ -191,7 +191,10 @@ void App::Destroy() {
 
 bool App::QuitRequested() const { return destroyed_ || QuitPosted(); }
 
-void App::AfterMessage() { ServiceRepaint(); }
+void App::AfterMessage() {
+    ServiceRepaint();
+    ServiceAudio();
+}
 
 int App::Run() {
     ServiceRepaint();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "canvas.h"
 #include "log.h"
 #include "paths.h"
 #include "platform/platform.h"
@@ -21,12 +22,14 @@ constexpr long long kMaxSoundBytes = 64ll << 20;
 struct MusicEntry {
     const char* name;
     bool loops;
+    uint32_t holdMs;  // a short piece's length, as the scores make it
 };
 constexpr MusicEntry kMusic[] = {
-    {"none", false},         {"title", true},      {"map190", true},     {"map198", true},
-    {"map208", true},        {"map225", true},     {"battle", true},     {"battle_urgent", true},
-    {"battle_won", false},   {"battle_lost", false}, {"city_taken", false}, {"campaign_won", false},
-    {"campaign_lost", false},
+    {"none", false, 0},           {"title", true, 0},          {"map190", true, 0},
+    {"map198", true, 0},          {"map208", true, 0},         {"map225", true, 0},
+    {"battle", true, 0},          {"battle_urgent", true, 0},  {"battle_won", false, 12100},
+    {"battle_lost", false, 14500}, {"city_taken", false, 6800}, {"campaign_won", false, 29200},
+    {"campaign_lost", false, 36800},
 };
 static_assert(std::size(kMusic) == static_cast<size_t>(MusicCue::Count));
 
@@ -47,6 +50,7 @@ struct AudioState {
     plat::Audio* audio = nullptr;
     bool open = false;
     AudioRecord record;
+    uint32_t holdUntil = 0;  // the platform's clock, while a short piece plays
     FileState music[static_cast<size_t>(MusicCue::Count)] = {};
     FileState sounds[static_cast<size_t>(SoundCue::Count)] = {};
 };
@@ -162,13 +166,61 @@ void UseAudio(plat::Audio* audio) {
     ApplySoundVolumes();
 }
 
+namespace {
+
+uint32_t Now() {
+    plat::Platform* p = TheCanvas().platform;
+    return p ? p->Ticks() : 0;
+}
+
+// Whether the short piece on is still to be heard out.
+bool Holding(const AudioState& s) {
+    return !CueLoops(s.record.music) && s.record.music != MusicCue::None &&
+           static_cast<int32_t>(s.holdUntil - Now()) > 0;
+}
+
+void Start(MusicCue cue);
+
+}  // namespace
+
 void PlayMusic(MusicCue cue) {
     AudioState& s = State();
-    if (cue == s.record.music) return;
-    if (cue == MusicCue::None) return StopMusic();
     const size_t i = static_cast<size_t>(cue);
     if (i >= std::size(kMusic)) return;
+    if (cue == s.record.music) {
+        s.record.queued = MusicCue::None;
+        return;
+    }
+    // A battle's music breaks in; the title's and the map's wait.
+    if (CueLoops(cue) && cue != MusicCue::Battle && cue != MusicCue::BattleUrgent && Holding(s)) {
+        s.record.queued = cue;
+        return;
+    }
+    s.record.queued = MusicCue::None;
+    if (cue == MusicCue::None) return StopMusic();
+    Start(cue);
+}
+
+void ServiceAudio() {
+    AudioState& s = State();
+    if (s.record.queued == MusicCue::None || Holding(s)) return;
+    const MusicCue next = s.record.queued;
+    s.record.queued = MusicCue::None;
+    Start(next);
+}
+
+uint32_t CueHoldMs(MusicCue cue) {
+    const size_t i = static_cast<size_t>(cue);
+    return i < std::size(kMusic) ? kMusic[i].holdMs : 0;
+}
+
+namespace {
+
+void Start(MusicCue cue) {
+    AudioState& s = State();
+    const size_t i = static_cast<size_t>(cue);
     s.record.music = cue;
+    s.holdUntil = Now() + CueHoldMs(cue);
     if (!s.open) return;
     const std::string path = CueFile(cue);
     if (!Playable(s.music[i], CueName(cue), path)) {
@@ -182,9 +234,11 @@ void PlayMusic(MusicCue cue) {
     }
 }
 
+}  // namespace
+
 void StopMusic() {
     AudioState& s = State();
-    s.record.music = MusicCue::None;
+    s.record.music = s.record.queued = MusicCue::None;
     if (s.open) s.audio->StopMusic(kFadeMs);
 }
 

@@ -92,8 +92,15 @@ SoundCue StratagemSound(int32_t stratagem);
 void UseAudio(plat::Audio* audio);
 
 // Starts a piece, fading from the one before; asking for the piece that is
-// already on changes nothing.
+// already on changes nothing. A short piece for an outcome is heard out:
+// a screen's music asked for meanwhile waits for its end.
 void PlayMusic(MusicCue cue);
+// Starts the music that waited, once the short piece before it is over
+// (called after every message of the main loop).
+void ServiceAudio();
+// How long a short piece is held against the next screen's music, in ms
+// (0 for the pieces that loop).
+uint32_t CueHoldMs(MusicCue cue);
 void StopMusic();
 void PlayEffect(SoundCue cue);
 // The effect, then `result`: for a key handler's answer that has a sound
@@ -112,6 +119,7 @@ void ToggleMute();
 
 struct AudioRecord {
     MusicCue music = MusicCue::None;
+    MusicCue queued = MusicCue::None;  // waiting for a short piece to end
     std::vector<SoundCue> recent;  // the last effects asked for, oldest first
     uint32_t effectCount = 0;      // every effect asked for since the start
     bool device = false;           // a device is open

@@ -8,6 +8,7 @@
 #include "fresh_process.h"
 #include "platform/platform.h"
 #include "temp_root.h"
+#include "toolkit/canvas.h"
 #include "toolkit/settings.h"
 #include "toolkit/sound.h"
 
@@ -153,6 +154,29 @@ TEST_F(SoundCues, MuteSilencesBothAndIsKeptInTheSettings) {
     EXPECT_EQ(kv::Config().mute, 1);
     kv::ToggleMute();
     EXPECT_EQ(audio.volumes, std::make_pair(70, 80));  // the defaults, read back above
+}
+
+TEST_F(SoundCues, AShortPieceIsHeardOutBeforeTheMapMusicComesBack) {
+    auto clock = plat::MakeHeadlessPlatform();
+    kv::InitCanvas(clock.get());
+    kv::UseAudio(&audio);
+    kv::PlayMusic(kv::MusicCue::BattleWon);
+    kv::PlayMusic(kv::MusicCue::Map198);  // the map is drawn again at once
+    EXPECT_EQ(kv::AudioHeard().music, kv::MusicCue::BattleWon);
+    EXPECT_EQ(kv::AudioHeard().queued, kv::MusicCue::Map198);
+    clock->Sleep(static_cast<int>(kv::CueHoldMs(kv::MusicCue::BattleWon)) - 100);
+    kv::ServiceAudio();
+    EXPECT_EQ(audio.music.size(), 1u);
+    clock->Sleep(200);
+    kv::ServiceAudio();
+    EXPECT_EQ(kv::AudioHeard().music, kv::MusicCue::Map198);
+    ASSERT_EQ(audio.music.size(), 2u);
+    EXPECT_TRUE(EndsWith(audio.music[1], "map198.ogg loop"));
+    // A battle does not wait for the piece before it.
+    kv::PlayMusic(kv::MusicCue::CityTaken);
+    kv::PlayMusic(kv::MusicCue::Battle);
+    EXPECT_EQ(kv::AudioHeard().music, kv::MusicCue::Battle);
+    kv::ResetCanvas();
 }
 
 TEST(SoundTables, IndexesOutOfRangeFallBack) {

@@ -81,6 +81,10 @@ TEST(GeneratedSound, EveryCueHasAFileTheManifestDescribes) {
         const auto it = m.find(std::string("Music/") + kv::CueName(cue) + ".ogg");
         ASSERT_NE(it, m.end()) << kv::CueName(cue);
         EXPECT_EQ(it->second.loops, kv::CueLoops(cue)) << kv::CueName(cue);
+        // A short piece is held against the next music for as long as it is.
+        if (!it->second.loops) {
+            EXPECT_NEAR(kv::CueHoldMs(cue) / 1000.0, it->second.seconds, 0.5) << kv::CueName(cue);
+        }
     }
     for (int i = 0; i < static_cast<int>(kv::SoundCue::Count); ++i) {
         const auto cue = static_cast<kv::SoundCue>(i);
