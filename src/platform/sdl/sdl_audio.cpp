@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kChannels = 16;  // effects that can sound at once
 constexpr int kChunkFrames = 2048;
+// The rate and the one channel the sounds are made in: the mixer then
+// neither resamples nor keeps two copies of each decoded effect.
+constexpr int kRate = 22050;
 
 int MixLevel(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
 
@@ -44,7 +47,7 @@ public:
             return false;
         }
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 1, kChunkFrames) != 0) {
             note = std::string("no sound: the device did not open (") + Mix_GetError() + ")";
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
