@@ -46,11 +46,11 @@ sleep 0.5
 xdotool mousemove --window "$WID" 90 $(( BAR + 20 )) click 1
 sleep 0.7
 import -display "$DISP" -window "$WID" "$WORK/dialog.png"
-xdotool mousemove --window "$WID" 481 337 click 1   # 彩色
+xdotool mousemove --window "$WID" 481 279 click 1   # 彩色
 sleep 0.5
-xdotool mousemove --window "$WID" 481 394 click 1   # 强敌
+xdotool mousemove --window "$WID" 481 336 click 1   # 强敌
 sleep 0.5
-xdotool mousemove --window "$WID" 493 479 click 1   # 确定
+xdotool mousemove --window "$WID" 493 538 click 1   # 确定
 # The notice box is a window of its own: found by its title, closed by its button.
 BOX=""
 for _ in $(seq 50); do
