@@ -179,7 +179,6 @@ int32_t Fight::CountSklHurt() {
     }
     FightHero& u = units[actingUnit];
     FightHero& t = units[otherUnit];
-    kv::PlayEffect(kv::StratagemSound(s));
     if (p > t.soldiers) p = t.soldiers > 0 ? t.soldiers : 0;
     t.soldiers -= p;
     soldiersB -= p;
@@ -205,6 +204,7 @@ void Fight::UseSkill(int32_t key) {
         skillMenuOpen = 0;
         if (s == kScouting || s == kWeatherChange) {
             if (SkillForceOK(s)) {
+                kv::PlayEffect(kv::SoundCue::Chime);
                 panelState = s == kScouting ? 4 : 14;
                 if (s == kWeatherChange) weather = GameRand() % 5 + 1;
                 u.canAct = 0;
