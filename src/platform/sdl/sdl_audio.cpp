@@ -25,7 +25,18 @@ int MixLevel(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME 
 class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override {
-        if (timer_) SDL_RemoveTimer(timer_);
+        // A timer that is firing right now clears timer_ once it is done;
+        // nothing is freed under it.
+        for (;;) {
+            SDL_TimerID id = 0;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                id = timer_;
+            }
+            if (!id) break;
+            if (SDL_RemoveTimer(id)) break;
+            SDL_Delay(1);
+        }
         if (!ok_) return;
         std::lock_guard<std::mutex> lock(mutex_);
         Mix_HaltMusic();

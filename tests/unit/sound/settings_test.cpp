@@ -97,7 +97,9 @@ TEST(SdlMixer, TheDummyDriverOpensSilentAndRefusesADamagedFile) {
     why.clear();
     EXPECT_FALSE(audio->PlayMusic(root.Res("missing.ogg"), true, 100, why));
     EXPECT_FALSE(why.empty());
-    audio->StopMusic(0);
+    // Closing while one piece fades into the next: the waiting timer is
+    // taken down before anything is freed.
+    EXPECT_TRUE(audio->PlayMusic(root.Res("Music/map190.ogg"), true, 300, why)) << why;
     audio.reset();
     unsetenv("SDL_AUDIODRIVER");
 }
