@@ -117,6 +117,10 @@ bool ParsePass(const std::string& word, Pass& pass, int line, std::string& error
     std::getline(in, pass.section, '/');
     std::string swap;
     while (std::getline(in, swap, '/')) {
+        if (swap == "vary") {
+            pass.vary = true;
+            continue;
+        }
         const size_t eq = swap.find('=');
         Instrument from, to;
         if (eq == std::string::npos || !InstrumentByName(swap.substr(0, eq), from) ||
@@ -133,7 +137,75 @@ const Section* FindSection(const Score& s, const std::string& name) {
     return nullptr;
 }
 
+// The five tones in semitones above the tonic, and the tone of the scale
+// next above or between two others, over any octave.
+constexpr int kFive[5] = {0, 2, 4, 7, 9};
+
+bool InScale(int semis) {
+    const int in = ((semis % 12) + 12) % 12;
+    for (int t : kFive)
+        if (t == in) return true;
+    return false;
+}
+
+int ScaleToneAbove(int semis) {
+    for (int s = semis + 1;; ++s)
+        if (InScale(s)) return s;
+}
+
+int Semis(double freq, double tonic) { return static_cast<int>(std::lround(12.0 * std::log2(freq / tonic))); }
+double Freq(int semis, double tonic) { return tonic * std::pow(2.0, semis / 12.0); }
+
 }  // namespace
+
+Part Vary(const Part& tune, double tonic, uint32_t seed) {
+    Part out = tune;
+    out.notes.clear();
+    Noise dice(seed);
+    const std::vector<ScoreNote>& n = tune.notes;
+    for (size_t i = 0; i < n.size(); ++i) {
+        const ScoreNote& a = n[i];
+        // Only a single note that runs straight into the next is touched;
+        // chords and the notes before a rest stay as written.
+        const bool alone = (i == 0 || n[i - 1].beat != a.beat) && (i + 1 >= n.size() || n[i + 1].beat != a.beat);
+        const bool joined = i + 1 < n.size() && std::fabs(n[i + 1].beat - (a.beat + a.beats)) < 1e-9;
+        const float roll = 0.5f + 0.5f * dice.Next();
+        const int here = Semis(a.freq, tonic);
+        if (alone && a.beats >= 2 && roll < 0.6f) {
+            // A turn: the note, the tone above, the note again.
+            ScoreNote held = a, up = a, back = a;
+            held.beats = a.beats - 0.5;
+            up.beat = a.beat + held.beats;
+            up.beats = 0.25;
+            up.freq = Freq(ScaleToneAbove(here), tonic);
+            up.velocity = a.velocity * 0.85;
+            back.beat = up.beat + 0.25;
+            back.beats = 0.25;
+            out.notes.insert(out.notes.end(), {held, up, back});
+            continue;
+        }
+        if (alone && joined && a.beats >= 1 && roll < 0.5f) {
+            const int next = Semis(n[i + 1].freq, tonic);
+            const int lo = std::min(here, next), hi = std::max(here, next);
+            int between = -1000;
+            for (int s = lo + 1; s < hi; ++s)
+                if (InScale(s)) between = here < next ? (between == -1000 ? s : between) : s;
+            if (between != -1000 && hi - lo <= 5) {
+                // A passing tone on the last half beat, on the way to the next.
+                ScoreNote held = a, pass = a;
+                held.beats = a.beats - 0.5;
+                pass.beat = a.beat + held.beats;
+                pass.beats = 0.5;
+                pass.freq = Freq(between, tonic);
+                pass.velocity = a.velocity * 0.85;
+                out.notes.insert(out.notes.end(), {held, pass});
+                continue;
+            }
+        }
+        out.notes.push_back(a);
+    }
+    return out;
+}
 
 bool ParseScore(const std::string& text, Score& score, std::string& error) {
     score = Score{};
@@ -241,7 +313,16 @@ Samples RenderScore(const Score& score) {
     double at = 0;  // beats
     for (const Pass& pass : score.form) {
         const Section* sec = FindSection(score, pass.section);
-        for (const Part& part : sec->parts) {
+        std::vector<Part> parts = sec->parts;
+        // The tune is the first part that carries one: drums and gongs do not.
+        for (Part& p : parts) {
+            if (!pass.vary || p.instrument == Instrument::Drum || p.instrument == Instrument::WarDrum ||
+                p.instrument == Instrument::Gong || p.instrument == Instrument::Block)
+                continue;
+            p = Vary(p, score.tonic, static_cast<uint32_t>(at) + 1);
+            break;
+        }
+        for (const Part& part : parts) {
             Instrument inst = part.instrument;
             for (const auto& [from, to] : pass.swaps)
                 if (from == inst) inst = to;

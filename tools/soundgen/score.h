@@ -34,6 +34,7 @@ struct Section {
 struct Pass {
     std::string section;
     std::vector<std::pair<Instrument, Instrument>> swaps;
+    bool vary = false;  // the tune (its first part but drums and gongs) ornamented this time
 };
 
 struct Score {
@@ -48,6 +49,13 @@ struct Score {
 // Reads a score from its text; false with `error` ("line 12: ...") when the
 // text cannot be read.
 bool ParseScore(const std::string& text, Score& score, std::string& error);
+
+// A tune played again with ornaments, by fixed rules drawn from `seed`: a
+// long note may turn to the scale tone above and back before it ends, a
+// note may run into the next through the scale tone between them. The
+// notes stay in the five-tone scale on `tonic`, and the part keeps its
+// length, so the accompaniment still fits under it.
+Part Vary(const Part& tune, double tonic, uint32_t seed);
 
 // The length of the piece in beats, as the form lays it out.
 double FormBeats(const Score& score);

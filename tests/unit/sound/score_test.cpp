@@ -81,6 +81,33 @@ TEST(ScoreText, MistakesNameTheirLine) {
     }
 }
 
+// A tune that comes back with /vary is ornamented, stays in the five-tone
+// scale and in its length, and is ornamented the same way on every run.
+TEST(ScoreText, AVariedTuneKeepsItsScaleAndLength) {
+    const snd::Score s = Parse(std::string(kHead) +
+                               "section A\n  flute: 1 - 3 5 | 6 - 5 3 | 2 3 5 6 | 1' - - - |\n"
+                               "  drum: 1, 0\nform A A/vary\n");
+    EXPECT_TRUE(s.form[1].vary);
+    const snd::Part& tune = s.sections[0].parts[0];
+    bool changed = false;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        const snd::Part v = snd::Vary(tune, s.tonic, seed);
+        changed = changed || v.notes.size() != tune.notes.size();
+        double end = 0, held = 0;
+        for (const snd::ScoreNote& n : v.notes) {
+            const int semis = static_cast<int>(std::lround(12 * std::log2(n.freq / s.tonic)));
+            const int in = ((semis % 12) + 12) % 12;
+            EXPECT_TRUE(in == 0 || in == 2 || in == 4 || in == 7 || in == 9) << "out of the scale: " << semis;
+            end = std::max(end, n.beat + n.beats);
+            held += n.beats;
+        }
+        EXPECT_DOUBLE_EQ(end, 16) << seed;
+        EXPECT_DOUBLE_EQ(held, 16) << seed;  // no gap, no overlap
+        EXPECT_EQ(snd::Vary(tune, s.tonic, seed).notes.size(), v.notes.size());
+    }
+    EXPECT_TRUE(changed);
+}
+
 // A note that rings past the end of a looping piece comes round to its
 // start, so the piece joins itself without a gap; a piece that ends keeps
 // the ring and fades out to silence.
