@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
     std::printf("driver %s: %d s of music and %d effects\n", std::getenv("SDL_AUDIODRIVER"), seconds, seconds * 4);
     std::printf("mixing thread: %.2f %% of a core; whole process: %.2f %%\n", 100 * (mix1 - mix0) / wall,
                 100 * (all1 - all0) / wall);
-    std::printf("resident: %ld kB at start, +%ld kB the device, +%ld kB %zu effects decoded, +%ld kB at most "
-                "while music streamed (%.1f MB in all)\n",
-                before, opened - before, decoded - opened, effects.size(), peak - decoded, (peak - before) / 1024.0);
+    std::printf(
+        "resident: %ld kB at start, +%ld kB the device, +%ld kB %zu effects decoded, +%ld kB at most "
+        "while music streamed (%.1f MB in all)\n",
+        before, opened - before, decoded - opened, effects.size(), peak - decoded, (peak - before) / 1024.0);
     return 0;
 }

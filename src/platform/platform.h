@@ -60,7 +60,8 @@ struct DialogView {
     // Window settings.
     int screen = 0, color = 0;
     int battleAi = 0;  // the battle opponent: 0 standard, 1 harder
-    int musicVolume = 70, effectVolume = 80, mute = 0;  // 0..100, 0..100, 0/1
+    // Sound: the music's and the effects' volumes 0..100, and the mute 0/1.
+    int musicVolume = 70, effectVolume = 80, mute = 0;
     std::string width, height;
     // Key settings: labels and key names of the eight fields.
     bool useMouse = true;

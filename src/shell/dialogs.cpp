@@ -271,7 +271,9 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                     error = field + " is 0.." + std::to_string(top);
                     return false;
                 }
-                (field == "music" ? d.window.musicVolume : field == "effects" ? d.window.effectVolume : d.window.mute) = n;
+                (field == "music"     ? d.window.musicVolume
+                 : field == "effects" ? d.window.effectVolume
+                                      : d.window.mute) = n;
             } else if (field == "ok") {
                 d.window.Confirm(StartupIniPath());
                 CloseDialog();

@@ -25,9 +25,9 @@ struct Settings {
     int32_t menuSpeed = 0;
     int32_t battleAi = 0;  // the computer's side in battle: 0 standard, 1 harder
     int32_t useMouse = 1;
-    int32_t musicVolume = 70;  // 0..100
+    int32_t musicVolume = 70;   // 0..100
     int32_t effectVolume = 80;  // 0..100
-    int32_t mute = 0;          // 1: neither music nor effects are heard
+    int32_t mute = 0;           // 1: neither music nor effects are heard
     int32_t keyReturn = 13;
     int32_t keyEsc = 27;
     int32_t keySpace = 32;

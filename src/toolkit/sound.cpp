@@ -25,20 +25,28 @@ struct MusicEntry {
     uint32_t holdMs;  // a short piece's length, as the scores make it
 };
 constexpr MusicEntry kMusic[] = {
-    {"none", false, 0},           {"title", true, 0},          {"map190", true, 0},
-    {"map198", true, 0},          {"map208", true, 0},         {"map225", true, 0},
-    {"battle", true, 0},          {"battle_urgent", true, 0},  {"battle_won", false, 12100},
-    {"battle_lost", false, 14500}, {"city_taken", false, 6800}, {"campaign_won", false, 29200},
+    {"none", false, 0},
+    {"title", true, 0},
+    {"map190", true, 0},
+    {"map198", true, 0},
+    {"map208", true, 0},
+    {"map225", true, 0},
+    {"battle", true, 0},
+    {"battle_urgent", true, 0},
+    {"battle_won", false, 12100},
+    {"battle_lost", false, 14500},
+    {"city_taken", false, 6800},
+    {"campaign_won", false, 29200},
     {"campaign_lost", false, 36800},
 };
 static_assert(std::size(kMusic) == static_cast<size_t>(MusicCue::Count));
 
 constexpr const char* kSounds[] = {
-    "cursor",      "menu_move",     "confirm",         "back",       "refused",     "gold",
-    "food",        "month_end",     "flood",           "famine",     "plague",      "unrest",
-    "war_declared", "march",        "blow_infantry",   "blow_spear", "blow_archer", "blow_navy",
-    "blow_cavalry", "blow_strategist", "arrows",       "fire",       "water",       "rockfall",
-    "chime",       "unit_beaten",   "leader_falls",    "victory",    "defeat",
+    "cursor",       "menu_move",       "confirm",       "back",       "refused",     "gold",
+    "food",         "month_end",       "flood",         "famine",     "plague",      "unrest",
+    "war_declared", "march",           "blow_infantry", "blow_spear", "blow_archer", "blow_navy",
+    "blow_cavalry", "blow_strategist", "arrows",        "fire",       "water",       "rockfall",
+    "chime",        "unit_beaten",     "leader_falls",  "victory",    "defeat",
 };
 static_assert(std::size(kSounds) == static_cast<size_t>(SoundCue::Count));
 
@@ -70,7 +78,7 @@ void Note(const std::string& text, int level = 2) {
 // A sound file is an Ogg stream of a sane size; anything else is not handed
 // to the decoder at all.
 bool LooksPlayable(const std::string& path, std::string& why) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         why = "missing";
         return false;
@@ -143,11 +151,16 @@ SoundCue CalamitySound(int32_t state) {
 SoundCue StratagemSound(int32_t stratagem) {
     using S = SoundCue;
     static constexpr SoundCue kByStratagem[25] = {
-        S::Fire,     S::BlowCavalry, S::BlowCavalry, S::Rockfall, S::Rockfall,  // fire, ambush, raid, ram, rocks
-        S::Arrows,   S::Fire,        S::BlowCavalry, S::BlowCavalry, S::Arrows,  // arrows, stores, charge, assault, crossbows
-        S::Water,    S::Rockfall,    S::Chime,       S::Chime,    S::Chime,     // torrent, thunder, the three that bind
-        S::Chime,    S::Fire,        S::Water,       S::Chime,    S::Chime,     // rouse, fire attack, flood, discord, aid
-        S::Chime,    S::BlowCavalry, S::Chime,       S::Plague,   S::Chime,     // fate, surprise, wind, sickness, spies
+        S::Fire,        S::BlowCavalry, S::BlowCavalry,
+        S::Rockfall,    S::Rockfall,  // fire, ambush, raid, ram, rocks
+        S::Arrows,      S::Fire,        S::BlowCavalry,
+        S::BlowCavalry, S::Arrows,  // arrows, stores, charge, assault, crossbows
+        S::Water,       S::Rockfall,    S::Chime,
+        S::Chime,       S::Chime,  // torrent, thunder, the three that bind
+        S::Chime,       S::Fire,        S::Water,
+        S::Chime,       S::Chime,  // rouse, fire attack, flood, discord, aid
+        S::Chime,       S::BlowCavalry, S::Chime,
+        S::Plague,      S::Chime,  // fate, surprise, wind, sickness, spies
     };
     if (OverflowCheck("sound", __LINE__, 25, stratagem)) return kByStratagem[stratagem];
     return SoundCue::Chime;

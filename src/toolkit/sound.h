@@ -120,10 +120,10 @@ void ToggleMute();
 struct AudioRecord {
     MusicCue music = MusicCue::None;
     MusicCue queued = MusicCue::None;  // waiting for a short piece to end
-    std::vector<SoundCue> recent;  // the last effects asked for, oldest first
-    uint32_t effectCount = 0;      // every effect asked for since the start
-    bool device = false;           // a device is open
-    std::vector<std::string> notes;  // what was logged about the sound
+    std::vector<SoundCue> recent;      // the last effects asked for, oldest first
+    uint32_t effectCount = 0;          // every effect asked for since the start
+    bool device = false;               // a device is open
+    std::vector<std::string> notes;    // what was logged about the sound
 };
 constexpr size_t kRecentEffects = 16;
 const AudioRecord& AudioHeard();

@@ -147,8 +147,7 @@ Samples Unrest() {
 
 Samples WarDeclared() {
     Samples s = Blank(3.0);
-    for (int i = 0; i < 6; ++i)
-        Put(s, Play(Instrument::WarDrum, 70, 0.2, i == 5 ? 1.0 : 0.7, 90 + i), 0.13 * i, 1);
+    for (int i = 0; i < 6; ++i) Put(s, Play(Instrument::WarDrum, 70, 0.2, i == 5 ? 1.0 : 0.7, 90 + i), 0.13 * i, 1);
     Put(s, Play(Instrument::Gong, 120, 1, 0.9, 97), 0.8, 1);
     return Finish(s, 0.8f);
 }
@@ -227,7 +226,8 @@ Samples BlowNavy() {
 Samples BlowCavalry() {
     Samples s = Blank(0.8);
     const double hooves[] = {0, 0.07, 0.18, 0.25};
-    for (int i = 0; i < 4; ++i) Put(s, Play(Instrument::Block, 260 + 30 * (i % 2), 0.05, 0.9, 160 + i), hooves[i], 0.8f);
+    for (int i = 0; i < 4; ++i)
+        Put(s, Play(Instrument::Block, 260 + 30 * (i % 2), 0.05, 0.9, 160 + i), hooves[i], 0.8f);
     Put(s, Clash(165, 2100), 0.33, 1);
     return Finish(s, 0.7f);
 }

@@ -36,9 +36,9 @@ struct Options {
 };
 
 struct Job {
-    std::string name;     // file name without .ogg
-    std::string folder;   // "Music" or "Sound"
-    std::string source;   // the score's path (music only)
+    std::string name;    // file name without .ogg
+    std::string folder;  // "Music" or "Sound"
+    std::string source;  // the score's path (music only)
     const snd::Effect* effect = nullptr;
     bool loop = false;
     // What the manifest says of the file once made.
@@ -207,24 +207,32 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--music") o.musicDir = value("a folder");
-        else if (a == "--depfile") o.depfile = value("a file");
-        else if (a == "--stamp") o.stamp = value("a file");
-        else if (a == "--only") o.only.push_back(value("a name"));
-        else if (a == "--threads") o.threads = std::atoi(value("a count").c_str());
-        else if (a == "--quiet") o.quiet = true;
+        if (a == "--music")
+            o.musicDir = value("a folder");
+        else if (a == "--depfile")
+            o.depfile = value("a file");
+        else if (a == "--stamp")
+            o.stamp = value("a file");
+        else if (a == "--only")
+            o.only.push_back(value("a name"));
+        else if (a == "--threads")
+            o.threads = std::atoi(value("a count").c_str());
+        else if (a == "--quiet")
+            o.quiet = true;
         else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "kelvarin_soundgen: unknown option %s\n", a.c_str());
             return 2;
-        } else if (o.resDir.empty()) o.resDir = a;
+        } else if (o.resDir.empty())
+            o.resDir = a;
         else {
             std::fprintf(stderr, "kelvarin_soundgen: one Res folder only (got %s too)\n", a.c_str());
             return 2;
         }
     }
     if (o.resDir.empty() || o.musicDir.empty()) {
-        std::fprintf(stderr, "usage: kelvarin_soundgen RES_DIR --music DIR [--depfile FILE --stamp FILE] "
-                             "[--only NAME]... [--threads N] [--quiet]\n");
+        std::fprintf(stderr,
+                     "usage: kelvarin_soundgen RES_DIR --music DIR [--depfile FILE --stamp FILE] "
+                     "[--only NAME]... [--threads N] [--quiet]\n");
         return 2;
     }
     return Run(o);

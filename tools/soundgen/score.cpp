@@ -23,8 +23,10 @@ bool PitchName(const std::string& s, double& hz) {
     if (s.size() < 2 || s[0] < 'A' || s[0] > 'G') return false;
     int semis = kLetter[s[0] - 'A'];
     size_t i = 1;
-    if (s[i] == '#') ++semis, ++i;
-    else if (s[i] == 'b') --semis, ++i;
+    if (s[i] == '#')
+        ++semis, ++i;
+    else if (s[i] == 'b')
+        --semis, ++i;
     if (i + 1 != s.size() || s[i] < '0' || s[i] > '8') return false;
     const int midi = 12 * (s[i] - '0' + 1) + semis;
     hz = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -40,9 +42,12 @@ bool Pitch(const std::string& s, double tonic, double& hz) {
     if (i >= s.size() || s[i] < '1' || s[i] > '7') return false;
     int semis = kDegree[s[i++] - '0'] + shift;
     for (; i < s.size(); ++i) {
-        if (s[i] == '\'') semis += 12;
-        else if (s[i] == ',') semis -= 12;
-        else return false;
+        if (s[i] == '\'')
+            semis += 12;
+        else if (s[i] == ',')
+            semis -= 12;
+        else
+            return false;
     }
     hz = tonic * std::pow(2.0, semis / 12.0);
     return true;
@@ -72,8 +77,10 @@ bool ParseNotes(const std::string& text, double tonic, Part& part, int line, std
         double beats = 1;
         double dots = 0;
         while (end > start && (tok[end - 1] == '_' || tok[end - 1] == '.')) {
-            if (tok[end - 1] == '_') beats /= 2;
-            else dots += 1;
+            if (tok[end - 1] == '_')
+                beats /= 2;
+            else
+                dots += 1;
             --end;
         }
         beats *= 2.0 - std::pow(0.5, dots);

@@ -11,9 +11,9 @@
 namespace snd {
 
 struct ScoreNote {
-    double beat = 0;       // start, in beats from the start of its section
-    double beats = 1;      // how long it is held
-    double freq = 0;       // Hz
+    double beat = 0;   // start, in beats from the start of its section
+    double beats = 1;  // how long it is held
+    double freq = 0;   // Hz
     double velocity = 0.8;
 };
 

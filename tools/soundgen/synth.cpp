@@ -15,9 +15,9 @@ struct NamedInstrument {
     Instrument instrument;
 };
 const NamedInstrument kInstruments[] = {
-    {"zither", Instrument::Zither}, {"lute", Instrument::Lute},       {"flute", Instrument::Flute},
-    {"erhu", Instrument::Erhu},     {"drum", Instrument::Drum},       {"wardrum", Instrument::WarDrum},
-    {"gong", Instrument::Gong},     {"bell", Instrument::Bell},       {"block", Instrument::Block},
+    {"zither", Instrument::Zither}, {"lute", Instrument::Lute}, {"flute", Instrument::Flute},
+    {"erhu", Instrument::Erhu},     {"drum", Instrument::Drum}, {"wardrum", Instrument::WarDrum},
+    {"gong", Instrument::Gong},     {"bell", Instrument::Bell}, {"block", Instrument::Block},
 };
 
 long Count(double seconds) { return std::max(1L, static_cast<long>(std::lround(seconds * kRate))); }
@@ -71,7 +71,8 @@ Samples Pluck(const Note& n, double ringSeconds, double damping, double bright) 
     double mean = 0;
     for (float v : out) mean += v;
     mean /= static_cast<double>(total);
-    for (long i = 0; i < total; ++i) out[static_cast<size_t>(i)] -= static_cast<float>(mean * Edge(i, total, 0.01, 0.05));
+    for (long i = 0; i < total; ++i)
+        out[static_cast<size_t>(i)] -= static_cast<float>(mean * Edge(i, total, 0.01, 0.05));
     return out;
 }
 
@@ -135,7 +136,8 @@ Samples Skin(const Note& n, double decay, double slap) {
         const double f = n.freq * (1.0 + 0.6 * std::exp(-t * 40.0));
         phase += kTwoPi * f / kRate;
         hiss = 0.6 * hiss + 0.4 * noise.Next();
-        const double body = std::sin(phase) * std::exp(-t / decay) + 0.3 * std::sin(1.6 * phase) * std::exp(-t / (decay * 0.5));
+        const double body =
+            std::sin(phase) * std::exp(-t / decay) + 0.3 * std::sin(1.6 * phase) * std::exp(-t / (decay * 0.5));
         out[static_cast<size_t>(i)] =
             static_cast<float>((body + hiss * slap * std::exp(-t * 45.0)) * Edge(i, total, 0.0015, 0.05));
     }

@@ -37,10 +37,10 @@ const char* InstrumentName(Instrument i);
 
 struct Note {
     Instrument instrument = Instrument::Zither;
-    double freq = 440.0;     // Hz
-    double seconds = 0.5;    // how long it is held (plucked and struck ones ring on past it)
-    double velocity = 0.8;   // 0..1
-    uint32_t seed = 1;       // for its noise
+    double freq = 440.0;    // Hz
+    double seconds = 0.5;   // how long it is held (plucked and struck ones ring on past it)
+    double velocity = 0.8;  // 0..1
+    uint32_t seed = 1;      // for its noise
 };
 
 // The samples of one note, from its attack to the end of its ring.

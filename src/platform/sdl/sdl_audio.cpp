@@ -66,8 +66,7 @@ public:
         }
         Mix_AllocateChannels(kChannels);
         const char* driver = SDL_GetCurrentAudioDriver();
-        if (driver && std::strcmp(driver, "dummy") == 0)
-            note = "sound goes to the dummy driver: nothing is heard";
+        if (driver && std::strcmp(driver, "dummy") == 0) note = "sound goes to the dummy driver: nothing is heard";
         ok_ = true;
         Mix_VolumeMusic(music_);
         Mix_Volume(-1, effect_);

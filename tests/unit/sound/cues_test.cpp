@@ -95,8 +95,8 @@ TEST_F(SoundCues, TheRecordKeepsTheLastEffectsInOrder) {
 TEST_F(SoundCues, AMissingOrDamagedFileIsLoggedOnceAndItsCueStaysSilent) {
     OwnSoundFolders();
     fs::remove(root.Res("Sound/cursor.ogg"));
-    root.Write("Res/Sound/gold.ogg", std::string(200, 'x'));            // not an Ogg stream
-    root.Write("Res/Music/map190.ogg", "OggS");                         // cut short
+    root.Write("Res/Sound/gold.ogg", std::string(200, 'x'));  // not an Ogg stream
+    root.Write("Res/Music/map190.ogg", "OggS");               // cut short
     kv::UseAudio(&audio);
     for (int i = 0; i < 3; ++i) {
         kv::PlayEffect(kv::SoundCue::Cursor);
@@ -184,11 +184,11 @@ TEST(SoundTables, IndexesOutOfRangeFallBack) {
         kv::SoundCue got, want;
     };
     const Case cases[] = {
-        {kv::BlowSound(0), kv::SoundCue::BlowInfantry},  {kv::BlowSound(4), kv::SoundCue::BlowCavalry},
-        {kv::BlowSound(6), kv::SoundCue::BlowInfantry},  {kv::BlowSound(-1), kv::SoundCue::BlowInfantry},
-        {kv::CalamitySound(2), kv::SoundCue::Flood},     {kv::CalamitySound(4), kv::SoundCue::Unrest},
-        {kv::CalamitySound(0), kv::SoundCue::Famine},    {kv::StratagemSound(0), kv::SoundCue::Fire},
-        {kv::StratagemSound(17), kv::SoundCue::Water},   {kv::StratagemSound(25), kv::SoundCue::Chime},
+        {kv::BlowSound(0), kv::SoundCue::BlowInfantry}, {kv::BlowSound(4), kv::SoundCue::BlowCavalry},
+        {kv::BlowSound(6), kv::SoundCue::BlowInfantry}, {kv::BlowSound(-1), kv::SoundCue::BlowInfantry},
+        {kv::CalamitySound(2), kv::SoundCue::Flood},    {kv::CalamitySound(4), kv::SoundCue::Unrest},
+        {kv::CalamitySound(0), kv::SoundCue::Famine},   {kv::StratagemSound(0), kv::SoundCue::Fire},
+        {kv::StratagemSound(17), kv::SoundCue::Water},  {kv::StratagemSound(25), kv::SoundCue::Chime},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << kv::CueName(c.want);
     EXPECT_EQ(kv::MapMusic(3), kv::MusicCue::Map225);

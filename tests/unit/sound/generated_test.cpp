@@ -134,8 +134,8 @@ TEST(GeneratedSound, TheGeneratorMakesTheSameBytesEveryRun) {
     kvtest::TempRoot a(false), b(false);
     const std::string pick = " --only title --only battle_won --only cursor --only arrows --quiet";
     for (const kvtest::TempRoot* r : {&a, &b}) {
-        const std::string cmd = std::string(KELVARIN_SOUNDGEN) + " " + r->path() + "/Res --music " +
-                                KELVARIN_MUSIC_DIR + pick;
+        const std::string cmd =
+            std::string(KELVARIN_SOUNDGEN) + " " + r->path() + "/Res --music " + KELVARIN_MUSIC_DIR + pick;
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
     for (const char* f : {"Music/title.ogg", "Music/battle_won.ogg", "Sound/cursor.ogg", "Sound/arrows.ogg"}) {

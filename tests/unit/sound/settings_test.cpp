@@ -52,7 +52,9 @@ TEST_F(SoundSettings, TheFileGivesTheVolumesAndBadValuesFallBack) {
     // The fallback is written to the day log.
     bool logged = false;
     for (const auto& e : std::filesystem::directory_iterator(root.Res("Log")))
-        if (e.is_regular_file()) logged = logged || root.Read("Res/Log/" + e.path().filename().string()).find("MusicVolume=loud") != std::string::npos;
+        if (e.is_regular_file())
+            logged = logged ||
+                     root.Read("Res/Log/" + e.path().filename().string()).find("MusicVolume=loud") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
