@@ -68,7 +68,8 @@ AudioState& State() {
     return s;
 }
 
-// Level 2 for a fault (a bad file), 1 for a plain fact (no device).
+// Level 2 for a fault (a bad file), 1 for a plain fact (no device, or one
+// nobody hears).
 void Note(const std::string& text, int level = 2) {
     WriteLog(level, "Sound", text.c_str(), 0);
     std::vector<std::string>& notes = State().record.notes;
@@ -173,7 +174,7 @@ void UseAudio(plat::Audio* audio) {
     if (audio) {
         std::string note;
         s.open = audio->Open(note);
-        if (!note.empty()) Note(note, s.open ? 1 : 2);
+        if (!note.empty()) Note(note, 1);  // the machine's lot, not a fault of the game
     }
     s.record.device = s.open;
     ApplySoundVolumes();
