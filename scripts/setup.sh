@@ -9,7 +9,7 @@ KV_JOBS="${KV_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 KV_PACKAGES=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libimgui-dev xdg-utils
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libfontconfig-dev libpng-dev libimgui-dev xdg-utils
   libcairo2-dev libpango1.0-dev
   nlohmann-json3-dev
   fonts-wqy-zenhei fonts-arphic-ukai fonts-dejavu-core

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "audio_dump.h"
 #include "campaign_dump.h"
 
 #include "flow/game.h"
@@ -105,6 +106,7 @@ nlohmann::json BuildStateDump() {
                  {"loadCursor", g.loadScreen.cursor}};
     j["newGame"] = {{"period", g.newGame.period}, {"inWho", g.newGame.inWho}};
     j["dialog"] = DialogDump();
+    j["audio"] = AudioDump();
     ConnectGameSections();
     for (const auto& [name, build] : Sections()) j[name] = build();
     MakeSafe(j);

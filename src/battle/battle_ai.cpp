@@ -5,6 +5,7 @@
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 
 int32_t Fight::AIRun() {
     LogBegin("Fight::AIRun", unitCountB);
@@ -90,6 +91,7 @@ void Fight::AICountAtHurt() {
 
 void Fight::AICountSkillHurt(int32_t s) {
     LogBegin("Fight::AICountSkillHurt", s);
+    kv::PlayEffect(kv::SoundCue::Chime);
     if (!OverflowCheck("battle_ai", __LINE__, kSideSlots, aiTarget)) return;
     FightHero& u = units[otherUnit];
     FightHero& t = units[aiTarget];

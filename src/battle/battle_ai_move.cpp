@@ -7,6 +7,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 
 namespace {
 constexpr int32_t kNoDistance = 255;
@@ -88,6 +89,7 @@ void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
 
 void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     LogBegin("Fight::ShowAIMove", slot);
+    kv::PlayEffect(kv::SoundCue::March);
     FightHero& u = units[slot];
     int32_t top = Clamp(u.row - 2, kViewTopMax), left = Clamp(u.col - 4, kViewLeftMax);
     map.ShowMove(top, left);

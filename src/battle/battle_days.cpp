@@ -7,6 +7,7 @@
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
@@ -46,6 +47,7 @@ int32_t Fight::ShowDay() {
     DrawScreenText(text, 408 - static_cast<int>(std::strlen(text)) * 25 / 2, 253, 50);
     Wait(1000);
     ++day;
+    if (day > kDayLimit - 5) kv::PlayMusic(kv::MusicCue::BattleUrgent);  // the last five days
     return kBattleGoesOn;
 }
 
@@ -156,6 +158,8 @@ void Fight::CheckForceBefore() {
 
 void Fight::GameEnd(int32_t won) {
     LogBegin("Fight::GameEnd", won);
+    kv::PlayEffect(won ? kv::SoundCue::Victory : kv::SoundCue::Defeat);
+    kv::PlayMusic(won ? kv::MusicCue::BattleWon : kv::MusicCue::BattleLost);
     const kv::GameFont font = MakeGameFont(1.0);
     SetTextColourPair(1, kv::SurfaceId::Back);
     if (kv::ColourStyle()) {

@@ -9,6 +9,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 
 namespace {
@@ -188,6 +189,7 @@ void Fight::Strike(int32_t attacker, int32_t defender, const std::function<void(
     LowerSideTotal(defender, damage);
     const int32_t exp = GetExpOf(damage, a, d);
     a.experience += exp;
+    kv::PlayEffect(kv::BlowSound(a.troopType));
     show(damage, exp);
     if (d.soldiers <= 0) Defeat(defender);
     CheckLevelUp(attacker);
@@ -199,6 +201,8 @@ void Fight::CountAtkHurt() {
 }
 
 void Fight::Defeat(int32_t slot) {
+    kv::PlayEffect(slot == 0 || slot == kSideB ? kv::SoundCue::LeaderFalls : kv::SoundCue::UnitBeaten);
+    if (slot == 0 || slot == kSideB) kv::PlayMusic(kv::MusicCue::BattleUrgent);
     ShowDeath(slot);
     units[slot].status = kDefeated;
     units[slot].soldiers = 0;

@@ -3,6 +3,7 @@
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 int32_t Fight::KeyDown(int32_t key) {
     LogBegin("Fight::KeyDown", key);
@@ -59,6 +60,7 @@ int32_t Fight::KeyDown(int32_t key) {
 }
 
 int32_t Fight::DirectionKey(int32_t key) {
+    kv::PlayEffect(kv::SoundCue::Cursor);
     messageCode = 0;
     map.KeyDown(key);
     Show(0);
@@ -162,6 +164,7 @@ int32_t Fight::ConfirmSkillTarget() {
 int32_t Fight::ConfirmMove() {
     FightHero& u = units[actingUnit];
     undo = MoveUndo{u.row, u.col, map.viewTop, map.viewLeft, map.cursorRow, map.cursorCol};
+    kv::PlayEffect(kv::SoundCue::March);
     u.row = CursorRow();
     u.col = CursorCol();
     RecentreOn(u.row, u.col);

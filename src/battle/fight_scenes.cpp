@@ -11,6 +11,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
@@ -194,6 +195,7 @@ void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
 }
 
 void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t damage, int32_t exp) {
+    kv::PlayEffect(kv::StratagemSound(s));
     const int row = EffectRow(s);
     const bool damaging = (s >= 0 && s <= 5) || (s >= 7 && s <= 11) || s == 16 || s == 17;
     if (MenuShow() == 1 && !(damaging && damage == 0)) {

@@ -7,6 +7,7 @@
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/text_tables.h"
 
 int32_t& MenuShow() { return kv::Config().menuShow; }
@@ -96,6 +97,7 @@ void Fight::BuildTerrainKinds() {
 
 void Fight::OpeningSequence() {
     LogBegin("Fight::OpeningSequence", warType);
+    kv::PlayMusic(kv::MusicCue::Battle);
     map.fromCity = fromCity;
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         units[s].fromCity = fromCity;

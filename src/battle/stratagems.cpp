@@ -8,6 +8,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 
 namespace {
 constexpr int32_t kScouting = 24;
@@ -167,10 +168,12 @@ int32_t Fight::CountSklHurt() {
     const int32_t s = SelectedSkill();
     int32_t p = GetSkill();
     if (p == kRefusedTarget) {
+        kv::PlayEffect(kv::SoundCue::Refused);
         messageCode = 3;
         return -1;
     }
     if (p == kRefusedGround) {
+        kv::PlayEffect(kv::SoundCue::Refused);
         messageCode = 5;
         return -1;
     }
@@ -201,6 +204,7 @@ void Fight::UseSkill(int32_t key) {
         skillMenuOpen = 0;
         if (s == kScouting || s == kWeatherChange) {
             if (SkillForceOK(s)) {
+                kv::PlayEffect(kv::SoundCue::Chime);
                 panelState = s == kScouting ? 4 : 14;
                 if (s == kWeatherChange) weather = GameRand() % 5 + 1;
                 u.canAct = 0;
@@ -211,6 +215,7 @@ void Fight::UseSkill(int32_t key) {
             }
         } else if (WeatherOK(s) && LandOK(s, 0) && SkillForceOK(s)) {
             SetAtSkill(u.row, u.col, actingUnit, s);
+            kv::PlayEffect(kv::SoundCue::Chime);
             skillTargetMode = 1;
         } else {
             messageCode = !WeatherOK(s) ? 4 : !LandOK(s, 0) ? 5 : 6;

@@ -10,6 +10,7 @@
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/text_tables.h"
 
 namespace {
@@ -87,6 +88,7 @@ void GameMap::MoveArrow(int32_t key) {
     } else {
         return;
     }
+    kv::PlayEffect(kv::SoundCue::Cursor);
     // The arrow never leaves the map's part of the screen, even when the
     // edge flags were cleared by a new start view.
     arrowX = std::clamp(arrowX, kArrowLeft, kArrowRight);

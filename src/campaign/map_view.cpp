@@ -11,6 +11,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/screen_layout.h"
+#include "toolkit/sound.h"
 #include "toolkit/style.h"
 
 namespace {
@@ -63,6 +64,7 @@ void DrawCount(int32_t n, int x, int y) {
 
 void GameMap::Show(int32_t key) {
     LogBegin("GameMap::Show", key);
+    kv::PlayMusic(kv::MapMusic(period));
     if (key == kShowOverview) {
         ShowOverview();
         return;

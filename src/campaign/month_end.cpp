@@ -19,6 +19,7 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
 #include "toolkit/saturate.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 #include "war_states.h"
@@ -111,6 +112,7 @@ void GameMap::DoEndEvent() {
         WarRun();
         if (WarScreenWaits()) return;
     } else if (battleCounter == 0) {
+        kv::PlayEffect(kv::SoundCue::MonthEnd);
         if (date.month == 6 || date.month == 10) AddFood();
         if (date.month % 3 == 0) AddMoney();
         for (City& c : cityList.cities) c.population = std::min(kv::SatAdd(c.population, 50), c.populationMax);
@@ -184,11 +186,13 @@ void GameMap::AfterBattle() {
 
 void GameMap::AddFood() {
     LogBegin("GameMap::AddFood", date.month);
+    kv::PlayEffect(kv::SoundCue::Food);
     for (int32_t i = 0; i < kIncomeCities; ++i) AddIncome(cityList.cities[i].food, cityList.cities[i].farmland / 4);
 }
 
 void GameMap::AddMoney() {
     LogBegin("GameMap::AddMoney", date.month);
+    kv::PlayEffect(kv::SoundCue::Gold);
     for (int32_t i = 0; i < kIncomeCities; ++i) AddIncome(cityList.cities[i].gold, cityList.cities[i].commerce / 2);
 }
 
@@ -344,6 +348,7 @@ void GameMap::GetCityState() {
 
 void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
     LogBegin("GameMap::ReportCityState", state);
+    kv::PlayEffect(kv::CalamitySound(state));
     ShowMapAgain();
     if (kv::PanelPictureStyle())
         DrawPicture("Res\\Fight\\fight_imformation.sbp", 20, 200);
@@ -372,6 +377,7 @@ void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
 void GameMap::IsWinOrLose() {
     LogBegin("GameMap::IsWinOrLose", playerRuler);
     if (!CheckWin()) return;
+    kv::PlayMusic(kv::MusicCue::CampaignWon);
     ShowMessage(LookupString("STR_GAMEWON"), "", 50, 280, 12, 1, 1000);
     kv::ChronicleAdd(date.year, date.month, LookupString("STR_GAMEWON"));
     CloseLog();

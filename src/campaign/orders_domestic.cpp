@@ -9,6 +9,7 @@
 #include "order_results.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 
 namespace {
 constexpr int32_t kOrderCost = 50;
@@ -21,6 +22,7 @@ int32_t WitsGain(int32_t intellect) { return (intellect / 10) * (GameRand() % 4 
 
 int32_t GameMap::Refuse(const char* key) {
     LogBegin("GameMap::Refuse", orderCode);
+    kv::PlayEffect(kv::SoundCue::Refused);
     lastRefusal = key;
     Note(key);
     return kRefused;

@@ -10,6 +10,7 @@
 #include "map_choices.h"
 #include "order_results.h"
 #include "toolkit/log.h"
+#include "toolkit/sound.h"
 #include "war_states.h"
 
 namespace {
@@ -197,6 +198,7 @@ void GameMap::ExpeditionTargetChosen(int32_t where) {
         return;
     }
     pendingMapChoice = kNoMapChoice;
+    kv::PlayEffect(kv::SoundCue::WarDeclared);
     Note("STR_ARMOUT");
     const HeroRecord& leader = heroList.heroes[expeditionLeader];
     // The army in three entries: where from and to, the food and the leader,

@@ -12,6 +12,7 @@
 #include "order_results.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/sound.h"
 
 namespace {
 constexpr int32_t kGoodsAward = 1, kGoodsConfiscate = 2;
@@ -295,6 +296,7 @@ int32_t GameMap::TradeAmount(int32_t purpose, int32_t amount) {
         city.gold += gold;
         city.food -= food;
     }
+    kv::PlayEffect(purpose == kAmountBuyFood ? kv::SoundCue::Food : kv::SoundCue::Gold);
     h.stamina -= kTradeStamina;
     h.actionState = 0;
     // The trader tells what went and came; the report waits for a key.
@@ -315,6 +317,7 @@ int32_t GameMap::Order_Banquet(int32_t position) {
     h.stamina = Raised(h.stamina, kBanquetRest);
     h.loyalty = Raised(h.loyalty, 1);
     city.gold -= kBanquetGold;
+    kv::PlayEffect(kv::SoundCue::Gold);
     if (guest + 1 != playerRuler) ShowIt(0, 0, guest);
     orderReportFlag = 1;
     return kDone;
@@ -405,6 +408,7 @@ void GameMap::TransportTargetChosen(int32_t) {
     source.gold -= gold;
     source.food -= food;
     source.garrison -= soldiers;
+    kv::PlayEffect(food > 0 ? kv::SoundCue::Food : kv::SoundCue::Gold);
 }
 
 int32_t GameMap::Order_Move(int32_t position) {

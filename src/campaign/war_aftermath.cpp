@@ -15,6 +15,7 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/random.h"
 #include "toolkit/saturate.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 
@@ -220,6 +221,7 @@ void GameMap::AfterWar(int32_t result, int32_t b, int32_t c) {
         }
         moveIn(sideA, countA);
         city.owner = playerRuler;
+        kv::PlayMusic(kv::MusicCue::CityTaken);
         KeepPrefect(c);
         CaptiveNews();
         RulerFallsInWar(defeated);
@@ -302,6 +304,7 @@ void GameMap::PlayerRulerFalls() {
 
 void GameMap::PlayerLoses(bool noCityLeft) {
     LogBegin("GameMap::PlayerLoses", playerRuler);
+    kv::PlayMusic(kv::MusicCue::CampaignLost);
     const int32_t ruler = playerRuler - 1;
     if (noCityLeft && ValidHero(ruler)) FallenNews(*this, ruler, kNoCityLeft);
     News(*this, LookupString("STR_GAMELOST"), "");

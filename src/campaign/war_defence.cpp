@@ -15,6 +15,7 @@
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/screen_layout.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "war_states.h"
 
@@ -94,6 +95,7 @@ void GameMap::OpenDefenderChoice(int32_t i) {
     warDisplay = kChoosingDefenders;
     tasks[i].word[kTaskWordType] = kTaskAwaitingDefenders;
     pendingDefence = i;
+    kv::PlayEffect(kv::SoundCue::WarDeclared);
     ShowDefenderChoice();
 }
 

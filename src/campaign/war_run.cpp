@@ -8,6 +8,7 @@
 #include "game_map.h"
 #include "toolkit/log.h"
 #include "toolkit/saturate.h"
+#include "toolkit/sound.h"
 #include "war_states.h"
 
 namespace {
@@ -186,6 +187,7 @@ void GameMap::AfterWar_SpaceCity(int32_t mode, int32_t source, int32_t c, int32_
     if (prefect >= 0 && !ownAlready) city.prefect = prefect + 1;
     if (mode == kPlayersArmy) {
         city.owner = playerRuler;
+        if (!ownAlready) kv::PlayMusic(kv::MusicCue::CityTaken);
     } else if (prefect >= 0) {
         city.owner = heroList.heroes[prefect].ruler;
     }

@@ -13,6 +13,7 @@
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "widgets/screen_state.h"
 
@@ -53,6 +54,7 @@ void Game::Game_Main() {
 
 void Game::GameCG() {
     LogBegin("Game::GameCG");
+    kv::PlayMusic(kv::MusicCue::Title);
     ShowPicture("Res\\black.sbp", 0, 0, 1);
     for (const char* frame : {"Res\\05.sbp", "Res\\06.sbp", "Res\\07.sbp", "Res\\08.sbp", "Res\\08.sbp"})
         FlashPicture(frame, 0, 0, 300);
@@ -86,6 +88,7 @@ void Game::GameCG() {
 
 void Game::ChoiceShow() {
     LogBegin("Game::ChoiceShow");
+    kv::PlayMusic(kv::MusicCue::Title);
     static const char* const kOptions[4] = {"Res\\gmnew.sbp", "Res\\gmback.sbp", "Res\\gmwork.sbp", "Res\\gmend.sbp"};
     if (choice >= 0 && choice <= 3) {
         kv::ShowRestingBars();
@@ -184,17 +187,21 @@ void Game::StartScreenKey(int32_t key) {
     const auto& cfg = kv::Config();
     constexpr int32_t kEnd = 35;  // fixed, not configurable
     if (key == cfg.keyDown) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         choice = choice + 1 == 4 ? 0 : choice + 1;
         ChoiceShow();
     } else if (key == cfg.keyUp) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         // From "nothing highlighted" Up lands on exit, as it does from new game.
         choice = choice <= 0 ? 3 : choice - 1;
         ChoiceShow();
     } else if (key == cfg.keyLeft || key == cfg.keyRight) {
         // The options stand two by two: across a row is the other column.
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         choice = choice < 0 ? 0 : choice ^ 1;
         ChoiceShow();
     } else if (key == cfg.keyReturn) {
+        kv::PlayEffect(kv::SoundCue::Confirm);
         switch (choice) {
             case 0:
                 mode = kNewGame;

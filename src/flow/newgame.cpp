@@ -8,6 +8,7 @@
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "widgets/screen_state.h"
 
 void NewGame::Int() {
@@ -47,27 +48,31 @@ int32_t NewGame::KeyDown(int32_t key) {
     }
     const auto& cfg = kv::Config();
     if (key == cfg.keyDown) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         period = period + 1 >= periodCount ? 0 : period + 1;
         History();
     } else if (key == cfg.keyUp) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         period = period - 1 < 0 ? periodCount - 1 : period - 1;
         History();
     } else if (key == cfg.keyLeft || key == cfg.keyRight) {
         // The first four periods stand in two columns of two (see History);
         // across goes to the same row of the other column when it is offered.
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         const int32_t across = period < 4 ? period ^ 2 : period;
         if (across < periodCount) period = across;
         History();
     } else if (key == cfg.keyReturn) {
         // A period whose tables are damaged is not offered as a campaign.
-        if (!ScenarioReady(period)) return 0;
+        if (!ScenarioReady(period)) return kv::Sounding(kv::SoundCue::Refused, 0);
+        kv::PlayEffect(kv::SoundCue::Confirm);
         who.InitWho(period);
         who.Show();
         inWho = 1;
         kv::ScreenStateValue() = kv::kScreenRuler;
     } else if (key == cfg.keyEsc) {
         inWho = 0;
-        return -1;
+        return kv::Sounding(kv::SoundCue::Back, -1);
     }
     return 0;
 }

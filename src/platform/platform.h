@@ -60,6 +60,8 @@ struct DialogView {
     // Window settings.
     int screen = 0, color = 0;
     int battleAi = 0;  // the battle opponent: 0 standard, 1 harder
+    // Sound: the music's and the effects' volumes 0..100, and the mute 0/1.
+    int musicVolume = 70, effectVolume = 80, mute = 0;
     std::string width, height;
     // Key settings: labels and key names of the eight fields.
     bool useMouse = true;
@@ -120,6 +122,35 @@ public:
 
 std::unique_ptr<Platform> MakeSdlPlatform();
 std::unique_ptr<Platform> MakeHeadlessPlatform();
+
+// Music and sound effects. The game names the files; this plays them. Every
+// call is cheap and never waits for the sound itself.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    // Opens the sound device; only the first call does anything. False when
+    // the game is to stay silent, with `note` saying why; a device that
+    // opens but is heard by nobody (the dummy driver) also fills `note`.
+    virtual bool Open(std::string& note) = 0;
+
+    // Streams a piece from its file: the one playing fades out over fadeMs,
+    // then this one fades in. False with `why` when the file cannot be read.
+    virtual bool PlayMusic(const std::string& path, bool loop, int fadeMs, std::string& why) = 0;
+    virtual void StopMusic(int fadeMs) = 0;
+
+    // An effect is decoded once, on its first use, and kept. False with
+    // `why` when the file cannot be decoded.
+    virtual bool PlayEffect(const std::string& path, std::string& why) = 0;
+
+    // 0..100 each.
+    virtual void SetVolumes(int music, int effects) = 0;
+};
+
+// The mixer on the machine's sound device.
+std::unique_ptr<Audio> MakeSdlAudio();
+// Never opens a device: scripted and headless runs are silent.
+std::unique_ptr<Audio> MakeHeadlessAudio();
 
 // Folder of the running program, with a trailing separator removed.
 std::string ProgramFolder();

@@ -22,6 +22,7 @@
 #include "toolkit/random.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kv {
 
@@ -50,6 +51,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
+    UseAudio(nullptr);
     if (record_) std::fclose(record_);
     // The glyphs drawn this run make the next start quicker.
     if (!plat::SaveGlyphStore()) WriteLog(2, "App", "the glyph store could not be written", 0);
@@ -91,6 +93,8 @@ bool App::Start() {
         return false;
     }
     InitCanvas(platform_.get());
+    audio_ = options_.headless ? plat::MakeHeadlessAudio() : plat::MakeSdlAudio();
+    UseAudio(audio_.get());
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
     SetChronicleReader(OpenChronicleView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
@@ -213,7 +217,10 @@ void App::Destroy() {
 
 bool App::QuitRequested() const { return destroyed_ || QuitPosted(); }
 
-void App::AfterMessage() { ServiceRepaint(); }
+void App::AfterMessage() {
+    ServiceRepaint();
+    ServiceAudio();
+}
 
 int App::Run() {
     ServiceRepaint();

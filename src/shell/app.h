@@ -48,6 +48,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<plat::Platform> platform_;
+    std::unique_ptr<plat::Audio> audio_;  // after the platform: closed before it
     std::FILE* record_ = nullptr;
     bool destroyed_ = false;
 };

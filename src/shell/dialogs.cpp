@@ -17,6 +17,7 @@
 #include "toolkit/profile.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "widgets/save.h"
 
 namespace kv {
@@ -72,6 +73,9 @@ void WindowSettingsForm::Open(const std::string& iniFile) {
     color = ProfileInt(iniFile, "Startup", "Color", 0);
     if (color < 0 || color > 2) color = 0;
     battleAi = ProfileInt(iniFile, "Startup", "BattleAI", 0) == 1 ? 1 : 0;
+    musicVolume = Config().musicVolume;
+    effectVolume = Config().effectVolume;
+    mute = Config().mute;
     width = std::to_string(ProfileInt(iniFile, "Startup", "Width", 800));
     height = std::to_string(ProfileInt(iniFile, "Startup", "Height", 600));
 }
@@ -96,13 +100,24 @@ std::string WindowSettingsForm::Problem() const {
 }
 
 bool WindowSettingsForm::Confirm(const std::string& iniFile, std::string& error) const {
-    return WriteProfileValues(iniFile,
-                              {{"Startup", "Screen", std::to_string(screen)},
-                               {"Startup", "Color", std::to_string(color)},
-                               {"Startup", "Width", Limited(width)},
-                               {"Startup", "Height", Limited(height)},
-                               {"Startup", "BattleAI", std::to_string(battleAi)}},
-                              error);
+    const bool ok = WriteProfileValues(iniFile,
+                                       {{"Startup", "Screen", std::to_string(screen)},
+                                        {"Startup", "Color", std::to_string(color)},
+                                        {"Startup", "Width", Limited(width)},
+                                        {"Startup", "Height", Limited(height)},
+                                        {"Startup", "BattleAI", std::to_string(battleAi)},
+                                        {"Startup", "MusicVolume", std::to_string(musicVolume)},
+                                        {"Startup", "EffectVolume", std::to_string(effectVolume)},
+                                        {"Startup", "Mute", std::to_string(mute)}},
+                                       error);
+    // The sound changes at once, kept or not; the window's size waits for
+    // the next start.
+    Settings& now = Config();
+    now.musicVolume = musicVolume;
+    now.effectVolume = effectVolume;
+    now.mute = mute;
+    ApplySoundVolumes();
+    return ok;
 }
 
 // ---- key settings ----
@@ -398,6 +413,16 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                     return false;
                 }
                 (field == "screen" ? d.window.screen : field == "color" ? d.window.color : d.window.battleAi) = n;
+            } else if (field == "music" || field == "effects" || field == "mute") {
+                if (!needValue(1)) return false;
+                const int top = field == "mute" ? 1 : 100;
+                if (!IsNumber(value, n) || n > top) {
+                    error = field + " is 0.." + std::to_string(top);
+                    return false;
+                }
+                (field == "music"     ? d.window.musicVolume
+                 : field == "effects" ? d.window.effectVolume
+                                      : d.window.mute) = n;
             } else if (field == "ok") {
                 // A size that no window can have is refused here, and the
                 // dialog stays open for the player to put it right.
@@ -515,6 +540,9 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
             v.screen = d.window.screen;
             v.color = d.window.color;
             v.battleAi = d.window.battleAi;
+            v.musicVolume = d.window.musicVolume;
+            v.effectVolume = d.window.effectVolume;
+            v.mute = d.window.mute;
             v.width = d.window.width;
             v.height = d.window.height;
             break;
@@ -588,6 +616,9 @@ nlohmann::json DialogDump() {
             j["screen"] = d.window.screen;
             j["color"] = d.window.color;
             j["ai"] = d.window.battleAi;
+            j["music"] = d.window.musicVolume;
+            j["effects"] = d.window.effectVolume;
+            j["mute"] = d.window.mute;
             j["width"] = d.window.width;
             j["height"] = d.window.height;
             break;

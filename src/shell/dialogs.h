@@ -22,6 +22,9 @@ struct WindowSettingsForm {
     int screen = 0;    // 0 window, 1 full screen
     int color = 0;     // 0 black-and-white, 1 colour, 2 grey
     int battleAi = 0;  // 0 the standard opponent in battle, 1 the harder one
+    // The sound: both volumes 0..100, and the mute 0/1.
+    int musicVolume = 70, effectVolume = 80;
+    int mute = 0;
     std::string width, height;
 
     void Open(const std::string& iniFile);

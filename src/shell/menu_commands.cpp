@@ -10,6 +10,7 @@
 #include "toolkit/profile.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kv {
 
@@ -69,6 +70,7 @@ std::vector<plat::MenuItem> MenuBar() {
         menu("文件", {item("战役纪事", kMenuChronicle), item("存档导出", kMenuExportSaves),
                       item("存档导入", kMenuImportSaves, false, writes), item("退出", kMenuExit)}),
         menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
+                      item("静音", kMenuMute, Config().mute == 1),
                       menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1, writes),
                                         item("允许自动更新", kMenuAutoUpdate, true, false)})}),
         menu("模式", {item("普通模式", kMenuNormalMode, m.highAttackMode == 0),
@@ -103,6 +105,7 @@ void MenuCommand(int32_t id) {
         case kMenuKeySettings: OpenDialog(DialogKind::KeySettings); break;
         case kMenuAbout: OpenDialog(DialogKind::About); break;
         case kMenuChronicle: OpenChronicleView(); break;
+        case kMenuMute: ToggleMute(); break;
         case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
         case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
         case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide); break;

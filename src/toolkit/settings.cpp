@@ -39,6 +39,17 @@ int32_t BattleAi(const std::string& ini) {
     return 0;
 }
 
+// A whole number in lo..hi as the file gives it; anything else (empty,
+// text, out of range) is logged and the default is used.
+int32_t Bounded(const std::string& ini, const char* key, int32_t lo, int32_t hi, int32_t def) {
+    const std::string raw = ProfileString(ini, "Startup", key, "");
+    if (raw.empty()) return def;
+    const int32_t v = ParseProfileInt(raw, lo - 1);
+    if (v >= lo && v <= hi && std::to_string(v) == raw) return v;
+    WriteLog(2, "LoadSettings", (std::string(G("声音设置无效，使用默认值：")) + key + "=" + raw).c_str(), def);
+    return def;
+}
+
 struct KeyEntry {
     const char* name;
     int32_t def;
@@ -139,6 +150,9 @@ void LoadSettings() {
     s.battleAi = BattleAi(ini);
     LoadKeys(s, ini);
     s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
+    s.musicVolume = Bounded(ini, "MusicVolume", 0, 100, 70);
+    s.effectVolume = Bounded(ini, "EffectVolume", 0, 100, 80);
+    s.mute = Bounded(ini, "Mute", 0, 1, 0);
     s.debugEnable = ProfileInt(ini, "Debug", "Enable", 0);
     s.screen = ProfileInt(ini, "Startup", "Screen", 0);
     s.title = ProfileString(ver, "Startup", "Title", "Kelvarin", 254);

@@ -27,6 +27,9 @@ struct Settings {
     int32_t menuSpeed = 0;
     int32_t battleAi = 0;  // the computer's side in battle: 0 standard, 1 harder
     int32_t useMouse = 1;
+    int32_t musicVolume = 70;   // 0..100
+    int32_t effectVolume = 80;  // 0..100
+    int32_t mute = 0;           // 1: neither music nor effects are heard
     int32_t keyReturn = 13;
     int32_t keyEsc = 27;
     int32_t keySpace = 32;
@@ -49,7 +52,8 @@ std::string VersionIniPath();
 
 // Reads both files in start-up order. A window side that cannot be used
 // (0, negative, text, beyond kMaxWindowSide) falls back to its default and
-// is logged; so does a key code without a name, or one that another of the
+// is logged; so does a sound volume outside 0..100 or a mute other than 0
+// or 1; so does a key code without a name, or one that another of the
 // eight keys already uses (the keyboard must always be able to confirm).
 void LoadSettings();
 // Takes from the settings file what can change while the game runs: the

@@ -8,6 +8,7 @@
 #include "toolkit/name_tables.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/style.h"
 
 namespace {
@@ -45,6 +46,7 @@ int32_t Menu::KeyDown(int32_t key) {
     LogBegin("Menu::KeyDown", key);
     const auto& cfg = kv::Config();
     if (key == cfg.keyDown) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         if (cursor >= last)
             cursor = wrap == 0 ? last : 0;
         else
@@ -54,6 +56,7 @@ int32_t Menu::KeyDown(int32_t key) {
         return 0;
     }
     if (key == cfg.keyUp) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         if (cursor <= 0)
             cursor = wrap == 0 ? 0 : std::max(last, 0);
         else
@@ -61,8 +64,8 @@ int32_t Menu::KeyDown(int32_t key) {
         Show(key);
         return 0;
     }
-    if (key == cfg.keyReturn) return 1;
-    if (key == cfg.keyEsc) return -1;
+    if (key == cfg.keyReturn) return kv::Sounding(kv::SoundCue::Confirm, 1);
+    if (key == cfg.keyEsc) return kv::Sounding(kv::SoundCue::Back, -1);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/log.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 #include "toolkit/style.h"
 
@@ -46,12 +47,13 @@ int32_t Operate::KeyDown(int32_t key) {
 int32_t Operate::ChooserKey(int32_t key) {
     const auto& cfg = kv::Config();
     if (key == cfg.keyUp || key == cfg.keyDown) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         pos = pos == 0 ? 1 : 0;
         Show();
         return 0;
     }
-    if (key == cfg.keyReturn) return 10 + pos;
-    if (key == cfg.keyEsc) return -1;
+    if (key == cfg.keyReturn) return kv::Sounding(kv::SoundCue::Confirm, 10 + pos);
+    if (key == cfg.keyEsc) return kv::Sounding(kv::SoundCue::Back, -1);
     return 0;
 }
 
@@ -68,12 +70,13 @@ int32_t Operate::AmountKey(int32_t key) {
     } else if (key == cfg.keyLeft) {
         if (pos > 0) --pos;
     } else if (key == cfg.keyReturn) {
-        return 10 + value;
+        return kv::Sounding(kv::SoundCue::Confirm, 10 + value);
     } else if (key == cfg.keyEsc) {
-        return -1;
+        return kv::Sounding(kv::SoundCue::Back, -1);
     } else {
         return 0;
     }
+    kv::PlayEffect(kv::SoundCue::MenuMove);
     Show();
     return 0;
 }

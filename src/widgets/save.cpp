@@ -19,6 +19,7 @@
 #include "toolkit/safe_write.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 #include "toolkit/string_table.h"
 
 namespace {
@@ -233,16 +234,18 @@ int32_t Save::KeyDown(int32_t key) {
     LogBegin("Save::KeyDown", key);
     const auto& cfg = kv::Config();
     if (key == cfg.keyDown) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         cursor = cursor + 1 >= kSaveSlots ? 0 : cursor + 1;
         Show();
         return 3;
     }
     if (key == cfg.keyUp) {
+        kv::PlayEffect(kv::SoundCue::MenuMove);
         cursor = cursor - 1 < 0 ? kSaveSlots - 1 : cursor - 1;
         Show();
         return 3;
     }
-    if (key == cfg.keyReturn) return cursor;
-    if (key == cfg.keyEsc) return -1;
+    if (key == cfg.keyReturn) return kv::Sounding(kv::SoundCue::Confirm, cursor);
+    if (key == cfg.keyEsc) return kv::Sounding(kv::SoundCue::Back, -1);
     return 3;
 }

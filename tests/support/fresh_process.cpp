@@ -5,6 +5,7 @@
 #include "toolkit/profile.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
+#include "toolkit/sound.h"
 
 namespace kvtest {
 
@@ -15,6 +16,8 @@ void StartAfresh(const TempRoot& root) {
     kv::ResetCanvas();
     kv::SetReadOnlyRun(false);
     kv::SetWriteFault({});
+    kv::UseAudio(nullptr);  // silent, and nothing heard yet
+    kv::ResetAudio();
 }
 
 }  // namespace kvtest

@@ -46,11 +46,15 @@ sleep 0.5
 xdotool mousemove --window "$WID" 90 $(( BAR + 20 )) click 1
 sleep 0.7
 import -display "$DISP" -window "$WID" "$WORK/dialog.png"
-xdotool mousemove --window "$WID" 481 337 click 1   # 彩色
+xdotool mousemove --window "$WID" 481 279 click 1   # 彩色
 sleep 0.5
-xdotool mousemove --window "$WID" 481 394 click 1   # 强敌
+xdotool mousemove --window "$WID" 481 336 click 1   # 强敌
 sleep 0.5
-xdotool mousemove --window "$WID" 493 479 click 1   # 确定
+xdotool mousemove --window "$WID" 400 394 click 1   # 音乐, near the slider's left end
+sleep 0.5
+xdotool mousemove --window "$WID" 402 454 click 1   # 静音
+sleep 0.5
+xdotool mousemove --window "$WID" 493 538 click 1   # 确定
 # The notice box is a window of its own: found by its title, closed by its button.
 BOX=""
 for _ in $(seq 50); do
@@ -124,7 +128,10 @@ grep -q '^key 27$' "$WORK/rec.txt" || { echo "Esc never reached the game"; exit 
 grep -q '^menu 40009$' "$WORK/rec.txt" || { echo "the menu bar's window settings never opened"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^dialog color 1$' "$WORK/rec.txt" && grep -q '^dialog ok$' "$WORK/rec.txt" ||
   { echo "the dialog's answers never reached the game"; cat "$WORK/rec.txt"; exit 1; }
-for kv in Screen=0 Color=1 Width=1024 Height=768 BattleAI=1; do
+for kv in Screen=0 Color=1 Width=1024 Height=768 BattleAI=1 EffectVolume=80 Mute=1; do
   grep -qx "$kv" "$WORK/Res/startup.ini" || { echo "startup.ini lacks $kv"; cat "$WORK/Res/startup.ini"; exit 1; }
 done
+# The music slider was clicked near its left end: a low volume, not the 70 it had.
+grep -Eqx 'MusicVolume=1?[0-9]' "$WORK/Res/startup.ini" ||
+  { echo "the music slider was not taken"; cat "$WORK/Res/startup.ini"; exit 1; }
 echo "window test passed"

@@ -51,3 +51,25 @@ private:
 std::unique_ptr<Platform> MakeHeadlessPlatform() { return std::make_unique<HeadlessPlatform>(); }
 
 }  // namespace plat
+
+namespace plat {
+
+namespace {
+
+class SilentAudio final : public Audio {
+public:
+    bool Open(std::string& note) override {
+        note = "no sound device in a headless run";
+        return false;
+    }
+    bool PlayMusic(const std::string&, bool, int, std::string&) override { return true; }
+    void StopMusic(int) override {}
+    bool PlayEffect(const std::string&, std::string&) override { return true; }
+    void SetVolumes(int, int) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> MakeHeadlessAudio() { return std::make_unique<SilentAudio>(); }
+
+}  // namespace plat

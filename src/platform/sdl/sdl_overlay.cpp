@@ -353,6 +353,15 @@ void Overlay::DrawDialog() {
             ImGui::SameLine(0, 24);
             if (ImGui::RadioButton("强敌", &ai, 1)) Answer({"ai", "1"});
             ImGui::Spacing();
+            ImGui::TextDisabled("声音");
+            ImGui::PushItemWidth(160);
+            int music = view_.musicVolume, effects = view_.effectVolume;
+            if (ImGui::SliderInt("音乐", &music, 0, 100)) Answer({"music", std::to_string(music)});
+            if (ImGui::SliderInt("音效", &effects, 0, 100)) Answer({"effects", std::to_string(effects)});
+            ImGui::PopItemWidth();
+            bool mute = view_.mute != 0;
+            if (ImGui::Checkbox("静音", &mute)) Answer({"mute", mute ? "1" : "0"});
+            ImGui::Spacing();
             ImGui::PushItemWidth(90);
             ImGui::AlignTextToFramePadding();
             ImGui::TextUnformatted("宽");
