@@ -51,6 +51,10 @@ constexpr int kCampaignAt = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSav
                             kGoodsCount * kSaveGoodsFields + kTaskCount * kTaskWords + kHeroViewWords + kCityViewWords +
                             kGoodsViewWords;
 
+// Where field k of general i, or of city i, lies among the numbers.
+constexpr size_t HeroAt(int i, int k) { return size_t(3 + i * kSaveHeroFields + k); }
+constexpr size_t CityAt(int i, int k) { return size_t(3 + kHeroCount * kSaveHeroFields + i * kSaveCityFields + k); }
+
 // The numbers of a save as text tokens, and back (one line: readers treat
 // every white space alike).
 std::vector<std::string> Tokens(const std::string& text) {
@@ -129,10 +133,10 @@ struct Damage {
 
 std::vector<Damage> DamagedSaves(const std::string& good) {
     std::vector<Damage> d;
-    auto setValue = [](int at, const std::string& v) {
+    auto setValue = [](size_t at, const std::string& v) {
         return [at, v](const std::string& text) {
             auto t = Tokens(text);
-            t[static_cast<size_t>(at)] = v;
+            t[at] = v;
             return Join(t);
         };
     };
@@ -168,8 +172,32 @@ std::vector<Damage> DamagedSaves(const std::string& good) {
     d.push_back({"taskCount 256", setValue(kSaveValueCount - 1, "256")});
     d.push_back({"hero ids swapped",
                  [&](const std::string& t) { return setValue(3, "1")(setValue(3 + kSaveHeroFields, "0")(t)); }});
-    d.push_back({"a general's character 9", setValue(3 + 6, "9")});
-    d.push_back({"a city's state 7", setValue(3 + kHeroCount * kSaveHeroFields + 18, "7")});
+    d.push_back({"a general's character 9", setValue(HeroAt(0, 6), "9")});
+    d.push_back({"a city's state 7", setValue(CityAt(0, 18), "7")});
+    // Values play never reaches: the stores, fields and people of a city
+    // are never taken below none, growth stops at the city's room.
+    struct Field {
+        const char* name;
+        int k;
+    };
+    for (const Field f : {Field{"farmlandMax", 3}, {"farmland", 4}, {"commerceMax", 5}, {"commerce", 6},
+                          {"populationMax", 9}, {"population", 10}, {"gold", 11}, {"food", 12}, {"garrison", 13}})
+        d.push_back({std::string("a city's ") + f.name + " -1", setValue(CityAt(7, f.k), "-1")});
+    d.push_back({"garrison at the 32-bit limit", setValue(CityAt(7, 13), "2147483647")});
+    d.push_back({"population one above its maximum", [](const std::string& text) {
+                     auto t = Tokens(text);
+                     t[CityAt(7, 10)] = std::to_string(std::stol(t[CityAt(7, 9)]) + 1);
+                     return Join(t);
+                 }});
+    d.push_back({"a general in a city with id -1", [](const std::string& text) {
+                     auto t = Tokens(text);
+                     for (int i = 0; i < kHeroCount; ++i)
+                         if (t[HeroAt(i, 14)] != "0") {
+                             t[HeroAt(i, 0)] = "-1";
+                             break;
+                         }
+                     return Join(t);
+                 }});
     return d;
 }
 
@@ -184,6 +212,43 @@ TEST_F(SaveTest, DamagedSavesAreRefusedAndChangeNothing) {
         root.Write("Res/Save/save1.ssv", d.make(good));
         EXPECT_EQ(s.Read(1), kSaveDamaged) << d.name;
         EXPECT_EQ(FormatSave(*s.record, 1), before) << d.name << ": the record is untouched";
+    }
+}
+
+// What a long campaign, or a table at its limits, leads to must load: ages
+// past 1000 (the dead keep ageing, a table may give 999), a late year, the
+// fullest garrison, a city full of people, empty stores, an empty slot that
+// the month end has rested and aged.
+TEST_F(SaveTest, ValuesPlayReachesLoad) {
+    const std::string good = TodaysSave();
+    const auto t = Tokens(good);
+    int live = -1, empty = -1;
+    for (int i = 0; i < kHeroCount; ++i) {
+        if (live < 0 && t[HeroAt(i, 14)] != "0") live = i;
+        if (empty < 0 && t[HeroAt(i, 0)] == "-1") empty = i;
+    }
+    ASSERT_GE(live, 0);
+    ASSERT_GE(empty, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<size_t, std::string>> values;
+    };
+    const std::vector<Case> cases = {
+        {"a living general of 1000", {{HeroAt(live, 13), "1000"}}},
+        {"a general dead for ages", {{HeroAt(live, 14), "0"}, {HeroAt(live, 1), "0"}, {HeroAt(live, 13), "2500"}}},
+        {"an empty slot rested and aged",
+         {{HeroAt(empty, 13), "1000"}, {HeroAt(empty, 8), "100"}, {HeroAt(empty, 15), "1"}}},
+        {"the year 100000", {{1, "100000"}}},
+        {"the fullest garrison", {{CityAt(3, 13), "1000000000"}}},
+        {"a city full of people", {{CityAt(3, 10), t[CityAt(3, 9)]}}},
+        {"empty stores", {{CityAt(3, 11), "0"}, {CityAt(3, 12), "0"}}},
+    };
+    Save s;
+    for (const Case& c : cases) {
+        auto changed = t;
+        for (const auto& [at, v] : c.values) changed[at] = v;
+        root.Write("Res/Save/save0.ssv", Join(changed));
+        EXPECT_EQ(s.Read(0), 0) << c.name;
     }
 }
 
