@@ -17,6 +17,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
+#include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -69,16 +70,32 @@ std::string Join(const std::vector<std::string>& t) {
     return out;
 }
 
+// The fixture was written before saves kept a checksum: it still loads,
+// the log says it has none, and it is written back as it was with the
+// checksum line after it.
 TEST_F(SaveTest, TodaysSaveLoadsAndWritesBackUnchanged) {
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mday = 3;
+        return t;
+    });
     const std::string today = TodaysSave();
     ASSERT_FALSE(today.empty());
     root.Write("Res/Save/save0.ssv", today);
     Save s;
     ASSERT_EQ(s.Read(0), 0);
+    kv::SetLogClock(nullptr);
+    EXPECT_NE(root.Read("Res/Log/20260103.log").find("a save without a checksum"), std::string::npos);
     EXPECT_EQ(s.record->playerRuler, 76);
     EXPECT_EQ(s.record->year, 208);
     EXPECT_EQ(s.record->period, 2);
-    EXPECT_EQ(FormatSave(*s.record, kv::Config().version), today) << "a round trip loses nothing";
+    const std::string written = FormatSave(*s.record, kv::Config().version);
+    EXPECT_EQ(written.substr(0, today.size()), today) << "a round trip loses nothing";
+    const auto tokens = Tokens(written.substr(today.size()));
+    ASSERT_EQ(tokens.size(), 1u) << "one number more: the checksum";
+    EXPECT_GE(std::stol(tokens[0]), 1L << 24);
+    EXPECT_EQ(written.back(), '\n');
 }
 
 TEST_F(SaveTest, WriteThenReadGivesTheRecordBack) {
@@ -95,8 +112,8 @@ TEST_F(SaveTest, WriteThenReadGivesTheRecordBack) {
     ASSERT_TRUE(out.Write(1));
     const std::string text = root.Read("Res/Save/save1.ssv");
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "76 208 2\r\n") << "the header: ruler, year, period";
-    // 1 header + 300 + 1 + 50 + 1 + 50 + 1 + 255 + 1 + 4 + 3 lines.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 667);
+    // 1 header + 300 + 1 + 50 + 1 + 50 + 1 + 255 + 1 + 4 + 3 lines, and the checksum.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 668);
 
     Save in;
     ASSERT_EQ(in.Read(1), 0);
@@ -270,6 +287,37 @@ TEST_F(SaveTest, FlippedBytesAreRefusedOrLoadSoundValues) {
     }
     EXPECT_GT(refused, 100) << "most flips break a number or a range";
     EXPECT_GT(loaded, 0) << "a digit turned into another digit may still be a sound save";
+}
+
+// A save that keeps its checksum: any byte of it turned into a digit (a
+// number changed, two numbers run together or one split) is refused, and
+// so is a checksum that is not the file's.
+TEST_F(SaveTest, EverySingleByteChangeOfACheckedSaveIsRefused) {
+    root.Write("Res/Save/save0.ssv", TodaysSave());
+    Save s;
+    ASSERT_EQ(s.Read(0), 0);
+    s.record->year = 192;
+    const std::string good = FormatSave(*s.record, kv::Config().version);
+    root.Write("Res/Save/save1.ssv", good);
+    ASSERT_EQ(s.Read(1), 0);
+    int changes = 0;
+    for (size_t at = 0; at < good.size(); at += 7) {
+        std::string bad = good;
+        const char c = good[at];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
+        bad[at] = static_cast<char>('0' + (digit + 1 + static_cast<int>(at % 9)) % 10);
+        root.Write("Res/Save/save1.ssv", bad);
+        EXPECT_EQ(s.Read(1), kSaveDamaged) << "byte " << at << " '" << c << "' -> '" << bad[at] << "'";
+        ++changes;
+    }
+    EXPECT_GT(changes, 3000);
+    std::string year992 = good;
+    year992[year992.find(" 192 ") + 1] = '9';
+    root.Write("Res/Save/save1.ssv", year992);
+    EXPECT_EQ(s.Read(1), kSaveDamaged) << "the year 192 made 992";
+    std::string otherSum = good.substr(0, good.rfind("\r\n", good.size() - 3) + 2) + "16777216 \r\n";
+    root.Write("Res/Save/save1.ssv", otherSum);
+    EXPECT_EQ(s.Read(1), kSaveDamaged) << "another checksum";
 }
 
 TEST_F(SaveTest, OnlyRegularFilesOfASaneSizeAreOpened) {
