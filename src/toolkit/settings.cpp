@@ -131,7 +131,11 @@ void LoadSettings() {
     const std::string ver = VersionIniPath();
     s.width = WindowSide("Width", 800);
     s.height = WindowSide("Height", 600);
-    s.version = ProfileInt(ver, "Startup", "Version", 130818100);
+    // A file or key that is not there gives the game's own silently; one
+    // that is there must name a release of this game.
+    constexpr const char* kAbsent = "\x7f";
+    const std::string release = ProfileString(ver, "Startup", "Version", kAbsent);
+    if (release != kAbsent) s.version = ReleaseNumber(release);
     s.color = ProfileInt(ini, "Startup", "Color", 0);
     s.menuShow = ProfileInt(ini, "Startup", "Menushow", 0);
     s.menuMove = ProfileInt(ini, "Startup", "Menumove", 0);
@@ -142,6 +146,16 @@ void LoadSettings() {
     s.debugEnable = ProfileInt(ini, "Debug", "Enable", 0);
     s.screen = ProfileInt(ini, "Startup", "Screen", 0);
     s.title = ProfileString(ver, "Startup", "Title", "Kelvarin", 254);
+}
+
+int32_t ReleaseNumber(const std::string& raw) {
+    size_t from = raw.find_first_not_of(" \t"), to = raw.find_last_not_of(" \t");
+    const std::string text = from == std::string::npos ? "" : raw.substr(from, to - from + 1);
+    const size_t digits = std::to_string(kGameVersion).size();
+    const bool decimal = text.size() == digits && text.find_first_not_of("0123456789") == std::string::npos;
+    if (decimal && std::stol(text) >= kGameVersion) return static_cast<int32_t>(std::stol(text));
+    WriteLog(2, "LoadSettings", (std::string(G("版本号无效，使用本游戏的版本：Version=")) + raw).c_str(), kGameVersion);
+    return kGameVersion;
 }
 
 std::string WindowTitle(const Settings& s) {
