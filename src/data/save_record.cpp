@@ -185,7 +185,7 @@ void Fill(Values& in, SaveRecord& r) {
 }  // namespace
 
 SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
-                      std::string& problem) {
+                      std::string& problem, int32_t* fileVersion) {
     kv::IntReader in(path);
     if (in.refused()) {
         problem = "not a regular file, or far too large";
@@ -217,7 +217,10 @@ SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t progr
         problem = "checksum " + std::to_string(values[kCount]) + " does not match the numbers";
         return SaveRead::kDamaged;
     }
-    if (programVersion < values[kCount - 2]) return SaveRead::kNewerVersion;
+    if (programVersion < values[kCount - 2]) {
+        if (fileVersion) *fileVersion = values[kCount - 2];
+        return SaveRead::kNewerVersion;
+    }
     // The fields a save does not store keep what the record held.
     auto read = std::make_unique<SaveRecord>(record);
     Values numbers(values);

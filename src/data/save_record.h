@@ -77,8 +77,9 @@ bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int3
 // A missing file or ruler 0 is an empty slot; `programVersion` refuses files
 // of newer versions. `problem` says what was wrong, for the log.
 struct SaveLimits;
+// `fileVersion`, when given, receives the version a newer file names.
 SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
-                      std::string& problem);
+                      std::string& problem, int32_t* fileVersion = nullptr);
 
 // The slot's file: Res/Save/save<slot>.ssv.
 std::string SaveSlotPath(int32_t slot);

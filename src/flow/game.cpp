@@ -146,8 +146,10 @@ void Game::LoadScreenKey(int32_t key) {
         mode = kLoadScreen;
         if (read == kSaveDamaged)
             ShowMessage(DamagedSaveText(), SlotWords(r).c_str(), 50, 280, 12, 1, 1000);
+        else if (read == -2)
+            ShowMessage(G("存档版本错误！"), NewerSaveWords(loadScreen.newerVersion).c_str(), 50, 280, 12, 1, 1000);
         else
-            ShowMessage(G(read == -1 ? "无法读取空存档！" : "存档版本错误！"), "", 50, 280, 12, 1, 1000);
+            ShowMessage(G("无法读取空存档！"), "", 50, 280, 12, 1, 1000);
         Load();
         return;
     }

@@ -18,6 +18,9 @@ constexpr int32_t kSaveDamaged = -3;
 // message ("第2栏 save1.ssv").
 const char* DamagedSaveText();
 std::string SlotWords(int32_t slot);
+// What the player is told beside a save of a later version: its version as
+// the window's title gives the game's ("存档 ver2.07"), to compare them.
+std::string NewerSaveWords(int32_t saveVersion);
 
 class Save {
 public:
@@ -38,6 +41,7 @@ public:
     int32_t slotDamaged[kSaveSlots] = {};  // 1: the file is there but can't be loaded
     int32_t slotYear[kSaveSlots] = {};
     int32_t cursor = 0;
+    int32_t newerVersion = 0;  // the version of the last file refused as newer
     std::unique_ptr<SaveRecord> record;  // large: kept off the stack
     char slotName[kSaveSlots][kSlotNameSize] = {};
 };

@@ -138,6 +138,8 @@ TEST_F(SaveTest, EmptyMissingAndNewerSlots) {
     root.Write("Res/Save/save2.ssv", TodaysSave());
     kv::Config().version = 130818099;
     EXPECT_EQ(s.Read(2), -2) << "a newer version is refused";
+    EXPECT_EQ(s.newerVersion, 130818100) << "and its version is kept for the message";
+    EXPECT_EQ(NewerSaveWords(s.newerVersion), kv::Utf8ToGbk("存档 ver1.00"));
     kv::Config().version = 130818102;
     EXPECT_EQ(s.Read(2), 0) << "older versions load";
 }
