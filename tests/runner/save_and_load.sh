@@ -109,6 +109,24 @@ SCRIPT
     ln -sf "$RES/$table" "$ROOT/Res/$table"
   done
 done
+# A release number in version.ini that lost a digit, or is no number: the
+# game keeps its own (the unit tests see the log line; a clean exit removes
+# the day's log), and the save still loads.
+cp "$SAVED" "$ROOT/Res/Save/save0.ssv"
+VERSION_INI="$(cat "$ROOT/Res/version.ini")"
+for damaged in 13081810 abc 0; do
+  printf '[Startup]\nVersion=%s\nTitle=Kelvarin\n' "$damaged" > "$ROOT/Res/version.ini"
+  run <<SCRIPT || exit 1
+key Down
+key Down
+key Return
+key Return
+expect /game/mode == 3
+expect /campaign/period == 2
+expect /window/title == "Kelvarin ver1.00"
+SCRIPT
+done
+printf '%s\n' "$VERSION_INI" > "$ROOT/Res/version.ini"
 # The saved period's own table damaged: the load is refused with the
 # table's name and the slot list stays, the save untouched.
 rm "$ROOT/Res/Hero/hero3.sdt"
