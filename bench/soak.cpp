@@ -23,6 +23,7 @@
 #include "month_end_player.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
+#include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/random.h"
@@ -69,7 +70,16 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed, int32_t e
     PeriodResult result;
     kvtest::TempRoot root;
     // No day log: a line for every operation of 10 000 months is not wanted.
-    std::filesystem::remove_all(root.path() + "/Res/Log");
+    // The log goes to a null device under a date of its own, opened once,
+    // rather than failing to open at every line.
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2000 - 1900;
+        t.tm_mday = 1;
+        return t;
+    });
+    std::filesystem::remove(root.path() + "/Res/Log/20000101.log");
+    std::filesystem::create_symlink("/dev/null", root.path() + "/Res/Log/20000101.log");
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
     kv::ResetCanvas();

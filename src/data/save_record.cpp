@@ -58,8 +58,8 @@ int32_t SaveChecksum(const int32_t* numbers, size_t count) {
             h *= 16777619u;
         }
     }
-    // Never small: a file that lost a number between two others shifts its
-    // checksum into the task count's place, where the check refuses it.
+    // Never small: when two numbers of a file run together, the checksum
+    // moves into the task count's place, where the check refuses it.
     constexpr uint32_t kFloor = 1u << 24;
     return static_cast<int32_t>(kFloor + h % (0x80000000u - kFloor));
 }
