@@ -151,9 +151,12 @@ void LoadSettings() {
 int32_t ReleaseNumber(const std::string& raw) {
     size_t from = raw.find_first_not_of(" \t"), to = raw.find_last_not_of(" \t");
     const std::string text = from == std::string::npos ? "" : raw.substr(from, to - from + 1);
-    const size_t digits = std::to_string(kGameVersion).size();
-    const bool decimal = text.size() == digits && text.find_first_not_of("0123456789") == std::string::npos;
-    if (decimal && std::stol(text) >= kGameVersion) return static_cast<int32_t>(std::stol(text));
+    // The last three digits are the release (they make the shown version);
+    // the digits before them name the game and stay as they are.
+    const std::string own = std::to_string(kGameVersion);
+    const bool decimal = text.size() == own.size() && text.find_first_not_of("0123456789") == std::string::npos;
+    const bool ours = decimal && text.compare(0, own.size() - 3, own, 0, own.size() - 3) == 0;
+    if (ours && std::stol(text) >= kGameVersion) return static_cast<int32_t>(std::stol(text));
     WriteLog(2, "LoadSettings", (std::string(G("版本号无效，使用本游戏的版本：Version=")) + raw).c_str(), kGameVersion);
     return kGameVersion;
 }

@@ -56,9 +56,10 @@ std::string VersionIniPath();
 void LoadSettings();
 
 // The release number version.ini gives, when it is one this game can be:
-// nine decimal digits and no less than the game's own. Anything else (0, a
-// word, a digit lost or added) is logged and the game's own is used, so
-// that the saves it wrote keep loading.
+// the game's own digits but the last three, and no less than the game's
+// own. Anything else (0, a word, a digit lost, added or changed in front)
+// is logged and the game's own is used, so that the saves it wrote keep
+// loading.
 int32_t ReleaseNumber(const std::string& raw);
 
 // "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.

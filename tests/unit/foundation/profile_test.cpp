@@ -101,6 +101,7 @@ TEST_F(Settings, AReleaseNumberThatIsNotThisGamesGivesWayToItsOwn) {
         {"13081810", kv::kGameVersion},  {"1308181000", kv::kGameVersion},  // a digit lost, one added
         {"130818099", kv::kGameVersion}, {"-130818100", kv::kGameVersion},  // older than the game, signed
         {"", kv::kGameVersion},          {"130818100x", kv::kGameVersion},
+        {"930818100", kv::kGameVersion},  // a digit of the game's name changed: it would show as ver1.00 too
     };
     for (const Case& c : cases) {
         root.Write("Res/version.ini", std::string("[Startup]\nVersion=") + c.value + "\n");
