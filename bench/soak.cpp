@@ -1,12 +1,15 @@
 // The long soak: campaigns of many months in every period, run by hand.
-//   soak [MONTHS] [SEED]       (default 10000 months, seed 1)
+//   soak [MONTHS] [SEED] [EVERY] [PERIOD]
+// (default 10000 months, seed 1, every 100 months, all four periods; the
+// test suite runs a thousand years of the first period, a save every year).
 // At every month end each record is checked against its field's ranges (the
-// same checks a save must pass to load); every 100 months the campaign is
+// same checks a save must pass to load); every EVERY months the campaign is
 // saved, loaded back into itself, and the state dumps before and after must
 // be equal: a save and load loses nothing. The player only ends the months
 // (a city under attack is given up, the first heir named); the computer
 // rulers take their turns in every month end. When the player's house dies
 // out, a new campaign of the period carries the count on.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +23,15 @@
 #include "month_end_player.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
+#include "toolkit/log.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 
 namespace {
 
-constexpr int32_t kRoundTripEvery = 100;
 constexpr int32_t kSoakSlot = 1;
 
 // What a save keeps of the campaign, from the state dump.
@@ -62,11 +66,20 @@ struct PeriodResult {
     std::string failure;
 };
 
-PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
+PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed, int32_t every) {
     PeriodResult result;
     kvtest::TempRoot root;
     // No day log: a line for every operation of 10 000 months is not wanted.
-    std::filesystem::remove_all(root.path() + "/Res/Log");
+    // The log goes to a null device under a date of its own, opened once,
+    // rather than failing to open at every line.
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2000 - 1900;
+        t.tm_mday = 1;
+        return t;
+    });
+    std::filesystem::remove(root.path() + "/Res/Log/20000101.log");
+    std::filesystem::create_symlink("/dev/null", root.path() + "/Res/Log/20000101.log");
     kv::SetBaseFolder(root.path());
     kv::Config() = kv::Settings{};
     kv::ResetCanvas();
@@ -88,7 +101,9 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
     const SaveLimits limits = ScenarioSaveLimits();
     const auto start = std::chrono::steady_clock::now();
     for (int32_t m = 1; m <= months && result.failure.empty(); ++m) {
-        map.ShowEnd();
+        // A month end is one turn of the game's loop. The rulers' names that
+        // the escape menu shows before it only cost drawing, and are left out.
+        kv::ProfileNewTurn();
         map.DoEndEvent();
         if (!kvtest::AnswerMonthEnd(map)) {
             // A ruler who dies with nobody left to serve him leaves an heir
@@ -109,7 +124,7 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
             result.failure = "month " + std::to_string(m) + ": " + problem;
             break;
         }
-        if (m % kRoundTripEvery != 0) continue;
+        if (m % every != 0) continue;
         const nlohmann::json before = Saved(kv::BuildStateDump());
         if (!map.save.Write(kSoakSlot)) {
             result.failure = "month " + std::to_string(m) + ": the save could not be written";
@@ -134,9 +149,12 @@ PeriodResult SoakPeriod(int32_t period, int32_t months, uint32_t seed) {
 int main(int argc, char** argv) {
     const int32_t months = argc > 1 ? std::atoi(argv[1]) : 10000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
+    const int32_t every = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
+    const int32_t only = argc > 4 ? std::atoi(argv[4]) : 0;  // 1..4, or 0 for all
     int failures = 0;
     for (int32_t period = 0; period < 4; ++period) {
-        const PeriodResult r = SoakPeriod(period, months, seed);
+        if (only != 0 && period + 1 != only) continue;
+        const PeriodResult r = SoakPeriod(period, months, seed, every);
         std::printf(
             "period %d: %d months in %d campaigns (%d ended with the player's house), %d save/load round "
             "trips, %.1f s%s%s\n",

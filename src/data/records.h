@@ -14,6 +14,11 @@ constexpr int32_t kGoodsCount = 50;
 constexpr int32_t kTaskCount = 255;
 constexpr int32_t kTaskWords = 10;
 
+// The most men a city's garrison may hold. The whole land has a few million
+// people, so no levy comes near it; below it, a garrison and every general's
+// men added together still fit in a 32-bit field.
+constexpr int32_t kGarrisonMax = 1000000000;
+
 // A captive keeps his old lord's ruler number, raised by this much.
 constexpr int32_t kCaptiveOffset = 300;
 // What a general may still do this month (HeroRecord::actionState).

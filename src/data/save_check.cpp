@@ -17,16 +17,18 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr Range kAny{kMin, kMax};
 // A ruler number is a general's id + 1; a captive keeps his lord's plus 300.
 constexpr int32_t kCaptiveRulerMax = 2 * kHeroCount;
-// A valid campaign never comes near these, however long it runs.
-constexpr int32_t kAgeMax = 999;
+// A valid campaign never comes near these, however long it runs. Age has
+// no top: it grows every January and a general past 120 only dies by
+// chance (the dead keep ageing too), so a campaign of any length, or a
+// general whose table age is near 999, may hold any age.
 constexpr int32_t kExperienceMax = 999;
 constexpr int32_t kHorseBonusMax = 99;
-constexpr int32_t kYearMax = 99999;
 
 // Per field, in record order (the fields the file does not store are not
 // looked at). The id fields are checked on their own. Fields the load
-// corrects (level, force, intellect, loyalty, a negative city, gold, food,
-// the bonuses of treasures) take any value.
+// corrects (level, force, intellect, loyalty, a negative city, the bonuses
+// of treasures) take any value; gold and food any that is not negative,
+// since the load lowers only those above its cap.
 const std::array<Range, 20> kHeroRanges = {{
     kAny,                   // id
     {0, kCaptiveRulerMax},  // ruler
@@ -41,7 +43,7 @@ const std::array<Range, 20> kHeroRanges = {{
     {0, kMax},              // soldiers
     {0, kGoodsCount},       // goods1
     {0, kGoodsCount},       // goods2
-    {0, kAgeMax},           // age
+    {0, kMax},              // age
     {kMin, kCityCount},     // city
     kAny,                   // reserved15
     {0, 3},                 // actionState
@@ -50,21 +52,23 @@ const std::array<Range, 20> kHeroRanges = {{
     kAny,                   // captive
 }};
 
+// Nothing in play takes a city's stores, fields or people below none: a
+// loss is a share of what is there, a cost is refused when it can't be met.
 const std::array<Range, 20> kCityRanges = {{
-    kAny,             // id
-    {0, kHeroCount},  // owner
-    {0, kHeroCount},  // prefect
-    kAny,
-    kAny,
-    kAny,
-    kAny,
-    {0, 100},  // morale
-    {0, 100},  // floodControl
-    kAny,
-    kAny,
-    kAny,
-    kAny,
-    kAny,
+    kAny,                 // id
+    {0, kHeroCount},      // owner
+    {0, kHeroCount},      // prefect
+    {0, kMax},            // farmlandMax
+    {0, kMax},            // farmland
+    {0, kMax},            // commerceMax
+    {0, kMax},            // commerce
+    {0, 100},             // morale
+    {0, 100},             // floodControl
+    {0, kMax},            // populationMax
+    {0, kMax},            // population
+    {0, kMax},            // gold
+    {0, kMax},            // food
+    {0, kGarrisonMax},    // garrison
     kAny,
     kAny,
     kAny,
@@ -108,14 +112,21 @@ bool CheckFields(const Record& rec, const std::array<FieldName<Record>, N>& fiel
 bool CheckTables(const SaveRecord& r, std::string& problem) {
     for (int32_t i = 0; i < kHeroCount; ++i) {
         const HeroRecord& h = r.heroes[i];
-        // A general stands at his own index; a negative id is an empty slot.
+        // A general stands at his own index; a negative id is an empty slot,
+        // which nobody serves and which stands in no city.
         if (h.id >= 0 && h.id != i) return Fail(problem, "general " + std::to_string(i) + ": id", h.id);
+        if (h.id < 0 && (h.ruler != 0 || h.city != 0))
+            return Fail(problem, "general " + std::to_string(i) + ": empty slot with a ruler or a city, id", h.id);
         if (!CheckFields(h, kHeroFields, kHeroRanges, "general", i, problem)) return false;
     }
     for (int32_t i = 0; i < kCityCount; ++i) {
         const City& c = r.cities[i];
         if (c.id != i + 1) return Fail(problem, "city " + std::to_string(i) + ": id", c.id);
         if (!CheckFields(c, kCityFields, kCityRanges, "city", i, problem)) return false;
+        // Growth stops at the city's room for people; levies and losses only
+        // take people away.
+        if (c.population > c.populationMax)
+            return Fail(problem, "city " + std::to_string(i) + ": population above its maximum", c.population);
     }
     for (int32_t i = 0; i < kGoodsCount; ++i) {
         const GoodsRecord& g = r.goods[i];
@@ -145,7 +156,8 @@ bool CheckCampaign(const SaveRecord& r, const SaveLimits& limits, std::string& p
     if (!In(w[kWordHeroCount], {0, kHeroCount})) return Fail(problem, "player general count", w[kWordHeroCount]);
     if (!In(r.heroView[0], {0, 6})) return Fail(problem, "general list style", r.heroView[0]);
     if (!In(r.month, {1, 12})) return Fail(problem, "month", r.month);
-    if (!In(r.year, {1, kYearMax})) return Fail(problem, "year", r.year);
+    // The calendar runs on until the 32-bit limit.
+    if (!In(r.year, {1, kMax})) return Fail(problem, "year", r.year);
     if (!In(r.taskCount, {0, kTaskCount})) return Fail(problem, "task count", r.taskCount);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "save_check.h"
+#include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/text_tables.h"
@@ -16,14 +17,21 @@ namespace {
 class Writer {
 public:
     void Value(int32_t v) {
-        out_ += std::to_string(v);
+        Number(v);
         out_ += ' ';
+    }
+    // A number with no blank after it (the header's last).
+    void Number(int32_t v) {
+        out_ += std::to_string(v);
+        numbers_.push_back(v);
     }
     void EndLine() { out_ += "\r\n"; }
     std::string& text() { return out_; }
+    const std::vector<int32_t>& numbers() const { return numbers_; }
 
 private:
     std::string out_;
+    std::vector<int32_t> numbers_;
 };
 
 template <typename Record, size_t N>
@@ -39,6 +47,22 @@ int32_t GoodsFieldIndex(int32_t k) { return k < 7 ? k : k + 1; }  // skips spare
 
 }  // namespace
 
+int32_t SaveChecksum(const int32_t* numbers, size_t count) {
+    // FNV-1a over each number's four bytes, low byte first.
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t v = static_cast<uint32_t>(numbers[i]);
+        for (int b = 0; b < 4; ++b) {
+            h ^= (v >> (8 * b)) & 0xFFu;
+            h *= 16777619u;
+        }
+    }
+    // Never small: when two numbers of a file run together, the checksum
+    // moves into the task count's place, where the check refuses it.
+    constexpr uint32_t kFloor = 1u << 24;
+    return static_cast<int32_t>(kFloor + h % (0x80000000u - kFloor));
+}
+
 std::string SaveSlotPath(int32_t slot) {
     char name[40];
     std::snprintf(name, sizeof name, "Res\\Save\\save%d.ssv", static_cast<int>(slot));
@@ -49,7 +73,7 @@ std::string FormatSave(const SaveRecord& r, int32_t version) {
     Writer w;
     w.Value(r.playerRuler);
     w.Value(r.year);
-    w.text() += std::to_string(r.period);
+    w.Number(r.period);
     w.EndLine();
     for (const HeroRecord& h : r.heroes) {
         for (int32_t k = 0; k < kSaveHeroFields; ++k)
@@ -82,6 +106,9 @@ std::string FormatSave(const SaveRecord& r, int32_t version) {
         w.Value(v);
         w.EndLine();
     }
+    // The checksum of every number above, on a line of its own after them.
+    w.Value(SaveChecksum(w.numbers().data(), w.numbers().size()));
+    w.EndLine();
     return std::move(w.text());
 }
 
@@ -154,7 +181,7 @@ void Fill(Values& in, SaveRecord& r) {
 }  // namespace
 
 SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
-                      std::string& problem) {
+                      std::string& problem, int32_t* fileVersion) {
     kv::IntReader in(path);
     if (in.refused()) {
         problem = "not a regular file, or far too large";
@@ -162,23 +189,34 @@ SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t progr
     }
     if (!in.ok()) return SaveRead::kEmpty;
     // Every number first: the record changes only once the whole file has
-    // been read and found sound. One more than a save holds is enough to
-    // tell a file that runs on.
+    // been read and found sound. One more than a save with its checksum
+    // holds is enough to tell a file that runs on.
+    constexpr size_t kCount = kSaveValueCount, kWithChecksum = kCount + 1;
     std::vector<int32_t> values;
-    values.reserve(kSaveValueCount + 1);
+    values.reserve(kWithChecksum + 1);
     int32_t v = 0;
-    while (values.size() <= static_cast<size_t>(kSaveValueCount) && in.Next(v)) values.push_back(v);
+    while (values.size() <= kWithChecksum && in.Next(v)) values.push_back(v);
     if (values.empty() && in.AtEnd()) return SaveRead::kEmpty;
     if (!values.empty() && values[0] == 0) return SaveRead::kEmpty;  // ruler 0 marks an empty slot
     if (!in.AtEnd()) {
         problem = "line " + std::to_string(in.Line()) + ": not a number, or more than a save holds";
         return SaveRead::kDamaged;
     }
-    if (values.size() != static_cast<size_t>(kSaveValueCount)) {
-        problem = std::to_string(values.size()) + " numbers of " + std::to_string(kSaveValueCount);
+    if (values.size() != kCount && values.size() != kWithChecksum) {
+        problem = std::to_string(values.size()) + " numbers of " + std::to_string(kWithChecksum);
         return SaveRead::kDamaged;
     }
-    if (programVersion < values[static_cast<size_t>(kSaveValueCount - 2)]) return SaveRead::kNewerVersion;
+    // Saves written before the checksum was kept still load.
+    if (values.size() == kCount) {
+        WriteLog(1, "ReadSaveFile", "a save without a checksum", 0);
+    } else if (values[kCount] != SaveChecksum(values.data(), kCount)) {
+        problem = "checksum " + std::to_string(values[kCount]) + " does not match the numbers";
+        return SaveRead::kDamaged;
+    }
+    if (programVersion < values[kCount - 2]) {
+        if (fileVersion) *fileVersion = values[kCount - 2];
+        return SaveRead::kNewerVersion;
+    }
     // The fields a save does not store keep what the record held.
     auto read = std::make_unique<SaveRecord>(record);
     Values numbers(values);

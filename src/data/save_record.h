@@ -1,8 +1,11 @@
 // The save record and its file: a text file of decimal integers in a fixed
 // order (header, generals, cities, goods, tasks, list views, campaign
-// scalars, month, version, task count).
+// scalars, month, version, task count), then a checksum of all of them on a
+// line of its own. Files written before the checksum end at the task count
+// and still load.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,10 +60,14 @@ bool WriteSaveFile(const std::string& path, const SaveRecord& record, int32_t ve
 // chronicle written with a save carries it.
 std::string SaveTextStamp(std::string_view bytes);
 
-// How many numbers a save file holds.
+// How many numbers a save file holds before its checksum.
 constexpr int32_t kSaveValueCount = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSaveCityFields +
                                     kGoodsCount * kSaveGoodsFields + kTaskCount * kTaskWords + kHeroViewWords +
                                     kCityViewWords + kGoodsViewWords + kCampaignWords + 3;
+
+// The checksum a save file ends with, of its numbers in file order; always
+// at least 2^24.
+int32_t SaveChecksum(const int32_t* numbers, size_t count);
 
 // What reading a save file found.
 enum class SaveRead { kOk, kEmpty, kNewerVersion, kDamaged };
@@ -70,12 +77,14 @@ bool ReadSaveHeader(const std::string& path, int32_t& ruler, int32_t& year, int3
 
 // Reads a whole file, checks it (save_check.h) and only then stores it in
 // the record: a damaged file (cut short, not numbers, values out of range,
-// not a regular file or far too large) changes nothing and gives kDamaged.
+// not a regular file or far too large, a checksum that is not its own)
+// changes nothing and gives kDamaged.
 // A missing file or ruler 0 is an empty slot; `programVersion` refuses files
 // of newer versions. `problem` says what was wrong, for the log.
 struct SaveLimits;
+// `fileVersion`, when given, receives the version a newer file names.
 SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t programVersion, const SaveLimits& limits,
-                      std::string& problem);
+                      std::string& problem, int32_t* fileVersion = nullptr);
 
 // The slot's file: Res/Save/save<slot>.ssv.
 std::string SaveSlotPath(int32_t slot);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "records.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/saturate.h"
@@ -30,7 +31,12 @@ struct TableShape {
     std::vector<Range> fields;
     int32_t idOffset;  // id = i + idOffset; a general's slot may also be empty (-1)
     bool emptySlots;
+    // Where a city's people stand, right after their maximum; -1 in the
+    // tables without people.
+    int32_t populationAt = -1;
 };
+// A general's ruler and city in his table's line.
+constexpr size_t kTableRuler = 1, kTableHeroCity = 14;
 
 const std::array<TableShape, 3>& Shapes() {
     static const std::array<TableShape, 3> shapes = {{
@@ -69,13 +75,14 @@ const std::array<TableShape, 3>& Shapes() {
           {0, kMax},
           {0, kMax},
           {0, kMax},
-          {0, kMax},
+          {0, kGarrisonMax},
           kAny,
           kAny,
           kAny,
           kAny},
          1,
-         false},
+         false,
+         10},
         {"Res/Good/goods%d.sdt",
          50,
          {kAny, kRulerNumber, {0, 1}, {0, kMax}, {0, kMax}, {0, kMax}, {0, 5}, kCityNumber, kRulerNumber, {0, 1}},
@@ -103,12 +110,17 @@ bool CheckTable(const TableShape& shape, int32_t period, TableProblem& problem) 
     for (int32_t i = 0; i < shape.records; ++i) {
         if (!in.NextRecord(v.data(), n)) return Fail(problem, file, in.Line(), in.AtEnd() ? "记录不全" : "不是数字");
         const bool emptySlot = shape.emptySlots && v[0] < 0;
+        if (emptySlot && (v[kTableRuler] != 0 || v[kTableHeroCity] != 0))
+            return Fail(problem, file, in.Line(), "空位却有君主或城市");
         if (emptySlot) continue;
         if (v[0] != i + shape.idOffset) return Fail(problem, file, in.Line(), "编号不符");
         for (int k = 0; k < n; ++k)
             if (v[static_cast<size_t>(k)] < shape.fields[static_cast<size_t>(k)].lo ||
                 v[static_cast<size_t>(k)] > shape.fields[static_cast<size_t>(k)].hi)
                 return Fail(problem, file, in.Line(), "第" + std::to_string(k + 1) + "项超出范围");
+        if (shape.populationAt >= 0 && v[static_cast<size_t>(shape.populationAt)] >
+                                           v[static_cast<size_t>(shape.populationAt - 1)])
+            return Fail(problem, file, in.Line(), "人口超过上限");
     }
     return true;
 }

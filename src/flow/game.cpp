@@ -2,7 +2,6 @@
 
 #include <sys/utsname.h>
 
-#include <algorithm>
 #include <string>
 
 #include "campaign/play_modes.h"
@@ -152,24 +151,21 @@ void Game::LoadScreenKey(int32_t key) {
         mode = kLoadScreen;
         if (read == kSaveDamaged)
             ShowMessage(DamagedSaveText(), SlotWords(r).c_str(), 50, 280, 12, 1, 1000);
+        else if (read == -2)
+            ShowMessage(G("存档版本错误！"), NewerSaveWords(loadScreen.newerVersion).c_str(), 50, 280, 12, 1, 1000);
         else
-            ShowMessage(G(read == -1 ? "无法读取空存档！" : "存档版本错误！"), "", 50, 280, 12, 1, 1000);
+            ShowMessage(G("无法读取空存档！"), "", 50, 280, 12, 1, 1000);
         Load();
         return;
     }
-    // A fresh campaign receives the record: open the saved period's ruler
-    // choice and pick its first ruler, then let the saved state replace it.
-    // Built in the saved period, the campaign does not depend on the tables
-    // of another one; when the saved period's own tables are damaged the
-    // player has been told which, and the slot list stays.
+    // A fresh campaign of the saved period receives the record, then the
+    // saved state replaces it. It is set up directly, not through the period
+    // and ruler screens, so nothing on the way can begin another campaign,
+    // and only the saved period's own tables are read. When those are
+    // damaged the player has been told which, and the slot list stays.
     newGame.Int();
-    newGame.period = std::max(0, loadScreen.record->campaign[kWordPeriod]);
-    const int32_t ret = kv::Config().keyReturn;
-    newGame.KeyDown(ret);
-    newGame.KeyDown(ret);
-    if (newGame.inWho != 1 || newGame.who.started != 1) {
-        newGame.inWho = 0;
-        newGame.who.started = 0;
+    const SaveRecord& saved = *loadScreen.record;
+    if (!newGame.StartForLoad(saved.campaign[kWordPeriod], saved.campaign[kWordRulerPosition])) {
         mode = kLoadScreen;
         Load();
         return;

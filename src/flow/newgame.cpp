@@ -76,3 +76,14 @@ int32_t NewGame::KeyDown(int32_t key) {
     }
     return 0;
 }
+
+bool NewGame::StartForLoad(int32_t p, int32_t rulerPosition) {
+    LogBegin("NewGame::StartForLoad", p);
+    inWho = 0;
+    who.started = 0;
+    if (p < 0 || p >= periodCount || !ScenarioReady(p)) return false;
+    period = p;
+    who.StartLoaded(p, rulerPosition);
+    inWho = 1;
+    return true;
+}

@@ -116,11 +116,22 @@ int32_t Who::KeyDown(int32_t key) {
     menuResult = rulerMenu.KeyDown(key);
     Show();
     if (menuResult != 0) {
-        kv::ScreenStateValue() = kv::kScreenMap;
-        started = 1;
-        kv::ChronicleClear();
-        InitMap(rulerMenu.cursor, choicePeriod);
+        Begin(rulerMenu.cursor);
         GameMap::Show(0);
     }
     return 0;
+}
+
+void Who::StartLoaded(int32_t p, int32_t position) {
+    LogBegin("Who::StartLoaded", p);
+    choicePeriod = p;
+    menuResult = 0;
+    Begin(position);
+}
+
+void Who::Begin(int32_t position) {
+    kv::ScreenStateValue() = kv::kScreenMap;
+    started = 1;
+    kv::ChronicleClear();
+    InitMap(position, choicePeriod);
 }

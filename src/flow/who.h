@@ -15,6 +15,9 @@ public:
     using GameMap::Show;
     // 0, or -1 when the player backs out (of the choice or the campaign).
     int32_t KeyDown(int32_t key);
+    // The campaign of a period begun without the choice, for a save to
+    // replace; the ruler position is the saved one.
+    void StartLoaded(int32_t period, int32_t position);
     // Shows on the small map which cities the ruler under the highlight holds.
     void GameWorldRevlcd();
     // The caption of the period being chosen in, down the left margin.
@@ -28,6 +31,10 @@ public:
     int32_t started = 0;
     int32_t choicePeriod = 0;
     int32_t menuResult = 0;
+
+private:
+    // The campaign of the chosen period begins, for the ruler at the position.
+    void Begin(int32_t position);
 };
 
 // The ruler choice's caption for a period (GBK); a period without its own

@@ -142,7 +142,11 @@ void LoadSettings() {
     const std::string ver = VersionIniPath();
     s.width = WindowSide("Width", 800);
     s.height = WindowSide("Height", 600);
-    s.version = ProfileInt(ver, "Startup", "Version", 130818100);
+    // A file or key that is not there gives the game's own silently; one
+    // that is there must name a release of this game.
+    constexpr const char* kAbsent = "\x7f";
+    const std::string release = ProfileString(ver, "Startup", "Version", kAbsent);
+    if (release != kAbsent) s.version = ReleaseNumber(release);
     s.color = ProfileInt(ini, "Startup", "Color", 0);
     s.menuShow = ProfileInt(ini, "Startup", "Menushow", 0);
     s.menuMove = ProfileInt(ini, "Startup", "Menumove", 0);
@@ -165,6 +169,19 @@ void ApplyLiveSettings() {
     s.battleAi = BattleAi(ini);
     LoadKeys(s, ini);
     s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
+}
+
+int32_t ReleaseNumber(const std::string& raw) {
+    size_t from = raw.find_first_not_of(" \t"), to = raw.find_last_not_of(" \t");
+    const std::string text = from == std::string::npos ? "" : raw.substr(from, to - from + 1);
+    // The last three digits are the release (they make the shown version);
+    // the digits before them name the game and stay as they are.
+    const std::string own = std::to_string(kGameVersion);
+    const bool decimal = text.size() == own.size() && text.find_first_not_of("0123456789") == std::string::npos;
+    const bool ours = decimal && text.compare(0, own.size() - 3, own, 0, own.size() - 3) == 0;
+    if (ours && std::stol(text) >= kGameVersion) return static_cast<int32_t>(std::stol(text));
+    WriteLog(2, "LoadSettings", (std::string(G("版本号无效，使用本游戏的版本：Version=")) + raw).c_str(), kGameVersion);
+    return kGameVersion;
 }
 
 std::string WindowTitle(const Settings& s) {

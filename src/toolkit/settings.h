@@ -17,6 +17,9 @@ constexpr int kLeastWindowSide = 200;
 std::string KeyName(int code);
 constexpr int kKeyNameCount = 146;
 
+// The release this program is; version.ini may name a later one.
+constexpr int32_t kGameVersion = 130818100;
+
 struct Settings {
     int32_t width = 800;
     int32_t height = 600;
@@ -39,7 +42,7 @@ struct Settings {
     int32_t keyLeft = 37;
     int32_t keyRight = 39;
     int32_t debugEnable = 0;
-    int32_t version = 130818100;
+    int32_t version = kGameVersion;
     std::string title = "Kelvarin";  // GBK bytes, at most 254
 
     bool operator==(const Settings&) const = default;
@@ -54,12 +57,20 @@ std::string VersionIniPath();
 // (0, negative, text, beyond kMaxWindowSide) falls back to its default and
 // is logged; so does a sound volume outside 0..100 or a mute other than 0
 // or 1; so does a key code without a name, or one that another of the
-// eight keys already uses (the keyboard must always be able to confirm).
+// eight keys already uses (the keyboard must always be able to confirm),
+// and a release number that is not one of this game's (see ReleaseNumber).
 void LoadSettings();
 // Takes from the settings file what can change while the game runs: the
 // display style, the battle opponent, the keys and the mouse. The window's
 // size and full screen stay as the window was opened.
 void ApplyLiveSettings();
+
+// The release number version.ini gives, when it is one this game can be:
+// the game's own digits but the last three, and no less than the game's
+// own. Anything else (0, a word, a digit lost, added or changed in front)
+// is logged and the game's own is used, so that the saves it wrote keep
+// loading.
+int32_t ReleaseNumber(const std::string& raw);
 
 // "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.
 std::string WindowTitle(const Settings& s);

@@ -30,9 +30,10 @@ void CopyName(char (&slot)[kSlotNameSize], const char* text) {
 
 // Reads a slot's file whole and checks it; the record changes only when it
 // is sound.
-SaveRead ReadSlot(int32_t slot, SaveRecord& record) {
+SaveRead ReadSlot(int32_t slot, SaveRecord& record, int32_t* fileVersion = nullptr) {
     std::string problem;
-    const SaveRead r = ReadSaveFile(SaveSlotPath(slot), record, kv::Config().version, ScenarioSaveLimits(), problem);
+    const SaveRead r =
+        ReadSaveFile(SaveSlotPath(slot), record, kv::Config().version, ScenarioSaveLimits(), problem, fileVersion);
     if (r == SaveRead::kDamaged) WriteLog(2, "Save::Read", problem.c_str(), slot);
     return r;
 }
@@ -40,6 +41,14 @@ SaveRead ReadSlot(int32_t slot, SaveRecord& record) {
 }  // namespace
 
 const char* DamagedSaveText() { return kv::G("存档已损坏！"); }
+
+std::string NewerSaveWords(int32_t saveVersion) {
+    // In the form the window's title gives the game's own version.
+    char text[40];
+    std::snprintf(text, sizeof text, "%s ver%d.%02d", kv::G("存档"), static_cast<int>((saveVersion % 1000) / 100),
+                  static_cast<int>(saveVersion % 100));
+    return text;
+}
 
 std::string SlotWords(int32_t slot) {
     char text[40];
@@ -111,7 +120,7 @@ int32_t Save::Read(int32_t slot) {
         return 0;
     }
     if (slot < 0 || slot >= kSaveSlots) return -1;
-    switch (ReadSlot(slot, *record)) {
+    switch (ReadSlot(slot, *record, &newerVersion)) {
         case SaveRead::kEmpty: return -1;
         case SaveRead::kNewerVersion: return -2;
         case SaveRead::kDamaged: return kSaveDamaged;

@@ -18,6 +18,9 @@ constexpr int32_t kSaveDamaged = -3;
 // message ("第2栏 save1.ssv").
 const char* DamagedSaveText();
 std::string SlotWords(int32_t slot);
+// What the player is told beside a save of a later version: its version as
+// the window's title gives the game's ("存档 ver2.07"), to compare them.
+std::string NewerSaveWords(int32_t saveVersion);
 
 // Writes a save file and, when `chronicleText` is given, the chronicle
 // beside it: the save in place afterwards is the old one or the new one,
@@ -61,6 +64,7 @@ public:
     // real-time save off.
     int32_t realTimeSlot = -1;
     int32_t cursor = 0;
+    int32_t newerVersion = 0;  // the version of the last file refused as newer
     std::unique_ptr<SaveRecord> record;  // large: kept off the stack
     char slotName[kSaveSlots][kSlotNameSize] = {};
 };

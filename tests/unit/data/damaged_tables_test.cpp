@@ -69,6 +69,19 @@ TEST_F(DamagedTablesTest, EachDamageNamesItsFileAndLine) {
         {"generals out of order",
          [&] { Write("Res/Hero/hero1.sdt", WithLine(hero, 2, "7 1 5 50 50 50 1 0 100 1 0 0 0 30 1 0")); },
          "Res/Hero/hero1.sdt", 2},
+        // What no campaign could hold, and so no save of it could load.
+        {"a garrison past the most a city may hold",
+         [&] { Write("Res/City/city1.sdt", WithLine(city, 4, "4 1 1 100 50 100 50 60 50 900 800 10 10 1000000001 0 0 0 0")); },
+         "Res/City/city1.sdt", 4},
+        {"more people than the city has room for",
+         [&] { Write("Res/City/city1.sdt", WithLine(city, 2, "2 1 1 100 50 100 50 60 50 900 901 10 10 100 0 0 0 0")); },
+         "Res/City/city1.sdt", 2},
+        {"an empty slot standing in a city",
+         [&] { Write("Res/Hero/hero1.sdt", WithLine(hero, 290, "-1 0 0 0 0 0 0 0 0 0 0 0 0 0 3 0")); },
+         "Res/Hero/hero1.sdt", 290},
+        {"an empty slot serving a ruler",
+         [&] { Write("Res/Hero/hero1.sdt", WithLine(hero, 290, "-1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0")); },
+         "Res/Hero/hero1.sdt", 290},
         {"a folder in place of the treasures",
          [&] {
              std::filesystem::remove(root.Res("Good/goods1.sdt"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_root.h"
+#include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/settings.h"
@@ -77,6 +78,44 @@ TEST_F(Settings, DefaultsTitleAndUnusableWindowSides) {
         EXPECT_EQ(kv::Config().color, 2);
     }
     EXPECT_EQ(kv::WindowTitle(kv::Config()), "Kelvarin ver2.07");
+}
+
+// A damaged release number is logged and the game's own is used: the saves
+// it wrote would otherwise all be refused as another version's.
+TEST_F(Settings, AReleaseNumberThatIsNotThisGamesGivesWayToItsOwn) {
+    kvtest::TempRoot root(true);
+    kv::SetBaseFolder(root.path());
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mday = 4;
+        return t;
+    });
+    struct Case {
+        const char* value;
+        int32_t version;
+    };
+    const Case cases[] = {
+        {"130818100", kv::kGameVersion}, {" 130818207 ", 130818207},   // its own, and a later release
+        {"0", kv::kGameVersion},         {"abc", kv::kGameVersion},    // nothing, a word
+        {"13081810", kv::kGameVersion},  {"1308181000", kv::kGameVersion},  // a digit lost, one added
+        {"130818099", kv::kGameVersion}, {"-130818100", kv::kGameVersion},  // older than the game, signed
+        {"", kv::kGameVersion},          {"130818100x", kv::kGameVersion},
+        {"930818100", kv::kGameVersion},  // a digit of the game's name changed: it would show as ver1.00 too
+    };
+    for (const Case& c : cases) {
+        root.Write("Res/version.ini", std::string("[Startup]\nVersion=") + c.value + "\n");
+        const size_t logged = root.Exists("Res/Log/20260104.log") ? root.Read("Res/Log/20260104.log").size() : 0;
+        kv::LoadSettings();
+        EXPECT_EQ(kv::Config().version, c.version) << c.value;
+        const std::string log = root.Exists("Res/Log/20260104.log") ? root.Read("Res/Log/20260104.log") : "";
+        const bool told = log.find("Version=" + std::string(c.value), logged) != std::string::npos;
+        EXPECT_EQ(told, c.version == kv::kGameVersion && std::string(c.value) != "130818100") << c.value;
+    }
+    root.Write("Res/version.ini", "[Startup]\nTitle=Kelvarin\n");
+    kv::LoadSettings();
+    EXPECT_EQ(kv::Config().version, kv::kGameVersion) << "no number at all: the game's own";
+    kv::SetLogClock(nullptr);
 }
 
 TEST_F(Settings, UnusableKeysFallBackToTheirDefaults) {

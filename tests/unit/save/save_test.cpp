@@ -17,6 +17,7 @@
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
+#include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -51,6 +52,10 @@ constexpr int kCampaignAt = 3 + kHeroCount * kSaveHeroFields + kCityCount * kSav
                             kGoodsCount * kSaveGoodsFields + kTaskCount * kTaskWords + kHeroViewWords + kCityViewWords +
                             kGoodsViewWords;
 
+// Where field k of general i, or of city i, lies among the numbers.
+constexpr size_t HeroAt(int i, int k) { return size_t(3 + i * kSaveHeroFields + k); }
+constexpr size_t CityAt(int i, int k) { return size_t(3 + kHeroCount * kSaveHeroFields + i * kSaveCityFields + k); }
+
 // The numbers of a save as text tokens, and back (one line: readers treat
 // every white space alike).
 std::vector<std::string> Tokens(const std::string& text) {
@@ -65,16 +70,32 @@ std::string Join(const std::vector<std::string>& t) {
     return out;
 }
 
+// The fixture was written before saves kept a checksum: it still loads,
+// the log says it has none, and it is written back as it was with the
+// checksum line after it.
 TEST_F(SaveTest, TodaysSaveLoadsAndWritesBackUnchanged) {
+    kv::SetLogClock([] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mday = 3;
+        return t;
+    });
     const std::string today = TodaysSave();
     ASSERT_FALSE(today.empty());
     root.Write("Res/Save/save0.ssv", today);
     Save s;
     ASSERT_EQ(s.Read(0), 0);
+    kv::SetLogClock(nullptr);
+    EXPECT_NE(root.Read("Res/Log/20260103.log").find("a save without a checksum"), std::string::npos);
     EXPECT_EQ(s.record->playerRuler, 76);
     EXPECT_EQ(s.record->year, 208);
     EXPECT_EQ(s.record->period, 2);
-    EXPECT_EQ(FormatSave(*s.record, kv::Config().version), today) << "a round trip loses nothing";
+    const std::string written = FormatSave(*s.record, kv::Config().version);
+    EXPECT_EQ(written.substr(0, today.size()), today) << "a round trip loses nothing";
+    const auto tokens = Tokens(written.substr(today.size()));
+    ASSERT_EQ(tokens.size(), 1u) << "one number more: the checksum";
+    EXPECT_GE(std::stol(tokens[0]), 1L << 24);
+    EXPECT_EQ(written.back(), '\n');
 }
 
 TEST_F(SaveTest, WriteThenReadGivesTheRecordBack) {
@@ -91,8 +112,8 @@ TEST_F(SaveTest, WriteThenReadGivesTheRecordBack) {
     ASSERT_TRUE(out.Write(1));
     const std::string text = root.Read("Res/Save/save1.ssv");
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "76 208 2\r\n") << "the header: ruler, year, period";
-    // 1 header + 300 + 1 + 50 + 1 + 50 + 1 + 255 + 1 + 4 + 3 lines.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 667);
+    // 1 header + 300 + 1 + 50 + 1 + 50 + 1 + 255 + 1 + 4 + 3 lines, and the checksum.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 668);
 
     Save in;
     ASSERT_EQ(in.Read(1), 0);
@@ -117,6 +138,8 @@ TEST_F(SaveTest, EmptyMissingAndNewerSlots) {
     root.Write("Res/Save/save2.ssv", TodaysSave());
     kv::Config().version = 130818099;
     EXPECT_EQ(s.Read(2), -2) << "a newer version is refused";
+    EXPECT_EQ(s.newerVersion, 130818100) << "and its version is kept for the message";
+    EXPECT_EQ(NewerSaveWords(s.newerVersion), kv::Utf8ToGbk("存档 ver1.00"));
     kv::Config().version = 130818102;
     EXPECT_EQ(s.Read(2), 0) << "older versions load";
 }
@@ -129,10 +152,10 @@ struct Damage {
 
 std::vector<Damage> DamagedSaves(const std::string& good) {
     std::vector<Damage> d;
-    auto setValue = [](int at, const std::string& v) {
+    auto setValue = [](size_t at, const std::string& v) {
         return [at, v](const std::string& text) {
             auto t = Tokens(text);
-            t[static_cast<size_t>(at)] = v;
+            t[at] = v;
             return Join(t);
         };
     };
@@ -168,8 +191,32 @@ std::vector<Damage> DamagedSaves(const std::string& good) {
     d.push_back({"taskCount 256", setValue(kSaveValueCount - 1, "256")});
     d.push_back({"hero ids swapped",
                  [&](const std::string& t) { return setValue(3, "1")(setValue(3 + kSaveHeroFields, "0")(t)); }});
-    d.push_back({"a general's character 9", setValue(3 + 6, "9")});
-    d.push_back({"a city's state 7", setValue(3 + kHeroCount * kSaveHeroFields + 18, "7")});
+    d.push_back({"a general's character 9", setValue(HeroAt(0, 6), "9")});
+    d.push_back({"a city's state 7", setValue(CityAt(0, 18), "7")});
+    // Values play never reaches: the stores, fields and people of a city
+    // are never taken below none, growth stops at the city's room.
+    struct Field {
+        const char* name;
+        int k;
+    };
+    for (const Field f : {Field{"farmlandMax", 3}, {"farmland", 4}, {"commerceMax", 5}, {"commerce", 6},
+                          {"populationMax", 9}, {"population", 10}, {"gold", 11}, {"food", 12}, {"garrison", 13}})
+        d.push_back({std::string("a city's ") + f.name + " -1", setValue(CityAt(7, f.k), "-1")});
+    d.push_back({"garrison at the 32-bit limit", setValue(CityAt(7, 13), "2147483647")});
+    d.push_back({"population one above its maximum", [](const std::string& text) {
+                     auto t = Tokens(text);
+                     t[CityAt(7, 10)] = std::to_string(std::stol(t[CityAt(7, 9)]) + 1);
+                     return Join(t);
+                 }});
+    d.push_back({"a general in a city with id -1", [](const std::string& text) {
+                     auto t = Tokens(text);
+                     for (int i = 0; i < kHeroCount; ++i)
+                         if (t[HeroAt(i, 14)] != "0") {
+                             t[HeroAt(i, 0)] = "-1";
+                             break;
+                         }
+                     return Join(t);
+                 }});
     return d;
 }
 
@@ -184,6 +231,43 @@ TEST_F(SaveTest, DamagedSavesAreRefusedAndChangeNothing) {
         root.Write("Res/Save/save1.ssv", d.make(good));
         EXPECT_EQ(s.Read(1), kSaveDamaged) << d.name;
         EXPECT_EQ(FormatSave(*s.record, 1), before) << d.name << ": the record is untouched";
+    }
+}
+
+// What a long campaign, or a table at its limits, leads to must load: ages
+// past 1000 (the dead keep ageing, a table may give 999), a late year, the
+// fullest garrison, a city full of people, empty stores, an empty slot that
+// the month end has rested and aged.
+TEST_F(SaveTest, ValuesPlayReachesLoad) {
+    const std::string good = TodaysSave();
+    const auto t = Tokens(good);
+    int live = -1, empty = -1;
+    for (int i = 0; i < kHeroCount; ++i) {
+        if (live < 0 && t[HeroAt(i, 14)] != "0") live = i;
+        if (empty < 0 && t[HeroAt(i, 0)] == "-1") empty = i;
+    }
+    ASSERT_GE(live, 0);
+    ASSERT_GE(empty, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<size_t, std::string>> values;
+    };
+    const std::vector<Case> cases = {
+        {"a living general of 1000", {{HeroAt(live, 13), "1000"}}},
+        {"a general dead for ages", {{HeroAt(live, 14), "0"}, {HeroAt(live, 1), "0"}, {HeroAt(live, 13), "2500"}}},
+        {"an empty slot rested and aged",
+         {{HeroAt(empty, 13), "1000"}, {HeroAt(empty, 8), "100"}, {HeroAt(empty, 15), "1"}}},
+        {"the year 100000", {{1, "100000"}}},
+        {"the fullest garrison", {{CityAt(3, 13), "1000000000"}}},
+        {"a city full of people", {{CityAt(3, 10), t[CityAt(3, 9)]}}},
+        {"empty stores", {{CityAt(3, 11), "0"}, {CityAt(3, 12), "0"}}},
+    };
+    Save s;
+    for (const Case& c : cases) {
+        auto changed = t;
+        for (const auto& [at, v] : c.values) changed[at] = v;
+        root.Write("Res/Save/save0.ssv", Join(changed));
+        EXPECT_EQ(s.Read(0), 0) << c.name;
     }
 }
 
@@ -205,6 +289,37 @@ TEST_F(SaveTest, FlippedBytesAreRefusedOrLoadSoundValues) {
     }
     EXPECT_GT(refused, 100) << "most flips break a number or a range";
     EXPECT_GT(loaded, 0) << "a digit turned into another digit may still be a sound save";
+}
+
+// A save that keeps its checksum: any byte of it turned into a digit (a
+// number changed, two numbers run together or one split) is refused, and
+// so is a checksum that is not the file's.
+TEST_F(SaveTest, EverySingleByteChangeOfACheckedSaveIsRefused) {
+    root.Write("Res/Save/save0.ssv", TodaysSave());
+    Save s;
+    ASSERT_EQ(s.Read(0), 0);
+    s.record->year = 192;
+    const std::string good = FormatSave(*s.record, kv::Config().version);
+    root.Write("Res/Save/save1.ssv", good);
+    ASSERT_EQ(s.Read(1), 0);
+    int changes = 0;
+    for (size_t at = 0; at < good.size(); at += 7) {
+        std::string bad = good;
+        const char c = good[at];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
+        bad[at] = static_cast<char>('0' + (digit + 1 + static_cast<int>(at % 9)) % 10);
+        root.Write("Res/Save/save1.ssv", bad);
+        EXPECT_EQ(s.Read(1), kSaveDamaged) << "byte " << at << " '" << c << "' -> '" << bad[at] << "'";
+        ++changes;
+    }
+    EXPECT_GT(changes, 3000);
+    std::string year992 = good;
+    year992[year992.find(" 192 ") + 1] = '9';
+    root.Write("Res/Save/save1.ssv", year992);
+    EXPECT_EQ(s.Read(1), kSaveDamaged) << "the year 192 made 992";
+    std::string otherSum = good.substr(0, good.rfind("\r\n", good.size() - 3) + 2) + "16777216 \r\n";
+    root.Write("Res/Save/save1.ssv", otherSum);
+    EXPECT_EQ(s.Read(1), kSaveDamaged) << "another checksum";
 }
 
 TEST_F(SaveTest, OnlyRegularFilesOfASaneSizeAreOpened) {
