@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/platform.h"
+
 namespace kv {
 
 FileCheck CheckDataFile(const std::string& path, uint64_t maxBytes) {
@@ -14,6 +16,30 @@ FileCheck CheckDataFile(const std::string& path, uint64_t maxBytes) {
     if (ec) return FileCheck::kNotRegular;
     if (size > maxBytes) return FileCheck::kTooLarge;
     return FileCheck::kOk;
+}
+
+FileCheck ReadDataFile(const std::string& path, std::string& out, uint64_t maxBytes) {
+    out.clear();
+    const FileCheck check = CheckDataFile(path, maxBytes);
+    if (check != FileCheck::kOk) return check;
+    // The mapping opens without blocking and takes only a regular file; its
+    // size is the one the open saw, so a file that grew since the look is
+    // measured again here.
+    const plat::MappedFile file(path);
+    if (!file.ok()) return FileCheck::kMissing;
+    if (file.size() > maxBytes) return FileCheck::kTooLarge;
+    out.assign(reinterpret_cast<const char*>(file.data()), file.size());
+    return FileCheck::kOk;
+}
+
+const char* FileCheckWords(FileCheck check) {
+    switch (check) {
+        case FileCheck::kOk: return "可以读取";
+        case FileCheck::kMissing: return "文件缺失或为空";
+        case FileCheck::kNotRegular: return "不是普通文件";
+        case FileCheck::kTooLarge: return "文件过大";
+    }
+    return "无法读取";
 }
 
 }  // namespace kv
