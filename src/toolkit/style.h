@@ -32,6 +32,10 @@ struct FrameStyle {
 
 }  // namespace kv
 
+// The font size of the settings ([Font] CFontSize or BFontSize, 50 the
+// normal) times scale; a size outside kMinFontSize..kMaxFontSize is taken
+// as the nearest of the two.
+constexpr int32_t kMinFontSize = 10, kMaxFontSize = 150;
 kv::GameFont MakeGameFont(double scale);
 void SetTextColourPair(int pair, kv::SurfaceId surface);
 kv::FrameStyle MakeFrameStyle();
