@@ -16,6 +16,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/crash.h"
 #include "toolkit/gbk.h"
+#include "toolkit/key_names.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -102,7 +103,15 @@ void App::Record(const plat::Event& e) {
     if (!record_) return;
     using T = plat::Event::Type;
     switch (e.type) {
-        case T::KeyDown: std::fprintf(record_, "key %d\n", e.key); break;
+        case T::KeyDown: {
+            // By name: a bare number of one digit would read back as that digit.
+            const std::string name = ScriptKeyName(e.key);
+            if (name.empty())
+                std::fprintf(record_, "# key %d has no name and is not replayed\n", e.key);
+            else
+                std::fprintf(record_, "key %s\n", name.c_str());
+            break;
+        }
         case T::LeftDown: std::fprintf(record_, "ldown %d %d\n", e.x, e.y); break;
         case T::LeftUp: std::fprintf(record_, "lup %d %d\n", e.x, e.y); break;
         case T::RightDown: std::fprintf(record_, "rdown %d %d\n", e.x, e.y); break;

@@ -26,7 +26,13 @@ FileCheck ReadDataFile(const std::string& path, std::string& out, uint64_t maxBy
     // size is the one the open saw, so a file that grew since the look is
     // measured again here.
     const plat::MappedFile file(path);
-    if (!file.ok()) return FileCheck::kMissing;
+    if (!file.ok()) {
+        // An empty file maps nothing, yet it is there.
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0
+                   ? FileCheck::kOk
+                   : FileCheck::kMissing;
+    }
     if (file.size() > maxBytes) return FileCheck::kTooLarge;
     out.assign(reinterpret_cast<const char*>(file.data()), file.size());
     return FileCheck::kOk;

@@ -21,7 +21,7 @@ FileCheck CheckDataFile(const std::string& path, uint64_t maxBytes = kMaxDataFil
 
 // Reads the whole file at a full path into out under the same rules; the
 // open itself never blocks, so a FIFO put in place after the look is still
-// refused. A missing or empty file gives kMissing with out empty.
+// refused. A missing file gives kMissing, an empty one kOk, out empty both.
 FileCheck ReadDataFile(const std::string& path, std::string& out, uint64_t maxBytes = kMaxDataFileBytes);
 
 // What a refusal is, in the player's words (UTF-8), for messages.
