@@ -1,5 +1,6 @@
 #include "file_check.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/platform.h"
@@ -36,6 +37,20 @@ FileCheck ReadDataFile(const std::string& path, std::string& out, uint64_t maxBy
     if (file.size() > maxBytes) return FileCheck::kTooLarge;
     out.assign(reinterpret_cast<const char*>(file.data()), file.size());
     return FileCheck::kOk;
+}
+
+bool PresentButUnreadable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec)) || ec) return false;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) return true;
+    if (!fs::is_regular_file(st)) return false;  // refused by the size and kind rules instead
+    // A regular file opens at once; only the right to read it is asked.
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;
+    std::fclose(f);
+    return false;
 }
 
 const char* FileCheckWords(FileCheck check) {
