@@ -11,6 +11,7 @@
 #include "menu_commands.h"
 #include "mouse.h"
 #include "screenshot.h"
+#include "startup_check.h"
 #include "timer_tick.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
@@ -44,6 +45,19 @@ bool App::Start() {
     WriteLog(5, "WinMain", kLogBegin, 0);
     LoadSettings();
     Settings& cfg = Config();
+    // Told before any window: without its data or a Chinese font the game
+    // would show only a black or a textless screen.
+    const std::string noData = MissingGameData(BaseFolder());
+    const std::string noFont = noData.empty() ? MissingFont() : std::string();
+    if (!noData.empty() || (!noFont.empty() && !options_.headless)) {
+        const std::string& why = noData.empty() ? noFont : noData;
+        WriteLog(2, "App::Start", Utf8ToGbk(why).c_str(), 0);
+        if (!options_.headless) std::fprintf(stderr, "kelvarin: %s\n", why.c_str());
+        platform_->MessageBox("Kelvarin", why);
+        return false;
+    }
+    // A scripted run goes on without the font: its screens are for tests.
+    if (!noFont.empty()) std::fprintf(stderr, "kelvarin: %s\n", noFont.c_str());
 
     plat::WindowSpec window;
     // The title is GBK like every text of the game; the window takes UTF-8.
