@@ -245,7 +245,8 @@ bool BattleTableUsable(const std::string& gamePath) {
 bool BattleTablesReady() {
     TableProblem p;
     if (CheckBattleTables(p)) return true;
-    const std::string text = "战场数据损坏，无法作战：" + p.file + " 第" + std::to_string(p.line) + "行：" + p.what;
+    const std::string where = p.line > 0 ? " 第" + std::to_string(p.line) + "行" : std::string();
+    const std::string text = "战场数据损坏，无法作战：" + p.file + where + "：" + p.what;
     WriteLog(2, "BattleTablesReady", p.file.c_str(), p.line);
     if (kv::TheCanvas().platform) kv::TheCanvas().platform->MessageBox("提示", text);
     return false;
