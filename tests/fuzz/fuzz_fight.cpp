@@ -14,6 +14,8 @@
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
 
+namespace fs = std::filesystem;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& root = kvfuzz::Root();
     static std::unique_ptr<plat::Platform> platform;
