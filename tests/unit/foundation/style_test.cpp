@@ -44,8 +44,8 @@ TEST_F(StyleTest, ReadsTheStyleKeysOnEveryCall) {
     kv::Config().color = 2;  // grey uses the B keys
     EXPECT_EQ(MakeGameFont(1).faceGbk, "ABCDEFGHI");
     EXPECT_EQ(MakeGameFont(0.5).height, 20);
-    root.Write("Res/startup.ini", "[Font]\nBFontSize=60\n");
-    EXPECT_EQ(MakeGameFont(0.5).height, 30) << "an edited file takes effect at the next drawing";
+    root.Write("Res/startup.ini", "[Font]\nBFontSize=56\n");
+    EXPECT_EQ(MakeGameFont(0.5).height, 28) << "an edited file takes effect at the next drawing";
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(StyleTest, FontSizesOfTheSettingsAreKeptToASaneRange) {
     const Case cases[] = {{"2147483647", kMaxFontSize}, {"100000", kMaxFontSize},
                           {"-2147483648", kMinFontSize}, {"-50", kMinFontSize},
                           {"0", kMinFontSize},           {"text", kMinFontSize},
-                          {"70", 70}};
+                          {"40", 40}};
     const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
     for (bool colour : {false, true}) {
         kv::Config().color = colour ? 1 : 0;
