@@ -1,10 +1,8 @@
 // kelvarin: the game. Options choose a headless scripted run, the base
 // folder, the random seed and input recording; then the shell takes over.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "automation/runner.h"
@@ -16,21 +14,6 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr, "usage: kelvarin [--headless] [--root DIR] [--seed N] [--script FILE|-] [--record FILE]\n");
-}
-
-bool ReadAll(const std::string& path, std::string& out) {
-    if (path == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        out = s.str();
-        return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 bool ParseSeed(const char* text, uint32_t& seed) {
@@ -76,8 +59,8 @@ int main(int argc, char** argv) {
     kv::Script script;
     if (!scriptPath.empty()) {
         std::string text, error;
-        if (!ReadAll(scriptPath, text)) {
-            std::fprintf(stderr, "kelvarin: cannot read script %s\n", scriptPath.c_str());
+        if (!kv::ReadScriptText(scriptPath, text, error)) {
+            std::fprintf(stderr, "kelvarin: script %s: %s\n", scriptPath.c_str(), error.c_str());
             return 2;
         }
         if (!kv::ParseScript(text, script, error)) {
@@ -88,6 +71,17 @@ int main(int argc, char** argv) {
             options.seeded = true;
             options.seed = script.seed;
         }
+    }
+
+    if (!options.recordPath.empty()) {
+        // A recording that cannot be written is told now, not found empty later.
+        std::FILE* f = std::fopen(options.recordPath.c_str(), "w");
+        if (!f) {
+            std::fprintf(stderr, "kelvarin: cannot write the recording %s: %s\n", options.recordPath.c_str(),
+                         std::strerror(errno));
+            return 2;
+        }
+        std::fclose(f);
     }
 
     kv::App app(options);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <iostream>
 #include <sstream>
+
+#include "toolkit/file_check.h"
+#include "toolkit/key_names.h"
 
 namespace kv {
 
@@ -42,29 +46,29 @@ std::vector<std::string> Words(const std::string& line) {
 
 }  // namespace
 
-int KeyCodeByName(const std::string& name) {
-    static const std::map<std::string, int> named = {
-        {"Return", 13}, {"Enter", 13},    {"Esc", 27},      {"Escape", 27}, {"Space", 32},  {"Home", 36},
-        {"Up", 38},     {"Down", 40},     {"Left", 37},     {"Right", 39},  {"Tab", 9},     {"End", 35},
-        {"PageUp", 33}, {"PageDown", 34}, {"BackSpace", 8}, {"Delete", 46}, {"Insert", 45},
-    };
-    auto it = named.find(name);
-    if (it != named.end()) return it->second;
-    if (name.size() == 1) {
-        const char c = name[0];
-        if (c >= 'A' && c <= 'Z') return c;
-        if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-        if (c >= '0' && c <= '9') return c;
+int KeyCodeByName(const std::string& name) { return ScriptKeyCode(name); }
+
+bool ReadScriptText(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    if (path == "-") {
+        char buf[1 << 16];
+        while (std::cin.read(buf, sizeof buf) || std::cin.gcount() > 0) {
+            text.append(buf, static_cast<size_t>(std::cin.gcount()));
+            if (text.size() > kMaxScriptBytes) {
+                error = "the standard input holds more than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+                text.clear();
+                return false;
+            }
+        }
+        return true;
     }
-    if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f') && IsInt(name.substr(1))) {
-        const int n = std::stoi(name.substr(1));
-        if (n >= 1 && n <= 12) return 111 + n;
+    switch (ReadDataFile(path, text, kMaxScriptBytes)) {
+        case FileCheck::kOk: return true;
+        case FileCheck::kMissing: error = "cannot read it (no such file)"; return false;
+        case FileCheck::kNotRegular: error = "not a regular file"; return false;
+        case FileCheck::kTooLarge: error = "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"; return false;
     }
-    if (IsInt(name)) {
-        const int code = std::stoi(name);
-        if (code > 0 && code < 256) return code;
-    }
-    return -1;
+    return false;
 }
 
 bool ParseScript(const std::string& text, Script& out, std::string& error) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fight_tables.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/text_tables.h"
@@ -28,6 +29,7 @@ int32_t FightHero::KeyDown(int32_t /*key*/) { return 0; }
 void FightHero::ReadTroopSkills() {
     // For each troop type a count, then that many stratagem ids; a count
     // outside the list is damaged and ends the reading.
+    if (!BattleTableUsable("Res\\Fight\\fightheroskillid.sdt")) return;
     kv::IntReader in("Res\\Fight\\fightheroskillid.sdt");
     for (int32_t t = 0; t < kTroopTypes; ++t) {
         int32_t n = 0;
@@ -45,6 +47,7 @@ void FightHero::ReadTroopSkills() {
 
 void FightHero::ReadFormations() {
     // 80 row offsets (approach by approach, slots 0..9), then 80 columns.
+    if (!BattleTableUsable("Res\\Fight\\fightheropos.sdt")) return;
     kv::IntReader in("Res\\Fight\\fightheropos.sdt");
     for (int32_t a = 0; a < kApproaches; ++a)
         for (int32_t s = 0; s < kSideSlots; ++s)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fight_hero.h"
+#include "fight_tables.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
@@ -61,10 +62,12 @@ void FightHero::GetMenuSkill() {
     LogBegin("FightHero::GetMenuSkill", troopType);
     const int32_t extra = (specialIndex > 0 ? 1 : 0) + (isRuler == 1 ? 1 : 0);
     int32_t allowed[kTroopTypes][kLevels] = {};
-    kv::IntReader in("Res\\Fight\\fightheroskillsum.sdt");
-    int32_t* cell = &allowed[0][0];
-    int32_t read = 0;
-    while (read < kTroopTypes * kLevels && in.Next(cell[read])) ++read;
+    if (BattleTableUsable("Res\\Fight\\fightheroskillsum.sdt")) {
+        kv::IntReader in("Res\\Fight\\fightheroskillsum.sdt");
+        int32_t* cell = &allowed[0][0];
+        int32_t read = 0;
+        while (read < kTroopTypes * kLevels && in.Next(cell[read])) ++read;
+    }
     if (level < 1 || level > kLevels) level = 1;
     int32_t count = extra;
     if (OverflowCheck("fight_hero_skills", __LINE__, kTroopTypes, troopType)) count += allowed[troopType][level - 1];

@@ -1,8 +1,9 @@
 // The battle's set-up: its two tables, the fresh state of a battle, the
 // menus, the terrain grid the movement rules read, and the opening sequence.
-#include <fstream>
+#include <vector>
 
 #include "fight.h"
+#include "fight_tables.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
@@ -50,6 +51,9 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     undo = MoveUndo{};
     for (int32_t r = 0; r < kGridSize; ++r)
         for (int32_t c = 0; c < kGridSize; ++c) reachGrid[r][c] = attackGrid[r][c] = skillGrid[r][c] = 0;
+    // A table damaged since the campaign began is told of; the battle goes
+    // on with what was read before it.
+    BattleTablesReady();
     ReadSkillTable();
     ReadFactorTable();
     BuildTerrainKinds();
@@ -67,6 +71,7 @@ void Fight::InitMenus() {
 
 void Fight::ReadSkillTable() {
     LogBegin("Fight::ReadSkillTable");
+    if (!BattleTableUsable("Res\\Fight\\skill.sdt")) return;
     kv::IntReader in("Res\\Fight\\skill.sdt");
     for (auto& row : skillTable)
         if (!in.NextRecord(row, kSkillColumns)) break;
@@ -74,19 +79,18 @@ void Fight::ReadSkillTable() {
 
 void Fight::ReadFactorTable() {
     LogBegin("Fight::ReadFactorTable");
-    // Reals and integers in one file, table after table; a short or damaged
-    // file leaves what it does not give as it was.
-    std::ifstream in(kv::GamePath("Res\\Fight\\affact.sdt"));
-    if (!in) return;
-    auto readAll = [&in](auto* cells, int32_t n) {
-        for (int32_t i = 0; i < n; ++i)
-            if (!(in >> cells[i])) return false;
-        return true;
-    };
-    if (!readAll(&terrainFactorA[0][0], kTerrainClasses * kTroopTypes)) return;
-    if (!readAll(&terrainFactorB[0][0], kTerrainClasses * kTroopTypes)) return;
-    if (!readAll(&moveCost[0][0], kMoveKinds * kTroopTypes)) return;
-    readAll(&armsFactor[0][0], kTroopTypes * kTroopTypes);
+    // Reals and integers in one file, table after table; a damaged file
+    // leaves the tables as they were.
+    constexpr size_t kTerrain = kTerrainClasses * kTroopTypes, kMoves = kMoveKinds * kTroopTypes,
+                     kArms = kTroopTypes * kTroopTypes;
+    const std::vector<double> v = BattleTableNumbers("Res\\Fight\\affact.sdt", 2 * kTerrain + kMoves + kArms);
+    if (v.empty()) return;
+    size_t at = 0;
+    for (size_t i = 0; i < kTerrain; ++i) (&terrainFactorA[0][0])[i] = v[at++];
+    for (size_t i = 0; i < kTerrain; ++i) (&terrainFactorB[0][0])[i] = v[at++];
+    // The check has found whole numbers of 1..99 here.
+    for (size_t i = 0; i < kMoves; ++i) (&moveCost[0][0])[i] = static_cast<int32_t>(v[at++]);
+    for (size_t i = 0; i < kArms; ++i) (&armsFactor[0][0])[i] = v[at++];
 }
 
 void Fight::BuildTerrainKinds() {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "fight_tables.h"
 #include "toolkit/log.h"
 #include "toolkit/text_tables.h"
 
@@ -15,12 +16,12 @@ void InitTileInfo() {
     LogBegin("InitTileInfo");
     TileInfo& t = TileTables();
     for (int32_t& m : t.cityMap) m = 0;
-    {
+    if (BattleTableUsable("Res\\Fight\\fightmapid.sdt")) {
         kv::IntReader in("Res\\Fight\\fightmapid.sdt");
         int32_t v = 0;
         for (int32_t city = 0; city < kFightCities && in.Next(v); ++city) t.cityMap[city] = v;
     }
-    {
+    if (BattleTableUsable("Res\\Fight\\fightmapstyle.sdt")) {
         // Pairs of a tile number and its kind; the kinds are taken in order.
         kv::IntReader in("Res\\Fight\\fightmapstyle.sdt");
         int32_t pair[2];
@@ -29,6 +30,7 @@ void InitTileInfo() {
     for (int32_t m = 0; m < kFightMaps; ++m) {
         char path[40];
         std::snprintf(path, sizeof path, "Res\\Fight\\fightmap%02d.sdt", static_cast<int>(m));
+        if (!BattleTableUsable(path)) continue;
         kv::IntReader in(path);
         int32_t v = 0;
         for (int32_t cell = 0; cell < kGridSize * kGridSize && in.Next(v); ++cell)
@@ -47,6 +49,7 @@ int32_t BattleMapOf(int32_t battlefield) {
 
 void ReadStartTables(int32_t defStartRow[kFightMaps], int32_t defStartCol[kFightMaps], int32_t approachRow[kApproaches],
                      int32_t approachCol[kApproaches]) {
+    if (!BattleTableUsable("Res\\Fight\\fightstartpos.sdt")) return;
     kv::IntReader in("Res\\Fight\\fightstartpos.sdt");
     int32_t count = 0;
     int32_t p[2];
@@ -68,6 +71,7 @@ void ReadStartTables(int32_t defStartRow[kFightMaps], int32_t defStartCol[kFight
 
 int32_t ApproachOf(int32_t battlefield, int32_t fromCity) {
     int32_t from[kFightCities][kApproaches] = {};
+    if (!BattleTableUsable("Res\\Fight\\fightcitypos.sdt")) return 0;
     kv::IntReader in("Res\\Fight\\fightcitypos.sdt");
     int32_t* cell = &from[0][0];
     int32_t read = 0;

@@ -5,6 +5,7 @@
 #include "data/tasks.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
+#include "toolkit/saturate.h"
 #include "toolkit/text_tables.h"
 #include "war_states.h"
 
@@ -31,7 +32,7 @@ int32_t ComputerRulers::GetEnemyCity(int32_t cityNumber) {
         if (first == 0) first = n;
         int32_t men = 0;
         for (int32_t h = 0; h < kHeroCount; ++h)
-            if (heroes_[h].city == n) men += heroes_[h].soldiers;
+            if (heroes_[h].city == n) men = kv::SatAdd(men, heroes_[h].soldiers);
         if (men > 0) chosen = n;
     }
     return chosen != 0 ? chosen : first;
@@ -69,8 +70,10 @@ void ComputerRulers::War(int32_t c, int32_t k, ComputerDeed& deed) {
     if (target.owner < 1 || target.owner >= kHeroCount) return;
     int32_t attack = 0, defence = target.garrison;
     for (int32_t h = 0; h < kHeroCount; ++h) {
-        if (StandsIn(h, c)) attack += heroes_[h].soldiers;
-        if (StandsIn(h, t)) defence += heroes_[h].soldiers;
+        // Sums that stop at the field's limit: a save may hold armies of
+        // any size.
+        if (StandsIn(h, c)) attack = kv::SatAdd(attack, heroes_[h].soldiers);
+        if (StandsIn(h, t)) defence = kv::SatAdd(defence, heroes_[h].soldiers);
     }
     const int32_t attacker = heroes_[k].ruler - 1;
     // The choice of target leaves out his own cities; the deed says so

@@ -11,6 +11,7 @@
 #include "toolkit/app_control.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
+#include "toolkit/saturate.h"
 #include "toolkit/string_table.h"
 #include "toolkit/text_tables.h"
 #include "war_states.h"
@@ -76,7 +77,8 @@ void CopyUnit(Fight& f, int32_t slot, const HeroRecord& h) {
     u.force = h.force;
     u.intellect = h.intellect;
     u.soldiers = h.soldiers;
-    (slot < kSideB ? f.soldiersA : f.soldiersB) += h.soldiers;
+    int32_t& total = slot < kSideB ? f.soldiersA : f.soldiersB;
+    total = kv::SatAdd(total, h.soldiers);
     u.experience = h.experience;
     u.stamina = h.stamina;
     u.horseBonus = h.horseBonus;

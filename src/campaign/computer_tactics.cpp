@@ -17,7 +17,7 @@ constexpr int32_t kTopLevel = 20;
 // A ruler leads an army from a city only with at least this many generals.
 constexpr int32_t kWarGenerals = 4;
 
-void Develop(int32_t& field, int32_t ceiling) { field = std::min(field + kStep, ceiling); }
+void Develop(int32_t& field, int32_t ceiling) { field = std::min(kv::SatAdd(field, kStep), ceiling); }
 }  // namespace
 
 void ComputerRulers::ComputerTacticInterior(int32_t c) {
@@ -37,7 +37,7 @@ void ComputerRulers::ComputerTacticInterior(int32_t c) {
                 break;
             case 2: Search(h, c, Deed(c, h, "search")); break;
             case 3:
-                city.morale = std::min(city.morale + kMoraleStep, kMax);
+                city.morale = std::min(kv::SatAdd(city.morale, kMoraleStep), kMax);
                 Deed(c, h, "morale");
                 break;
             default: Deed(c, h, "rest"); break;
@@ -62,7 +62,7 @@ void ComputerRulers::ComputerTacticHarmonize(int32_t c) {
         if (!StandsIn(h, c)) continue;
         const int32_t r = GameRand() % 7;
         if (r == 0) {
-            city.floodControl = std::min(city.floodControl + kFloodStep, kMax);
+            city.floodControl = std::min(kv::SatAdd(city.floodControl, kFloodStep), kMax);
             Deed(c, h, "flood");
             continue;
         }

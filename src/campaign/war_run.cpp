@@ -33,7 +33,9 @@ GameMap::WarOutcome* GameMap::NoteWar(int32_t entry, const char* how) {
 // Only those still serving the army's ruler in its home city march; the
 // rest of the army closes up behind the commander.
 bool GameMap::ArmyCanMarch(TaskRecord* w) {
-    const int32_t home = w[0].word[kWarWordHome], lord = w[0].word[kWarWordRuler] + 1;
+    // The ruler word is an index; widened, a damaged one names nobody.
+    const int32_t home = w[0].word[kWarWordHome];
+    const int64_t lord = int64_t{w[0].word[kWarWordRuler]} + 1;
     int32_t kept = 0;
     for (int32_t n = 0; n < kSideSlots; ++n) {
         const int32_t g = WarArmyGeneral(w, n);

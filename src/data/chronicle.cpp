@@ -62,6 +62,17 @@ Chronicle& TheChronicle() {
 void ChronicleAdd(int32_t year, int32_t month, const std::string& text) {
     std::string line = OneLine(text);
     if (line.empty()) return;
+    if (line.size() > Chronicle::kMaxLineBytes) {
+        // Cut at a character's start, never inside a double-byte one.
+        size_t keep = 0;
+        for (size_t i = 0; i < line.size();) {
+            const size_t len = static_cast<unsigned char>(line[i]) >= 0x81 && i + 1 < line.size() ? 2 : 1;
+            if (i + len > Chronicle::kMaxLineBytes) break;
+            i += len;
+            keep = i;
+        }
+        line.resize(keep);
+    }
     auto& entries = TheChronicle().entries;
     entries.push_back({year, month, std::move(line)});
     while (entries.size() > Chronicle::kMaxEntries) entries.pop_front();
@@ -137,25 +148,64 @@ ChronicleHeader ReadChronicleHeader(const std::string& path, std::string& stamp)
     return ChronicleHeader::kNotAChronicle;
 }
 
+namespace {
+
+// A decimal number of at most `digits` digits (a sign allowed) at text[at],
+// followed by one blank; at moves past the blank.
+bool DateField(const std::string& text, size_t& at, int digits, int32_t& value) {
+    size_t p = at;
+    const bool negative = p < text.size() && text[p] == '-';
+    if (negative) ++p;
+    int32_t v = 0;
+    int n = 0;
+    while (p < text.size() && text[p] >= '0' && text[p] <= '9' && n < digits) {
+        v = v * 10 + (text[p++] - '0');
+        ++n;
+    }
+    if (n == 0 || p >= text.size() || text[p] != ' ') return false;
+    value = negative ? -v : v;
+    at = p + 1;
+    return true;
+}
+
+}  // namespace
+
 bool ReadChronicle(const std::string& path) {
     LogBegin("Chronicle::Read");
     ChronicleClear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    std::string all;
+    const FileCheck check = ReadDataFile(path, all, Chronicle::kMaxFileBytes);
+    if (check == FileCheck::kNotRegular || check == FileCheck::kTooLarge) {
+        WriteLog(2, "Chronicle::Read", path.c_str(), static_cast<int32_t>(check));
+        return true;
+    }
+    if (check != FileCheck::kOk) return false;
+    size_t at = 0;
+    auto nextLine = [&](std::string& line) {
+        if (at >= all.size()) return false;
+        size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        line.assign(all, at, end - at);
+        at = end + 1;
+        return true;
+    };
     std::string line;
-    if (!std::getline(in, line) || (line != kHeader && line.rfind(kStampedHeader, 0) != 0)) {
+    if (!nextLine(line) || (line != kHeader && line.rfind(kStampedHeader, 0) != 0)) {
         WriteLog(2, "Chronicle::Read", G("不是战役纪事文件"), 0);
         return true;
     }
     int32_t number = 1;
-    while (std::getline(in, line)) {
+    while (nextLine(line)) {
         ++number;
-        int year = 0, month = 0, used = 0;
-        if (std::sscanf(line.c_str(), "%d %d %n", &year, &month, &used) < 2 || used <= 0 || month < 1 || month > 12) {
+        size_t used = 0;
+        int32_t year = 0, month = 0;
+        // Years of up to seven digits: far past any campaign, far from overflow.
+        if (!DateField(line, used, 7, year) || !DateField(line, used, 2, month) || month < 1 || month > 12 ||
+            line.size() - used > Chronicle::kMaxLineBytes) {
             WriteLog(2, "Chronicle::Read", G("纪事行已损坏，跳过"), number);
             continue;
         }
-        ChronicleAdd(year, month, line.substr(static_cast<size_t>(used)));
+        ChronicleAdd(year, month, line.substr(used));
     }
     return true;
 }

@@ -31,6 +31,13 @@ struct ChronicleEntry {
 struct Chronicle {
     // The oldest lines go once the chronicle is this long.
     static constexpr size_t kMaxEntries = 2000;
+    // A line is cut to this many bytes (a report panel gives a few hundred).
+    static constexpr size_t kMaxLineBytes = 2048;
+    // The largest chronicle file read back: the most lines, each of the
+    // longest text behind its date, with room to spare. It holds any
+    // campaign's chronicle however many years it runs, since the oldest
+    // lines go.
+    static constexpr uint64_t kMaxFileBytes = 8u << 20;
     std::deque<ChronicleEntry> entries;
 };
 
@@ -62,7 +69,8 @@ enum class ChronicleHeader { kMissing, kNotAChronicle, kUnstamped, kStamped };
 ChronicleHeader ReadChronicleHeader(const std::string& path, std::string& stamp);
 // Reads a chronicle written by WriteChronicle. A missing file gives an empty
 // chronicle; damaged lines are logged and skipped. False only for a missing
-// or unreadable file.
+// or unreadable file; a FIFO, a device, a folder or a file above the size
+// cap is not opened and reads as an empty chronicle (logged).
 bool ReadChronicle(const std::string& path);
 
 // "190年3月" for the viewer and the state dump (GBK).

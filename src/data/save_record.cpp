@@ -6,6 +6,7 @@
 
 #include "save_check.h"
 #include "toolkit/log.h"
+#include "toolkit/file_check.h"
 #include "toolkit/paths.h"
 #include "toolkit/safe_write.h"
 #include "toolkit/text_tables.h"
@@ -187,7 +188,12 @@ SaveRead ReadSaveFile(const std::string& path, SaveRecord& record, int32_t progr
         problem = "not a regular file, or far too large";
         return SaveRead::kDamaged;
     }
-    if (!in.ok()) return SaveRead::kEmpty;
+    if (!in.ok()) {
+        // A slot file that is there but cannot be read is no empty slot.
+        if (!kv::PresentButUnreadable(path)) return SaveRead::kEmpty;
+        problem = "cannot be read (a link to nothing, a loop of links, or no right to read)";
+        return SaveRead::kDamaged;
+    }
     // Every number first: the record changes only once the whole file has
     // been read and found sound. One more than a save with its checksum
     // holds is enough to tell a file that runs on.

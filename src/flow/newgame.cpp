@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/fight_tables.h"
 #include "data/period_info.h"
 #include "data/scenario_check.h"
 #include "toolkit/canvas.h"
@@ -63,8 +64,9 @@ int32_t NewGame::KeyDown(int32_t key) {
         if (across < periodCount) period = across;
         History();
     } else if (key == cfg.keyReturn) {
-        // A period whose tables are damaged is not offered as a campaign.
-        if (!ScenarioReady(period)) return kv::Sounding(kv::SoundCue::Refused, 0);
+        // A period whose tables are damaged is not offered as a campaign, nor
+        // is any while the battle's own tables are damaged.
+        if (!ScenarioReady(period) || !BattleTablesReady()) return kv::Sounding(kv::SoundCue::Refused, 0);
         kv::PlayEffect(kv::SoundCue::Confirm);
         who.InitWho(period);
         who.Show();

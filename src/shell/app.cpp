@@ -11,11 +11,13 @@
 #include "menu_commands.h"
 #include "mouse.h"
 #include "screenshot.h"
+#include "startup_check.h"
 #include "timer_tick.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/crash.h"
 #include "toolkit/gbk.h"
+#include "toolkit/key_names.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
@@ -70,6 +72,19 @@ bool App::Start() {
     WriteLog(5, "WinMain", kLogBegin, 0);
     LoadSettings();
     Settings& cfg = Config();
+    // Told before any window: without its data or a Chinese font the game
+    // would show only a black or a textless screen.
+    const std::string noData = MissingGameData(BaseFolder());
+    const std::string noFont = noData.empty() ? MissingFont() : std::string();
+    if (!noData.empty() || (!noFont.empty() && !options_.headless)) {
+        const std::string& why = noData.empty() ? noFont : noData;
+        WriteLog(2, "App::Start", Utf8ToGbk(why).c_str(), 0);
+        if (!options_.headless) std::fprintf(stderr, "kelvarin: %s\n", why.c_str());
+        platform_->MessageBox("Kelvarin", why);
+        return false;
+    }
+    // A scripted run goes on without the font: its screens are for tests.
+    if (!noFont.empty()) std::fprintf(stderr, "kelvarin: %s\n", noFont.c_str());
 
     plat::WindowSpec window;
     // The title is GBK like every text of the game; the window takes UTF-8.
@@ -132,7 +147,15 @@ void App::Record(const plat::Event& e) {
     if (!record_) return;
     using T = plat::Event::Type;
     switch (e.type) {
-        case T::KeyDown: std::fprintf(record_, "key %d\n", e.key); break;
+        case T::KeyDown: {
+            // By name: a bare number of one digit would read back as that digit.
+            const std::string name = ScriptKeyName(e.key);
+            if (name.empty())
+                std::fprintf(record_, "# key %d has no name and is not replayed\n", e.key);
+            else
+                std::fprintf(record_, "key %s\n", name.c_str());
+            break;
+        }
         case T::LeftDown: std::fprintf(record_, "ldown %d %d\n", e.x, e.y); break;
         case T::LeftUp: std::fprintf(record_, "lup %d %d\n", e.x, e.y); break;
         case T::RightDown: std::fprintf(record_, "rdown %d %d\n", e.x, e.y); break;

@@ -51,6 +51,17 @@ void OnSignal(int sig) {
     _exit(1);
 }
 
+// A request to end (the session closing, a kill): no crash, but the running
+// campaign is kept in the emergency slot all the same before the game goes.
+void OnEndRequest(int sig) {
+    if (g_inHandler) _exit(128 + sig);
+    g_inHandler = 1;
+    const bool saved = EmergencySave() && EmergencySave()();
+    WriteLog(1, "EndRequest", saved ? "emergency save written" : "no emergency save", sig);
+    CloseLog();
+    _exit(128 + sig);
+}
+
 void OnTerminate() {
     if (g_inHandler) _exit(1);
     g_inHandler = 1;
@@ -104,6 +115,7 @@ std::string HandleCrash(const char* cause) {
 void InstallCrashHandler(const std::string& reportProgram) {
     ReportProgram() = reportProgram;
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, OnSignal);
+    for (int sig : {SIGTERM, SIGHUP}) std::signal(sig, OnEndRequest);
     std::set_terminate(OnTerminate);
 }
 

@@ -18,7 +18,9 @@ void SetEmergencySave(std::function<bool()> save);
 // emergency save was written, so the report never claims one that is not.
 std::vector<std::string> CrashReportCommand(const std::string& program, const std::string& record, bool saved);
 
-// Installs the handlers (fatal signals and std::terminate). reportProgram is
+// Installs the handlers (fatal signals and std::terminate; SIGTERM and SIGHUP
+// write the emergency save too, then end the game with 128 + the signal,
+// without a crash record). reportProgram is
 // the crash-report program's path; empty starts none (the headless runner).
 void InstallCrashHandler(const std::string& reportProgram);
 

@@ -90,7 +90,8 @@ int32_t ReadNameList(const std::string& path) {
     const kv::FileStamp stamp = kv::StampOf(full);
     auto it = kept.find(full);
     if (stamp.exists && it != kept.end() && it->second.stamp == stamp) {
-        std::memcpy(&g_list[0][0], it->second.slots.data(), it->second.slots.size());
+        // An empty list has no buffer to copy from.
+        if (!it->second.slots.empty()) std::memcpy(&g_list[0][0], it->second.slots.data(), it->second.slots.size());
         return it->second.count;
     }
     const int32_t n = kv::LoadNameSlots(path, &g_list[0][0], kNameListSize, kNameListRecords);

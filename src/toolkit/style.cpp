@@ -1,6 +1,9 @@
 #include "style.h"
 
+#include <algorithm>
+
 #include "gbk.h"
+#include "log.h"
 #include "profile.h"
 #include "settings.h"
 
@@ -20,7 +23,17 @@ kv::GameFont MakeGameFont(double scale) {
     const bool c = kv::ColourStyle();
     const std::string ini = kv::StartupIniPath();
     kv::GameFont f;
-    const int32_t size = kv::ProfileInt(ini, "Font", c ? "CFontSize" : "BFontSize", 50);
+    const char* key = c ? "CFontSize" : "BFontSize";
+    const int32_t asked = kv::ProfileInt(ini, "Font", key, 50);
+    // Any size the file holds is brought into the range the screens are laid
+    // out for: glyphs far larger would cover the map, and the widths worked
+    // out from them would overflow. Each new value out of range is logged once.
+    const int32_t size = std::clamp(asked, kMinFontSize, kMaxFontSize);
+    static int32_t lastLogged = 50;
+    if (size != asked && asked != lastLogged) {
+        lastLogged = asked;
+        WriteLog(2, "MakeGameFont", key, asked);
+    }
     f.height = static_cast<int>(size * scale);
     f.faceGbk = kv::ProfileString(ini, "Font", c ? "CFont" : "BFont", kv::G(c ? "隶书" : "黑体"), 9);
     return f;

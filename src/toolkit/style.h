@@ -32,6 +32,11 @@ struct FrameStyle {
 
 }  // namespace kv
 
+// The font size of the settings ([Font] CFontSize or BFontSize, 50 the
+// normal) times scale; a size outside kMinFontSize..kMaxFontSize is taken
+// as the nearest of the two (beyond them the side panel's texts no longer
+// fit, or are too small to read).
+constexpr int32_t kMinFontSize = 30, kMaxFontSize = 56;
 kv::GameFont MakeGameFont(double scale);
 void SetTextColourPair(int pair, kv::SurfaceId surface);
 kv::FrameStyle MakeFrameStyle();

@@ -2,11 +2,11 @@
 # Runs the fuzz targets for a fixed time each, from seed corpora taken from
 # the generated Res/ (and today's save). A finding stops with its input kept
 # in the crash folder.
-#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs)
+#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs chronicle fight)
 # Extra libFuzzer options may come in KV_FUZZ_OPTIONS (e.g. -runs=1000000).
 set -euo pipefail
 BUILD="$1"; RES="$2"; SECONDS_EACH="$3"; shift 3
-TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs)
+TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs chronicle fight)
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$BUILD/fuzz-work"
 mkdir -p "$WORK"
@@ -29,6 +29,17 @@ printf 'KVGS\x01\0\0\0\x01\0\0\0\0\0\0\0\x02\0\0\0\0\0\0\0%b%b' \
   '\x01\0\0\0\x01\0\0\0a\x01\0\0\0f' \
   '\x01\0\0\0\x01\0\0\0f\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x0c\0\0\0\x01\x0a\0\0\0\x0c\0\0\0\x01\0\0\0A\0\0\0\x0f\x02\0\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\x04\0\0\0\x10\x80\xff\x40' \
   > "$WORK/seeds-glyphs/store.bin"
+
+# A chronicle of a few lines, and each battle table behind the byte that
+# picks it (the tables in the order the target lists them).
+mkdir -p "$WORK/seeds-chronicle" "$WORK/seeds-fight"
+printf 'kelvarin chronicle 1\n190 1 \xb6\xad\xd7\xbf x\n190 12 y\n1190 3 z\n' > "$WORK/seeds-chronicle/small.chr"
+i=0
+for t in fightmapid fightmapstyle fightmap00 fightmap01 fightmap02 fightmap03 fightmap04 fightmap05 fightmap06 \
+         fightstartpos fightcitypos fightheropos fightheroskillid fightheroskillsum skill affact; do
+  { printf "\\$(printf '%03o' "$i")"; cat "$RES/Fight/$t.sdt"; } > "$WORK/seeds-fight/$t"
+  i=$((i + 1))
+done
 
 status=0
 for t in "${TARGETS[@]}"; do

@@ -101,4 +101,26 @@ key Down
 key Return 3
 expect /game/mode == 1
 S
+# A damaged battle table (a move cost out of range) and one that is a FIFO:
+# no campaign starts, the message names the file and its line, and the game
+# stays on the period screen.
+for damage in range fifo; do
+  fresh_root 7$damage
+  rm "$ROOT/Res/Fight"; mkdir "$ROOT/Res/Fight"
+  for f in "$RES"/Fight/*; do [ "$(basename "$f")" = affact.sdt ] || ln -s "$f" "$ROOT/Res/Fight/"; done
+  if [ $damage = range ]; then
+    sed '17s/^1 /-5 /' "$RES/Fight/affact.sdt" > "$ROOT/Res/Fight/affact.sdt"
+  else
+    mkfifo "$ROOT/Res/Fight/affact.sdt"
+  fi
+  run "$ROOT" <<'S'
+key Down
+key Return
+key Return
+expect /game/mode == 1
+expect /newGame/inWho == 0
+S
+  want="Res/Fight/affact.sdt 第17行"; [ $damage = fifo ] && want="Res/Fight/affact.sdt：不是普通文件"
+  grep -q "$want" "$WORK/out.txt" || fail "the $damage message does not name the file and line"
+done
 echo "hostile files: all cases held"

@@ -27,7 +27,7 @@ touch "$WORK/rec.txt"
 for _ in $(seq 40); do
   xdotool key --window "$WID" Down
   sleep 0.5
-  grep -q '^key 40$' "$WORK/rec.txt" && break
+  grep -q '^key Down$' "$WORK/rec.txt" && break
 done
 sleep 0.5
 import -display "$DISP" -window "$WID" "$WORK/shot.png"
@@ -122,9 +122,9 @@ for _ in $(seq 8); do
 done
 if kill -0 $GPID 2>/dev/null; then echo "the game did not quit on Esc"; exit 1; fi
 wait $GPID || { echo "the game exited with an error"; exit 1; }
-grep -q '^key 40$' "$WORK/rec.txt" || { echo "Down never reached the game"; cat "$WORK/rec.txt"; exit 1; }
+grep -q '^key Down$' "$WORK/rec.txt" || { echo "Down never reached the game"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^lup 256 537$' "$WORK/rec.txt" || { echo "the click never reached the game"; cat "$WORK/rec.txt"; exit 1; }
-grep -q '^key 27$' "$WORK/rec.txt" || { echo "Esc never reached the game"; exit 1; }
+grep -q '^key Esc$' "$WORK/rec.txt" || { echo "Esc never reached the game"; exit 1; }
 grep -q '^menu 40009$' "$WORK/rec.txt" || { echo "the menu bar's window settings never opened"; cat "$WORK/rec.txt"; exit 1; }
 grep -q '^dialog color 1$' "$WORK/rec.txt" && grep -q '^dialog ok$' "$WORK/rec.txt" ||
   { echo "the dialog's answers never reached the game"; cat "$WORK/rec.txt"; exit 1; }

@@ -27,8 +27,15 @@ uint32_t CellColour(int column, int row) {
     return 0x100000u * static_cast<uint32_t>(row + 1) + 0x10u * static_cast<uint32_t>(column + 1);
 }
 
-int32_t RowOffset(int a, int s) { return a * 10 + s; }
-int32_t ColOffset(int a, int s) { return -(a * 10 + s); }
+// Offsets that differ from approach to approach and slot to slot.
+int32_t RowOffset(int a, int s) { return a * 2 + s - 10; }
+int32_t ColOffset(int a, int s) { return 5 - a - 2 * s; }
+
+std::string Zeros(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += "0\n";
+    return out;
+}
 
 class FightHeroTest : public ::testing::Test {
 protected:
@@ -42,10 +49,10 @@ protected:
             for (int c = 0; c < kGridSize; ++c)
                 map += std::to_string(r == 5 && c == 5 ? 16 : r == 5 && c == 6 ? 41 : 1) + (c == 31 ? "\n" : " ");
         Write("Res/Fight/fightmap00.sdt", map);
-        Write("Res/Fight/fightmapid.sdt", "0\n");
+        Write("Res/Fight/fightmapid.sdt", Zeros(kFightCities));
         // Defenders of map 0 at (10, 11); approaches 1 and 2, column first.
         Write("Res/Fight/fightstartpos.sdt", "1\n10 11\n2\n5 1\n6 20\n");
-        Write("Res/Fight/fightcitypos.sdt", "4 9 0 0 0 0 0 0\n");
+        Write("Res/Fight/fightcitypos.sdt", "4 9 0 0 0 0 0 0\n" + Zeros((kFightCities - 1) * kApproaches));
         std::string pos;
         for (int a = 0; a < 8; ++a)
             for (int s = 0; s < 10; ++s) pos += std::to_string(RowOffset(a, s)) + "\n";
@@ -244,18 +251,18 @@ TEST_F(FightHeroTest, DamagedAndMissingTablesKeepWhatWasRead) {
     FightHero h = Unit(9);
     h.general = 12;
     h.FindSpecialHero();
-    // Counts past the list and text end the reading; a short start table
-    // and a missing formation file keep the unit's copies.
+    // A count past the list, a short start table, a missing formation
+    // file and text in the approaches: each table is refused whole and the
+    // unit keeps what it read before.
     Write("Res/Fight/fightheroskillid.sdt", "1 8\n30 1 2 3\n");
     Write("Res/Fight/fightstartpos.sdt", "1\n99999999999\n");
     std::filesystem::remove(root.path() + "/Res/Fight/fightheropos.sdt");
     Write("Res/Fight/fightcitypos.sdt", "x");
     Write("Res/specialhero1.sdt", "12");
     h.Init(0, 0);
-    EXPECT_EQ(h.troopSkills[0][0], 8);
-    EXPECT_EQ(h.troopSkillCount[0], 1);
-    EXPECT_EQ(h.troopSkillCount[1], 0);
-    EXPECT_EQ(h.troopSkillCount[2], 1) << "the earlier reading stays";
+    EXPECT_EQ(h.troopSkills[0][0], 3);
+    EXPECT_EQ(h.troopSkillCount[0], 2);
+    EXPECT_EQ(h.troopSkillCount[2], 1);
     EXPECT_EQ(h.defenderRow, 12);
     EXPECT_EQ(h.formationRow[1][3], RowOffset(1, 3));
     EXPECT_EQ(h.approach, 0);

@@ -33,6 +33,16 @@ std::string MapFile(F tile) {
     return s;
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// The terrain kind the small world gives tile t: the tiles it draws (1 to
+// 7) each have a kind of their own.
+int32_t Kind(int t) { return t % kMoveKinds; }
+
 // Tile sheet whose cell t is one colour, different for every tile number.
 uint32_t TileColour(int t) { return 0x010203u * static_cast<uint32_t>(t + 1); }
 
@@ -46,9 +56,10 @@ protected:
     void Write(const std::string& rel, const std::string& text) { root.Write(rel, text); }
     // Map 0 all 1s, map 1 with tile 2 + (r + c) % 3, map 2 with tile 7.
     void WriteSmallWorld() {
-        Write("Res/Fight/fightmapid.sdt", "1\n2\n0\n");  // cities 0..2 only
+        // Cities 0..2 on maps 1, 2 and 0; the others on map 0.
+        Write("Res/Fight/fightmapid.sdt", "1\n2\n0\n" + Repeat("0\n", kFightCities - 3));
         std::string style;
-        for (int t = 1; t <= kTileNumbers; ++t) style += std::to_string(t) + " " + std::to_string(100 + t) + "\n";
+        for (int t = 1; t <= kTileNumbers; ++t) style += std::to_string(t) + " " + std::to_string(Kind(t)) + "\n";
         Write("Res/Fight/fightmapstyle.sdt", style);
         Write("Res/Fight/fightmap00.sdt", MapFile([](int, int) { return 1; }));
         Write("Res/Fight/fightmap01.sdt", MapFile([](int r, int c) { return 2 + (r + c) % 3; }));
@@ -56,7 +67,8 @@ protected:
         // Defender starts of maps 0..2 (row, column); approaches 1..3 (column, row).
         Write("Res/Fight/fightstartpos.sdt", "3\n10 11\n12 13\n14 15\n3\n5 1\n6 20\n22 26\n");
         // City 1 is reached from cities 4, 9 and 12 (approaches 1..3).
-        Write("Res/Fight/fightcitypos.sdt", "0 0 0 0 0 0 0 0\n4 9 12 0 0 0 0 0\n");
+        Write("Res/Fight/fightcitypos.sdt",
+              "0 0 0 0 0 0 0 0\n4 9 12 0 0 0 0 0\n" + Repeat("0 0 0 0 0 0 0 0\n", kFightCities - 2));
     }
     void WriteSheets() {
         Write("Res/Fight/tiles.sbp", kvtest::Bmp24(80, 80 * 51, [](int, int y) { return TileColour(y / 80); }));
@@ -85,7 +97,7 @@ TEST_F(FightMapTest, InitCopiesTheCitysMapAndTheKindsOfItsTiles) {
         m.Init(2, c.city);
         EXPECT_EQ(m.battlefield, c.city);
         EXPECT_EQ(m.tiles[0][0], c.firstTile) << "city " << c.city;
-        EXPECT_EQ(m.kinds[0][0], 100 + c.firstTile) << "city " << c.city;
+        EXPECT_EQ(m.kinds[0][0], Kind(c.firstTile)) << "city " << c.city;
         EXPECT_EQ(m.viewTop, 0);
         EXPECT_EQ(m.viewLeft, 0);
         EXPECT_EQ(m.cursorCol, 4);
@@ -94,7 +106,7 @@ TEST_F(FightMapTest, InitCopiesTheCitysMapAndTheKindsOfItsTiles) {
     FightMap m;
     m.Init(0, 0);
     EXPECT_EQ(m.tiles[31][30], 2 + 61 % 3);
-    EXPECT_EQ(m.kinds[31][30], 100 + 2 + 61 % 3);
+    EXPECT_EQ(m.kinds[31][30], Kind(2 + 61 % 3));
 }
 
 TEST_F(FightMapTest, KeysMoveTheCursorAndPushTheViewAtItsEdges) {
@@ -252,49 +264,35 @@ TEST_F(FightMapTest, MissingFilesKeepTheTables) {
     EXPECT_EQ(Back(0, 50), 0u);
 }
 
-TEST_F(FightMapTest, DamagedFilesNeverReachOutsideTheTables) {
-    // Short and text-broken tables stop where they break; numbers that are
-    // no tile, map or start are logged and replaced.
+TEST_F(FightMapTest, DamagedFilesAreRefusedWholeAndTheTablesKept) {
+    // Short, text-broken and out-of-range tables are read not at all: what
+    // was read before stays (the per-city table is cleared first).
+    WriteSmallWorld();
+    WriteSheets();
+    InitTileInfo();
+    const TileInfo before = TileTables();
     Write("Res/Fight/fightmapid.sdt", "9\n-4\n2147483647\n1\nx\n2\n");
     Write("Res/Fight/fightmapstyle.sdt", "1 5\n2 6\n3 99999999999\n4 8\n");
-    Write("Res/Fight/fightmap00.sdt", MapFile([](int r, int c) {
-              if (r == 0 && c < 4) return c == 0 ? 0 : c == 1 ? 51 : c == 2 ? -7 : 2000000000;
-              return 2;
-          }));
+    Write("Res/Fight/fightmap00.sdt", MapFile([](int r, int c) { return r == 0 && c == 1 ? 51 : 2; }));
     Write("Res/Fight/fightmap01.sdt", "1 2 3 oops 4\n");
     Write("Res/Fight/fightstartpos.sdt", "9\n2000000000 -5\n1 1\n1 1\n1 1\n1 1\n1 1\n1 1\n1 1\n1 1\n");
     Write("Res/Fight/fightcitypos.sdt", "1 2 3\n");
-    WriteSheets();
     InitTileInfo();
     const TileInfo& t = TileTables();
-    EXPECT_EQ(t.kinds[0], 5);
-    EXPECT_EQ(t.kinds[1], 6);
-    EXPECT_EQ(t.kinds[2], 0) << "a number past 32 bits ends the reading";
-    EXPECT_EQ(t.maps[1][0][2], 3);
-    EXPECT_EQ(t.maps[1][0][3], 0);
-    EXPECT_EQ(t.cityMap[3], 1);
-    EXPECT_EQ(t.cityMap[5], 0);
-    for (int32_t city : {0, 1, 2}) EXPECT_EQ(BattleMapOf(city), 0) << city;
-    EXPECT_EQ(BattleMapOf(3), 1);
+    for (int32_t city : {0, 1, 2}) EXPECT_EQ(t.cityMap[city], 0) << city;
+    EXPECT_EQ(std::memcmp(t.kinds, before.kinds, sizeof before.kinds), 0);
+    EXPECT_EQ(std::memcmp(t.maps, before.maps, sizeof before.maps), 0);
 
     FightMap m;
     m.Init(0, 0);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(m.kinds[0][c], 0) << "tile " << m.tiles[0][c];
-    EXPECT_EQ(m.kinds[0][4], 6);
-    m.ShowStart(-2, 0);  // the defender start of map 0 is far off the grid
-    EXPECT_EQ(m.viewTop, kViewTopMax);
+    EXPECT_EQ(m.tiles[0][1], 1) << "map 0 as the small world gave it";
+    m.ShowStart(-2, 0);  // no start table: the view at the map's corner
+    EXPECT_EQ(m.viewTop, 0);
     EXPECT_EQ(m.viewLeft, 0);
-    m.viewTop = 0;
-    kv::ResetCanvas();
-    m.LoadFromBMP();
-    EXPECT_EQ(Back(0, 50), 0u) << "no picture for tile 0";
-    EXPECT_EQ(Back(320, 50), TileColour(2));
     m.ShowMove(-1, 40);  // an origin off the grid draws nothing
     m.ShowMove(2000000000, 2000000000);
-    m.fromCity = 3;  // a short last row keeps what it gives
-    EXPECT_EQ(m.GetMyPosition(), 3);
-    m.fromCity = 9;
-    EXPECT_EQ(m.GetMyPosition(), 0);
+    m.fromCity = 4;
+    EXPECT_EQ(m.GetMyPosition(), 0) << "no approach from a refused table";
 }
 
 class GeneratedFightMapTest : public FightMapTest {

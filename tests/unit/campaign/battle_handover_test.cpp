@@ -183,6 +183,12 @@ TEST_F(BattleHandoverTest, TheWarTasksArmyFillsItsSideUpToTheFirstGap) {
     EXPECT_EQ(f.soldiersB, 130 + 131 + 132);
     map->SetFightHeroData(253);  // would reach past the list: nothing
     EXPECT_EQ(f.soldiersB, 130 + 131 + 132);
+    // Armies at the end of 32 bits: the side's total stops there.
+    for (int32_t id : {30, 31, 32}) map->heroList.heroes[id].soldiers = 2147483647;
+    map->fight.InitData(3, 30, 2, 500);
+    map->fight.soldiersB = 0;
+    map->SetFightHeroData2(5);
+    EXPECT_EQ(f.soldiersB, 2147483647);
 }
 
 }  // namespace

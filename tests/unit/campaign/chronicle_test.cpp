@@ -1,6 +1,11 @@
 #include "data/chronicle.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "temp_root.h"
 #include "toolkit/gbk.h"
@@ -80,6 +85,45 @@ TEST_F(ChronicleTest, FileBesideTheSlotRoundTripsAndSkipsDamage) {
     EXPECT_TRUE(Entries().empty());
     // A folder that cannot take the file: false, nothing else touched.
     EXPECT_FALSE(kv::WriteChronicle(root.path() + "/missing/save0.chr"));
+}
+
+TEST_F(ChronicleTest, ReaderOpensOnlyAFileOfSaneSize) {
+    // A FIFO would block the open, a device would never end, a huge file
+    // would fill the memory: each reads as an empty chronicle at once.
+    const std::string dir = root.path() + "/Res/Save/";
+    root.Write("Res/Save/keep", "");
+    ASSERT_EQ(mkfifo((dir + "fifo.chr").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir + "zero.chr");
+    {
+        std::ofstream big(dir + "big.chr", std::ios::binary);
+        big << "kelvarin chronicle 1\n190 1 x\n";
+    }
+    std::filesystem::resize_file(dir + "big.chr", kv::Chronicle::kMaxFileBytes + 1);
+    for (const char* name : {"fifo.chr", "zero.chr", "big.chr"}) {
+        kv::ChronicleAdd(190, 1, "old");
+        EXPECT_TRUE(kv::ReadChronicle(dir + name)) << name;
+        EXPECT_TRUE(Entries().empty()) << name;
+    }
+}
+
+TEST_F(ChronicleTest, ReaderSkipsDatesThatOverflowAndLinesPastTheCap) {
+    const std::string longText(kv::Chronicle::kMaxLineBytes + 1, 'a');
+    root.Write("Res/Save/save1.chr", "kelvarin chronicle 1\n99999999999 1 overflow\n190 99999999999 overflow\n"
+                                     "-2147483649 1 overflow\n190 1 " + longText + "\n1190 12 kept\n");
+    ASSERT_TRUE(kv::ReadChronicle(root.path() + "/Res/Save/save1.chr"));
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].year, 1190);
+    EXPECT_EQ(Entries()[0].text, "kept");
+    // A line written longer than the reader takes is cut when it is added,
+    // at a character's start, so what is written always reads back.
+    kv::ChronicleClear();
+    std::string wide;
+    while (wide.size() < kv::Chronicle::kMaxLineBytes + 10) wide += "a" + std::string(G("赤"));
+    kv::ChronicleAdd(190, 1, wide);
+    // "a" and a two-byte character in turn: byte 2048 would split one.
+    const std::string& cut = Entries().back().text;
+    EXPECT_EQ(cut.size(), kv::Chronicle::kMaxLineBytes - 1);
+    EXPECT_EQ(wide.compare(0, cut.size(), cut), 0);
 }
 
 }  // namespace

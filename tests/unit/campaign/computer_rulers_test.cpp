@@ -369,6 +369,35 @@ TEST_F(ComputerRulersTest, AWarBetweenHousesNeedsOnlyTheRecordsAndIsReportedOnce
     EXPECT_LE(seed, 50u) << "no seed started a war";
 }
 
+TEST_F(ComputerRulersTest, ValuesAtTheEndOf32BitsStayThere) {
+    // Land worked at its limit stays at it, whatever each general does.
+    House(1, {1, 5, 6, 7});
+    City& city = CityAt(1);
+    city.farmland = city.farmlandMax = city.commerce = city.commerceMax = 2147483647;
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        SeedGameRand(seed);
+        Turn().ComputerTacticInterior(1);
+        EXPECT_EQ(city.farmland, 2147483647) << seed;
+        EXPECT_EQ(city.commerce, 2147483647) << seed;
+    }
+    // Armies that large: the sides' sums stop at the limit too.
+    HighAttackMode() = 1;
+    uint32_t seed = 1;
+    for (; seed <= 50; ++seed) {
+        World();
+        Own(0, 20), Hero(19).ruler = 20;
+        Place(18, 20, 0, 2147483647), Place(19, 20, 0, 2147483647);
+        House(1, {1, 5, 6, 7}, 2147483647);
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(1);
+        if (Map().computerMonth.warCount == 0) continue;
+        EXPECT_EQ(Map().computerMonth.wars[0].attack, 2147483647);
+        EXPECT_EQ(Map().computerMonth.wars[0].defence, 2147483647);
+        break;
+    }
+    EXPECT_LE(seed, 50u) << "no seed started a war";
+}
+
 TEST_F(ComputerRulersTest, EnemyCityFollowsTheRoadsAndTheArmies) {
     ComputerRulers turn = Turn();
     EXPECT_EQ(turn.GetEnemyCity(2), 1) << "no army anywhere: the first road";

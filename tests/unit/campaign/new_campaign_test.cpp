@@ -12,8 +12,9 @@ class NewCampaignTest : public CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
-        // A campaign is only made of sound record tables: the generated ones.
-        for (const char* dir : {"Hero", "City", "Good"})
+        // A campaign is only made of sound record and battle tables: the
+        // generated ones.
+        for (const char* dir : {"Hero", "City", "Good", "Fight"})
             std::filesystem::create_symlink(kvtest::GeneratedRes() + "/" + dir, root.Res(dir));
         game = std::make_unique<NewGame>();
     }

@@ -81,6 +81,9 @@ TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
     Task(bad).word[4] = 77;
     // A computer war on a city that is not the player's any more.
     const int32_t stale = Attack(kEnemy, kOther, kFoe, {kFoe - 1});
+    // A ruler word at the end of 32 bits names nobody.
+    const int32_t nobody = March(kHome, kEnemy, 0, {player - 1});
+    Task(nobody).word[2] = 2147483647;
     map->WarRun();
     EXPECT_EQ(map->battleRunning, 0);
     EXPECT_EQ(CityAt(kHome).food, 2000);
@@ -89,8 +92,8 @@ TEST_F(WarTest, AnArmyThatCannotMarchBringsItsFoodHome) {
     EXPECT_EQ(CityAt(kEnemy).food, 3000) << "the computer's army brings its food home too";
     EXPECT_EQ(Task(stale).word[5], 0);
     EXPECT_EQ(CityAt(kOther).owner, 0) << "nothing happened there";
-    ASSERT_EQ(map->warOutcomeCount, 3);
-    for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(Outcome(i).how, "cannotMarch");
+    ASSERT_EQ(map->warOutcomeCount, 4);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_STREQ(Outcome(i).how, "cannotMarch");
 }
 
 // However a computer ruler's war on the player ends, the food its army took

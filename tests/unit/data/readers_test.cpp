@@ -120,6 +120,11 @@ TEST_F(ReaderTest, ListBufferIsRefilledFromTheTop) {
     Write("Res/wide.sss", "ok\n" + std::string(20, 'w') + "\nhidden\n");
     EXPECT_EQ(ReadNameList("Res\\wide.sss"), 1) << "a record of 20 bytes does not fit";
     EXPECT_STREQ(NameListItem(255), "");
+    // An empty list (a period without rulers) read again from what was kept.
+    Write("Res/empty.sss", "");
+    EXPECT_EQ(ReadNameList("Res\\empty.sss"), 0);
+    EXPECT_EQ(ReadNameList("Res\\empty.sss"), 0);
+    EXPECT_STREQ(NameListItem(0), "ok");
 }
 
 TEST_F(ReaderTest, GetLineStopsAtTheAskedRowOrKeepsTheLastOne) {

@@ -168,4 +168,22 @@ TEST_F(LogTest, FatalSignalSavesLogsRecordsAndEndsWithCodeOne) {
     EXPECT_TRUE(root.Exists("Res/Log/20261231090507.dmp"));
 }
 
+TEST_F(LogTest, AnEndRequestSavesAndEndsWithoutACrashRecord) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string marker = root.path() + "/Res/Save/save9.ssv";
+    for (int sig : {SIGTERM, SIGHUP}) {
+        std::filesystem::remove(marker);
+        EXPECT_EXIT(
+            {
+                kv::SetEmergencySave([&] { return std::fclose(std::fopen(marker.c_str(), "w")) == 0; });
+                kv::InstallCrashHandler("");
+                std::raise(sig);
+            },
+            ::testing::ExitedWithCode(128 + sig), "")
+            << sig;
+        EXPECT_TRUE(root.Exists("Res/Save/save9.ssv")) << sig;
+        EXPECT_FALSE(root.Exists("Res/Log/20261231090507.dmp")) << sig;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "automation/runner.h"
 #include "automation/script.h"
+#include "toolkit/key_names.h"
 
 namespace {
 
@@ -52,6 +53,20 @@ TEST(Script, KeyNames) {
     EXPECT_EQ(kv::KeyCodeByName("F12"), 123);
     EXPECT_EQ(kv::KeyCodeByName("112"), 112);
     EXPECT_EQ(kv::KeyCodeByName("F13"), -1);
+    EXPECT_EQ(kv::KeyCodeByName("Code9"), 9);
+    EXPECT_EQ(kv::KeyCodeByName("Code256"), -1);
+    EXPECT_EQ(kv::KeyCodeByName("Code0"), -1);
+    // What the recorder writes reads back as the same code, for every code:
+    // a bare 9 would come back as the digit.
+    for (int code = 1; code <= 255; ++code) {
+        const std::string name = kv::ScriptKeyName(code);
+        ASSERT_FALSE(name.empty()) << code;
+        EXPECT_EQ(kv::KeyCodeByName(name), code) << code << " written as " << name;
+    }
+    EXPECT_EQ(kv::ScriptKeyName(9), "Tab");
+    EXPECT_EQ(kv::ScriptKeyName(5), "Code5");
+    EXPECT_EQ(kv::ScriptKeyName(0), "");
+    EXPECT_EQ(kv::ScriptKeyName(256), "");
 }
 
 TEST(Script, Expectations) {

@@ -44,43 +44,41 @@ TEST_F(StyleTest, ReadsTheStyleKeysOnEveryCall) {
     kv::Config().color = 2;  // grey uses the B keys
     EXPECT_EQ(MakeGameFont(1).faceGbk, "ABCDEFGHI");
     EXPECT_EQ(MakeGameFont(0.5).height, 20);
-    root.Write("Res/startup.ini", "[Font]\nBFontSize=60\n");
-    EXPECT_EQ(MakeGameFont(0.5).height, 30) << "an edited file takes effect at the next drawing";
+    root.Write("Res/startup.ini", "[Font]\nBFontSize=56\n");
+    EXPECT_EQ(MakeGameFont(0.5).height, 28) << "an edited file takes effect at the next drawing";
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(StyleTest, AbsurdFontSizesDrawNothingOrAtMostTheScreen) {
+TEST_F(StyleTest, FontSizesOfTheSettingsAreKeptToASaneRange) {
     auto platform = plat::MakeHeadlessPlatform();
     kv::ResetCanvas();
     kv::InitCanvas(platform.get());
-    // A size of nothing draws nothing; one beyond the screen draws each
-    // character one screen tall (a wide one as wide as that, a byte half).
+    // Sizes at the ends of 32 bits once made glyphs cover the map and the
+    // label widths worked out from them overflow.
     struct Case {
         const char* size;
-        int width;  // of the two wide characters and the byte
+        int height;  // of MakeGameFont(1)
     };
-    const Case cases[] = {{"100000", kv::kH * 5 / 2},
-                          {"601", kv::kH * 5 / 2},
-                          {"600", kv::kH * 5 / 2},
-                          {"-50", 0},
-                          {"0", 0},
-                          {"text", 0}};
+    const Case cases[] = {{"2147483647", kMaxFontSize}, {"100000", kMaxFontSize},
+                          {"-2147483648", kMinFontSize}, {"-50", kMinFontSize},
+                          {"0", kMinFontSize},           {"text", kMinFontSize},
+                          {"40", 40}};
     const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
-    for (const Case& c : cases) {
-        root.Write("Res/startup.ini", std::string("[Font]\nBFontSize=") + c.size + "\n");
-        FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
-        EXPECT_EQ(kv::DrawText(kv::SurfaceId::Back, kv::G("天下A"), 10, 10, MakeGameFont(1)), c.width) << c.size;
-        FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
-        DrawBufferText(kv::G("天下"), 10, 10, 50);
-        const auto untouched = std::count(back.px.data(), back.px.data() + kv::kW * kv::kH, 0x123456u);
-        if (c.width == 0) {
-            EXPECT_EQ(untouched, kv::kW * kv::kH) << c.size << ": nothing drawn";
-        } else {
-            // The text's cells start at (10, 10) and are cut at the screen's edges.
-            EXPECT_EQ(untouched, kv::kW * kv::kH - (kv::kW - 10) * (kv::kH - 10)) << c.size;
+    for (bool colour : {false, true}) {
+        kv::Config().color = colour ? 1 : 0;
+        for (const Case& c : cases) {
+            root.Write("Res/startup.ini", std::string("[Font]\n") + (colour ? "CFontSize=" : "BFontSize=") + c.size + "\n");
+            const kv::GameFont font = MakeGameFont(1);
+            EXPECT_EQ(font.height, c.height) << c.size;
+            EXPECT_EQ(MakeGameFont(0.3).height, static_cast<int>(c.height * 0.3)) << c.size;
+            // Two wide characters and a byte, all inside their cells.
+            FillRect(kv::SurfaceId::Back, 0, 0, kv::kW, kv::kH, 0x123456);
+            EXPECT_EQ(kv::DrawText(kv::SurfaceId::Back, kv::G("天下A"), 10, 10, font), c.height * 5 / 2) << c.size;
+            const auto untouched = std::count(back.px.data(), back.px.data() + kv::kW * kv::kH, 0x123456u);
+            EXPECT_GE(untouched, kv::kW * kv::kH - c.height * 5 / 2 * c.height) << c.size;
         }
     }
 }

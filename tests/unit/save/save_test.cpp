@@ -337,6 +337,33 @@ TEST_F(SaveTest, OnlyRegularFilesOfASaneSizeAreOpened) {
     for (int32_t slot = 0; slot < kSaveSlots; ++slot) EXPECT_EQ(s.slotDamaged[slot], 1);
 }
 
+TEST_F(SaveTest, ASlotThatIsThereButCannotBeReadIsDamagedNotEmpty) {
+    const std::string dir = root.path() + "/Res/Save/";
+    std::filesystem::create_symlink(dir + "nowhere.ssv", dir + "save0.ssv");
+    std::filesystem::create_symlink(dir + "save1.ssv", dir + "loop.ssv");
+    std::filesystem::create_symlink(dir + "loop.ssv", dir + "save1.ssv");
+    root.Write("Res/Save/save2.ssv", TodaysSave());
+    std::filesystem::permissions(dir + "save2.ssv", std::filesystem::perms::none);
+    // Whoever may read any file (the superuser) reads that one.
+    std::FILE* probe = std::fopen((dir + "save2.ssv").c_str(), "rb");
+    const bool readable = probe != nullptr;
+    if (probe) std::fclose(probe);
+    Save s;
+    EXPECT_EQ(s.Read(0), kSaveDamaged);
+    EXPECT_EQ(s.Read(1), kSaveDamaged);
+    if (!readable) EXPECT_EQ(s.Read(2), kSaveDamaged);
+    s.Init(-1, -1);
+    ASSERT_EQ(s.Read(-1), 0);
+    EXPECT_EQ(std::string(s.slotName[0]), DamagedSaveText());
+    EXPECT_EQ(std::string(s.slotName[1]), DamagedSaveText());
+    // An empty file and no file at all are empty slots.
+    std::filesystem::remove(dir + "save0.ssv");
+    std::filesystem::remove(dir + "save1.ssv");
+    root.Write("Res/Save/save1.ssv", "");
+    EXPECT_EQ(s.Read(0), -1);
+    EXPECT_EQ(s.Read(1), -1);
+}
+
 TEST_F(SaveTest, SlotListNamesRulersByTheirPeriodAndShowsDamage) {
     Save s;
     root.Write("Res/Save/save1.ssv", TodaysSave());
