@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/platform.h"
+
 namespace kv {
 
 namespace {
@@ -28,6 +30,7 @@ const std::map<std::string, Shape>& Commands() {
         {"lup", {2, 2}},  {"rdown", {2, 2}},  {"rup", {2, 2}},   {"wheel", {1, 2}},  {"tick", {0, 1}},
         {"menu", {1, 1}}, {"dialog", {1, 8}}, {"shot", {1, 1}},  {"dump", {1, 1}},   {"expect", {3, 3}},
         {"quit", {0, 0}}, {"wait", {1, 1}},   {"fight", {2, 2}},
+        {"pad", {1, 2}},
     };
     return commands;
 }
@@ -110,6 +113,9 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
             if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");
         } else if (c == "click" || c == "rclick" || c == "ldown" || c == "lup" || c == "rdown" || c == "rup") {
             if (!IsInt(w[1]) || !IsInt(w[2])) return bad("coordinates must be numbers");
+        } else if (c == "pad") {
+            if (plat::pad::ButtonByName(w[1]) < 0) return bad("unknown controller button '" + w[1] + "'");
+            if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");
         } else if (c == "wheel") {
             if (w[1] != "up" && w[1] != "down") return bad("wheel takes up or down");
             if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");

@@ -110,6 +110,7 @@ void App::Record(const plat::Event& e) {
         case T::Wheel: std::fprintf(record_, "wheel %s\n", e.wheel < 30000 ? "up" : "down"); break;
         case T::Timer: std::fprintf(record_, "tick\n"); break;
         case T::MenuCommand: std::fprintf(record_, "menu %d\n", e.command); break;
+        case T::PadButton: std::fprintf(record_, "pad %s\n", plat::pad::ButtonName(e.key)); break;
         case T::DialogInput: {
             std::string line = "dialog";
             for (const std::string& w : e.words) line += " " + w;
@@ -127,10 +128,18 @@ void App::RecordLine(const std::string& line) {
     std::fflush(record_);
 }
 
-void App::HandleEvent(const plat::Event& e) {
+void App::HandleEvent(const plat::Event& event) {
     if (destroyed_) return;
     ProfileNewTurn();
-    Record(e);
+    Record(event);
+    // A controller button is the key it is bound to, from here on.
+    plat::Event fromPad;
+    if (event.type == plat::Event::Type::PadButton) {
+        fromPad.type = plat::Event::Type::KeyDown;
+        fromPad.key = PadKeyCode(Config(), event.key);
+        if (fromPad.key <= 0) return;  // a button left unbound
+    }
+    const plat::Event& e = event.type == plat::Event::Type::PadButton ? fromPad : event;
     // The chronicle reader, while open, keeps the game's input to itself.
     if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&
         ChronicleViewEvent(e))

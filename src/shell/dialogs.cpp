@@ -75,6 +75,18 @@ void KeySettingsForm::Open(const std::string& iniFile) {
     static const std::array<int, kFields> defaults = {13, 27, 32, 36, 38, 40, 37, 39};
     useMouse = ProfileInt(iniFile, "Startup", "UseMouse", 1) == 1;
     for (int i = 0; i < kFields; ++i) codes[i] = ProfileInt(iniFile, "Key", kKeys[i], defaults[i]);
+    // The file's words for the buttons; one the game cannot read shows the default.
+    for (int b = 0; b < plat::pad::kCount; ++b) {
+        const int role = PadRoleByName(ProfileString(iniFile, "Pad", plat::pad::ButtonName(b), ""));
+        pad[b] = role >= 0 ? role : DefaultPadBindings()[b];
+    }
+}
+
+bool KeySettingsForm::SetPad(const std::string& button, const std::string& role) {
+    const int b = plat::pad::ButtonByName(button), r = PadRoleByName(role);
+    if (b < 0 || r < 0) return false;
+    pad[b] = r;
+    return true;
 }
 
 bool KeySettingsForm::Press(int field, int code) {
@@ -96,6 +108,8 @@ int KeySettingsForm::FieldByName(const std::string& name) {
 bool KeySettingsForm::Confirm(const std::string& iniFile) const {
     bool ok = WriteProfileString(iniFile, "Startup", "UseMouse", useMouse ? "1" : "0");
     for (int i = 0; i < kFields; ++i) ok = WriteProfileString(iniFile, "Key", kKeys[i], std::to_string(codes[i])) && ok;
+    for (int b = 0; b < plat::pad::kCount; ++b)
+        ok = WriteProfileString(iniFile, "Pad", plat::pad::ButtonName(b), PadRoleName(pad[b])) && ok;
     return ok;
 }
 
@@ -282,6 +296,12 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                     return false;
                 }
                 d.keys.Press(f, n);  // codes of 146 and over are not taken
+            } else if (field == "pad") {
+                if (!needValue(2)) return false;
+                if (!d.keys.SetPad(words[1], words[2])) {
+                    error = "no controller button " + words[1] + " or no role " + words[2];
+                    return false;
+                }
             } else if (field == "ok") {
                 d.keys.Confirm(StartupIniPath());
                 CloseDialog();
@@ -358,6 +378,11 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
                 v.keyLabels.push_back(KeySettingsForm::kLabels[i]);
                 v.keyNames.push_back(KeyName(d.keys.codes[i]));
             }
+            for (int b = 0; b < plat::pad::kCount; ++b) {
+                v.padButtons.push_back(plat::pad::ButtonName(b));
+                v.padKeys.push_back(PadRoleName(d.keys.pad[b]));
+            }
+            for (int r = 0; r < kPadRoleCount; ++r) v.padChoices.push_back(PadRoleName(r));
             break;
         case DialogKind::About: {
             v.kind = K::About;
@@ -419,6 +444,7 @@ nlohmann::json DialogDump() {
             j["mouse"] = d.keys.useMouse ? 1 : 0;
             for (int i = 0; i < KeySettingsForm::kFields; ++i)
                 j["keys"][KeySettingsForm::kKeys[i]] = {{"code", d.keys.codes[i]}, {"name", KeyName(d.keys.codes[i])}};
+            for (int b = 0; b < plat::pad::kCount; ++b) j["pad"][plat::pad::ButtonName(b)] = PadRoleName(d.keys.pad[b]);
             break;
         case DialogKind::ExportSaves:
         case DialogKind::ImportSaves: j["path"] = d.path; break;

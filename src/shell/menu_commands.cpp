@@ -25,11 +25,26 @@ void Open(const std::vector<std::string>& argv) {
     if (!p || !p->StartProgram(argv)) WriteLog(2, "MenuCommand", "cannot start the viewer", 0);
 }
 
-const char* const kKeyGuide =
+const std::string kKeyGuide =
     "实际按键控制以使用按键配置修改后的信息为准，以下为初始按键设置\n按键操作：\n方向键——移动 \nEnter（回车）——确认 "
     "\nEsc——退出、返回或菜单 \nSpace（空格）——战争界面可查看武将信息 "
     "\nHome——地图界面显示城市连接信息，战争界面显示当前战场情况 \nTab ——地图界面设置高攻击概率 \nEnd "
     "——调用窗口配置程序\n\n鼠标操作：\n左键点击选择或在菜单外关闭活动菜单\n滚轮滚动列表及菜单";
+
+// The guide's controller part, as the buttons are bound now.
+std::string PadGuide() {
+    static const char* const kRoleWords[kPadRoleCount] = {"（无）", "确认", "返回、菜单", "查看武将信息", "城市连接、战场情况",
+                                                          "上",     "下",   "左",         "右",           "列表上一页",
+                                                          "列表下一页", "高攻击概率"};
+    std::string text = "\n\n手柄操作（左摇杆同方向键）：";
+    const Settings& s = Config();
+    for (int b = 0; b < plat::pad::kCount; ++b) {
+        const int role = s.pad[b];
+        if (role <= kPadNone || role >= kPadRoleCount) continue;
+        text += std::string("\n") + plat::pad::ButtonName(b) + "——" + kRoleWords[role];
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -95,7 +110,7 @@ void MenuCommand(int32_t id) {
         case kMenuChronicle: OpenChronicleView(); break;
         case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
         case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
-        case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide); break;
+        case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide + PadGuide()); break;
         case kMenuUpdateLog: Open({"xdg-open", JoinPath(BaseFolder(), "Kelvarin版本更新记录.txt")}); break;
         case kMenuOnlineHelp: Open({"xdg-open", HelpUrl()}); break;
         case kMenuHighAttack:

@@ -183,6 +183,31 @@ TEST_F(DialogsTest, KeySettingsTakeCodesBelow146AndWriteAllEight) {
     EXPECT_EQ(platform.boxes.back(), "提示|设置成功，请重启游戏！");
 }
 
+TEST_F(DialogsTest, KeySettingsGiveEachControllerButtonAKey) {
+    root.Write("Res/startup.ini", "[Pad]\nA=Space\nX=Jump\n");
+    kv::OpenDialog(kv::DialogKind::KeySettings);
+    ASSERT_EQ(platform.view.padButtons.size(), static_cast<size_t>(plat::pad::kCount));
+    EXPECT_EQ(platform.view.padButtons[plat::pad::A], "A");
+    EXPECT_EQ(platform.view.padKeys[plat::pad::A], "Space");
+    EXPECT_EQ(platform.view.padKeys[plat::pad::X], "Space") << "a word the game cannot read shows the default";
+    EXPECT_EQ(platform.view.padChoices.size(), static_cast<size_t>(kv::kPadRoleCount));
+
+    Answer({"pad", "start", "Home"});
+    Answer({"pad", "Back", "Tab"});
+    std::string why;
+    EXPECT_FALSE(kv::AnswerDialog({"pad", "Z", "Home"}, why));
+    EXPECT_FALSE(kv::AnswerDialog({"pad", "A", "Jump"}, why));
+    EXPECT_EQ(kv::DialogDump()["pad"]["Start"], "Home");
+    Answer({"ok"});
+    EXPECT_EQ(Ini("Pad", "Start"), "Home");
+    EXPECT_EQ(Ini("Pad", "Back"), "Tab");
+    EXPECT_EQ(Ini("Pad", "A"), "Space");
+    EXPECT_EQ(Ini("Pad", "X"), "Space");
+    EXPECT_EQ(Ini("Pad", "RB"), "PageDown");
+    kv::LoadSettings();
+    EXPECT_EQ(kv::PadKeyCode(kv::Config(), plat::pad::Start), 36);
+}
+
 TEST_F(DialogsTest, ModeCommandsShowTheirMessagesOnce) {
     kv::MenuCommand(kv::kMenuHighAttack);
     kv::MenuCommand(kv::kMenuHighAttack);
@@ -304,6 +329,10 @@ TEST_F(DialogsTest, KeyGuideAndAbout) {
     kv::MenuCommand(kv::kMenuKeyGuide);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].rfind("按键说明|实际按键控制", 0), 0u);
+    // The controller's part follows the bindings of the moment.
+    EXPECT_NE(platform.boxes[0].find("\nA——确认"), std::string::npos) << platform.boxes[0];
+    EXPECT_NE(platform.boxes[0].find("\nStart——返回"), std::string::npos);
+    EXPECT_EQ(platform.boxes[0].find("\nBack——"), std::string::npos) << "an unbound button is not listed";
     kv::MenuCommand(kv::kMenuAbout);
     EXPECT_TRUE(kv::ModalDialogOpen());
     EXPECT_EQ(platform.view.lines.at(0), "Kelvarin ver1.00");
