@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "banners.h"
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/order_codes.h"
 #include "data/tasks.h"
 #include "game_map.h"
@@ -165,6 +167,7 @@ void GameMap::DoEndEvent() {
     SettlePrefects();
     CityUpdate();
     GetCityState();
+    RecordRealm();
     IsWinOrLose();
     // A screen the updates opened (the successor list) is drawn by a key
     // that means nothing.
@@ -365,6 +368,12 @@ void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
     PresentNow();
     Wait(500);
     ShowMapAgain();
+}
+
+void GameMap::RecordRealm() {
+    const kv::BannerTable banners = kv::CampaignBanners(*this);
+    kv::RealmAddMonth(
+        kv::RealmSnapshot(date.year, date.month, playerRuler, heroList.heroes, cityList.cities, banners.data()));
 }
 
 void GameMap::IsWinOrLose() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
@@ -172,6 +173,10 @@ void Game::LoadScreenKey(int32_t key) {
     ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
     kv::ReadChronicle(kv::ChroniclePathBeside(SaveSlotPath(r)));
+    // A damaged record only costs the chart its past: the campaign loads.
+    std::string why;
+    if (kv::ReadRealmRecord(kv::RealmPathBeside(SaveSlotPath(r)), why) == kv::RealmRead::kDamaged)
+        ShowMessage(LookupString("REALM_DAMAGED"), "", 50, 280, 12, 1, 1000);
     GameMap& map = newGame.who;
     map.Show(0);
     map.ArrowSet();

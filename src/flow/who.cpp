@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/country.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
@@ -103,6 +104,7 @@ int32_t Who::KeyDown(int32_t key) {
         kv::ScreenStateValue() = kv::kScreenMap;
         started = 1;
         kv::ChronicleClear();
+        kv::RealmRecordClear();
         InitMap(rulerMenu.cursor, choicePeriod);
         GameMap::Show(0);
     }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
@@ -141,11 +142,12 @@ void ExportSaves(const std::string& folder) {
         fs::copy_file(GamePath("Res\\Save\\" + name), fs::path(folder) / name, fs::copy_options::overwrite_existing,
                       ec);
         if (ec) WriteLog(2, "ExportSaves", name.c_str(), ec.value());
-        // The slot's chronicle travels with it when it has one.
-        const std::string chronicle = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
-        if (fs::exists(chronicle, ec))
-            fs::copy_file(chronicle, fs::path(folder) / fs::path(chronicle).filename(),
-                          fs::copy_options::overwrite_existing, ec);
+        // The slot's chronicle and realm record travel with it when it has them.
+        const std::string slotPath = GamePath("Res\\Save\\" + name);
+        for (const std::string& beside : {ChroniclePathBeside(slotPath), RealmPathBeside(slotPath)})
+            if (fs::exists(beside, ec))
+                fs::copy_file(beside, fs::path(folder) / fs::path(beside).filename(),
+                              fs::copy_options::overwrite_existing, ec);
     }
     TellPlayer("提示", "导出完成");
 }
@@ -155,13 +157,18 @@ void ImportSave(const std::string& file) {
     const std::string name = fs::path(file).filename().string();
     fs::copy_file(file, GamePath("Res\\Save\\" + name), fs::copy_options::overwrite_existing, ec);
     if (ec) WriteLog(2, "ImportSave", name.c_str(), ec.value());
-    // The chronicle beside the imported file comes along; without one, the
-    // slot's old chronicle would tell another campaign, so it goes.
-    const std::string from = ChroniclePathBeside(file), to = ChroniclePathBeside(GamePath("Res\\Save\\" + name));
-    if (!ec && fs::exists(from, ec))
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    else if (!ec)
-        fs::remove(to, ec);
+    // The chronicle and the realm record beside the imported file come along;
+    // without them, the slot's old ones would tell another campaign, so they go.
+    const std::string slotPath = GamePath("Res\\Save\\" + name);
+    const std::pair<std::string, std::string> besides[] = {{ChroniclePathBeside(file), ChroniclePathBeside(slotPath)},
+                                                           {RealmPathBeside(file), RealmPathBeside(slotPath)}};
+    for (const auto& [from, to] : besides) {
+        std::error_code e2 = ec;
+        if (!e2 && fs::exists(from, e2))
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing, e2);
+        else if (!e2)
+            fs::remove(to, e2);
+    }
     TellPlayer("提示", "导入完成");
 }
 

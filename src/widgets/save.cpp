@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/period_info.h"
 #include "data/save_check.h"
 #include "toolkit/canvas.h"
@@ -107,6 +108,8 @@ bool Save::Write(int32_t slot) {
     if (!ok) WriteLog(2, "Save::Write", "write failed", slot);
     // The campaign's chronicle goes beside the slot; the slot stands without it.
     if (ok) kv::WriteChronicle(kv::ChroniclePathBeside(SaveSlotPath(slot)));
+    // So does the realm's record, for the chart.
+    if (ok) kv::WriteRealmRecord(kv::RealmPathBeside(SaveSlotPath(slot)));
     return ok;
 }
 

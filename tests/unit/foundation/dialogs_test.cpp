@@ -254,6 +254,8 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     root.Write("Res/Save/save2.ssv", "two");
     root.Write("Res/Save/save2.chr", "two's chronicle");
     root.Write("Res/Save/save1.chr", "an old campaign's chronicle");
+    root.Write("Res/Save/save2.rlm", "two's realm");
+    root.Write("Res/Save/save1.rlm", "an old campaign's realm");
     root.Write("out/save0.ssv", "old");
     const std::string out = root.path() + "/out";
 
@@ -273,6 +275,7 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     EXPECT_FALSE(root.Exists("out/save1.ssv")) << "a missing slot is skipped";
     EXPECT_EQ(root.Read("out/save2.chr"), "two's chronicle") << "the chronicle goes with its slot";
     EXPECT_FALSE(root.Exists("out/save0.chr"));
+    EXPECT_EQ(root.Read("out/save2.rlm"), "two's realm") << "and so does the realm record";
     EXPECT_EQ(platform.boxes.back(), "提示|导出完成");
 
     kv::MenuCommand(kv::kMenuExportSaves);
@@ -291,12 +294,15 @@ TEST_F(DialogsTest, ExportAndImportSaves) {
     Answer({"ok"});
     EXPECT_EQ(root.Read("Res/Save/save1.ssv"), "imported");
     EXPECT_FALSE(root.Exists("Res/Save/save1.chr")) << "no chronicle came with it: the old one is gone";
+    EXPECT_FALSE(root.Exists("Res/Save/save1.rlm"));
     root.Write("in/save2.ssv", "imported two");
     root.Write("in/save2.chr", "its chronicle");
+    root.Write("in/save2.rlm", "its realm");
     kv::MenuCommand(kv::kMenuImportSaves);
     Answer({"path", root.path() + "/in/save2.ssv"});
     Answer({"ok"});
     EXPECT_EQ(root.Read("Res/Save/save2.chr"), "its chronicle");
+    EXPECT_EQ(root.Read("Res/Save/save2.rlm"), "its realm");
     EXPECT_EQ(platform.boxes.back(), "提示|导入完成");
 }
 
