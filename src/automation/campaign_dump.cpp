@@ -4,6 +4,7 @@
 #include "computer_dump.h"
 #include "data/realm_record.h"
 #include "flow/game.h"
+#include "shell/chart_view.h"
 #include "shell/chronicle_view.h"
 #include "state_dump.h"
 #include "toolkit/gbk.h"
@@ -211,6 +212,7 @@ void ConnectCampaignDump() {
     ConnectBattleDump();
     AddDumpSection("chronicle", ChronicleDump);
     AddDumpSection("realm", RealmSection);
+    AddDumpSection("chart", ChartDump);
     AddDumpSection("tasks", [] {
         nlohmann::json a = nlohmann::json::array();
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);

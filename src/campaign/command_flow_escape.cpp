@@ -1,5 +1,5 @@
-// The escape menu of the bare map: end the month, save, leave the campaign
-// or read its chronicle; and the save screen it opens. The month end itself lives in
+// The escape menu of the bare map: end the month, save, leave the campaign,
+// read its chronicle or see the realm's chart; and the save screen it opens. The month end itself lives in
 // month_end.
 #include "game_map.h"
 #include "toolkit/app_control.h"
@@ -10,7 +10,7 @@
 #include "widgets/screen_state.h"
 
 namespace {
-enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3 };
+enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3, kRealmChart = 4 };
 constexpr int32_t kSlotCursorMoved = 3;
 }  // namespace
 
@@ -43,6 +43,12 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             kv::ScreenStateValue() = kv::kScreenMap;
             Show(0);
             kv::OpenChronicleReader();
+            break;
+        case kRealmChart:
+            menuState = 0;
+            kv::ScreenStateValue() = kv::kScreenMap;
+            Show(0);
+            kv::OpenRealmChart();
             break;
         default: break;
     }

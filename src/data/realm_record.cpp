@@ -154,6 +154,7 @@ std::string RealmPathBeside(const std::string& savePath) {
 std::string EncodeRealmRecord(const RealmRecord& record) {
     std::string body;
     Last last(kHeroCount + 1, std::array<int32_t, kMeasureCount>{});
+    std::vector<std::pair<int32_t, int32_t>> before;  // the last month's rulers and banners
     for (const RealmMonth& m : record.months) {
         // Only houses of a ruler the tables can hold are written.
         std::vector<const RealmHouse*> houses;
@@ -164,16 +165,24 @@ std::string EncodeRealmRecord(const RealmRecord& record) {
         PutVar(body, static_cast<uint32_t>(std::clamp(m.player, 0, kHeroCount)));
         PutVar(body, static_cast<uint32_t>(std::max(0, m.battlesWon)));
         PutVar(body, static_cast<uint32_t>(std::max(0, m.battlesLost)));
-        PutVar(body, houses.size());
-        for (const RealmHouse* house : houses) {
-            const RealmHouse& h = *house;
-            PutVar(body, static_cast<uint32_t>(h.ruler));
-            PutVar(body, static_cast<uint32_t>(std::clamp(h.banner + 1, 0, 255)));
+        // Most months hold the same houses under the same banners as the
+        // month before: then only their measures are written.
+        std::vector<std::pair<int32_t, int32_t>> names;
+        for (const RealmHouse* h : houses) names.emplace_back(h->ruler, std::clamp(h->banner + 1, 0, 255));
+        const bool same = !body.empty() && names == before;
+        PutVar(body, (houses.size() << 1) | (same ? 1 : 0));
+        for (size_t i = 0; i < houses.size(); ++i) {
+            const RealmHouse& h = *houses[i];
+            if (!same) {
+                PutVar(body, static_cast<uint32_t>(names[i].first));
+                PutVar(body, static_cast<uint32_t>(names[i].second));
+            }
             for (int k = 0; k < kMeasureCount; ++k) {
                 PutSigned(body, static_cast<int64_t>(h.value[k]) - last[h.ruler][k]);
                 last[h.ruler][k] = h.value[k];
             }
         }
+        before = std::move(names);
     }
     std::string out(kMagic, sizeof kMagic);
     out.push_back(static_cast<char>(kVersion));
@@ -212,11 +221,21 @@ bool DecodeRealmRecord(const std::string& in, RealmRecord& out, std::string& why
         m.player = rd.In(0, kHeroCount);
         m.battlesWon = rd.In(0, 10000);
         m.battlesLost = rd.In(0, 10000);
-        const int32_t houses = rd.In(0, kHeroCount);
-        for (int32_t h = 0; h < houses && rd.ok; ++h) {
+        const uint64_t shape = rd.Var();
+        const bool same = (shape & 1) != 0;
+        const uint64_t houses = shape >> 1;
+        if (houses > static_cast<uint64_t>(kHeroCount) || (same && (i == 0 || houses != r.months.back().houses.size())))
+            rd.ok = false;
+        for (uint64_t h = 0; h < houses && rd.ok; ++h) {
             RealmHouse house;
-            house.ruler = rd.In(1, kHeroCount);
-            house.banner = rd.In(0, kBannerCount) - 1;
+            if (same) {
+                const RealmHouse& was = r.months.back().houses[h];
+                house.ruler = was.ruler;
+                house.banner = was.banner;
+            } else {
+                house.ruler = rd.In(1, kHeroCount);
+                house.banner = rd.In(0, kBannerCount) - 1;
+            }
             if (!rd.ok) break;
             for (int k = 0; k < kMeasureCount; ++k) {
                 const int64_t v = static_cast<int64_t>(last[house.ruler][k]) + rd.Signed();

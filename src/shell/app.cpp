@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "campaign/game_map.h"
+#include "chart_view.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
 #include "flow/game.h"
@@ -68,6 +69,7 @@ bool App::Start() {
     InitCanvas(platform_.get());
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
     SetChronicleReader(OpenChronicleView);
+    SetRealmChart(OpenChartView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {
@@ -142,7 +144,7 @@ void App::HandleEvent(const plat::Event& event) {
     const plat::Event& e = event.type == plat::Event::Type::PadButton ? fromPad : event;
     // The chronicle reader, while open, keeps the game's input to itself.
     if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&
-        ChronicleViewEvent(e))
+        (ChronicleViewEvent(e) || ChartViewEvent(e)))
         return;
     using T = plat::Event::Type;
     // A modal dialog keeps the game's input (and the menu) to itself.

@@ -25,6 +25,7 @@ enum MenuId : int32_t {
     kMenuAutoUpdate = 40033,
     kMenuNormalMode = 40035,
     kMenuChronicle = 40040,
+    kMenuRealmChart = 40041,
 };
 
 struct ModeFlags {

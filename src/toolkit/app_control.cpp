@@ -12,6 +12,10 @@ std::function<void()>& ChronicleReader() {
     static std::function<void()> open;
     return open;
 }
+std::function<void()>& RealmChart() {
+    static std::function<void()> open;
+    return open;
+}
 }  // namespace
 
 void PostQuit(int) { g_quit = true; }
@@ -26,6 +30,11 @@ void OpenWindowSettingsDialog() {
 void SetChronicleReader(std::function<void()> open) { ChronicleReader() = std::move(open); }
 void OpenChronicleReader() {
     if (ChronicleReader()) ChronicleReader()();
+}
+
+void SetRealmChart(std::function<void()> open) { RealmChart() = std::move(open); }
+void OpenRealmChart() {
+    if (RealmChart()) RealmChart()();
 }
 
 }  // namespace kv

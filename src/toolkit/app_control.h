@@ -21,4 +21,9 @@ void OpenWindowSettingsDialog();
 void SetChronicleReader(std::function<void()> open);
 void OpenChronicleReader();
 
+// The chart of the realm record (the escape menu's chart line). Does nothing
+// until the shell provides one.
+void SetRealmChart(std::function<void()> open);
+void OpenRealmChart();
+
 }  // namespace kv
