@@ -6,6 +6,7 @@
 #include "flow/game.h"
 #include "shell/chart_view.h"
 #include "shell/chronicle_view.h"
+#include "shell/closing_view.h"
 #include "state_dump.h"
 #include "toolkit/gbk.h"
 
@@ -213,6 +214,7 @@ void ConnectCampaignDump() {
     AddDumpSection("chronicle", ChronicleDump);
     AddDumpSection("realm", RealmSection);
     AddDumpSection("chart", ChartDump);
+    AddDumpSection("ending", ClosingDump);
     AddDumpSection("tasks", [] {
         nlohmann::json a = nlohmann::json::array();
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);

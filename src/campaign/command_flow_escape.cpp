@@ -1,5 +1,5 @@
 // The escape menu of the bare map: end the month, save, leave the campaign,
-// read its chronicle or see the realm's chart; and the save screen it opens. The month end itself lives in
+// see the realm's chart or read its chronicle; and the save screen it opens. The month end itself lives in
 // month_end.
 #include "game_map.h"
 #include "toolkit/app_control.h"
@@ -10,7 +10,7 @@
 #include "widgets/screen_state.h"
 
 namespace {
-enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3, kRealmChart = 4 };
+enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kRealmChart = 3, kChronicle = 4 };
 constexpr int32_t kSlotCursorMoved = 3;
 }  // namespace
 

@@ -381,6 +381,7 @@ void GameMap::IsWinOrLose() {
     if (!CheckWin()) return;
     ShowMessage(LookupString("STR_GAMEWON"), "", 50, 280, 12, 1, 1000);
     kv::ChronicleAdd(date.year, date.month, LookupString("STR_GAMEWON"));
+    if (kv::EndCampaign(kv::kCampaignWon)) return;
     CloseLog();
     kv::PostQuit(0);
 }

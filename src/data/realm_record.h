@@ -37,6 +37,9 @@ struct RealmRecord {
     std::vector<RealmMonth> months;
     // The player's battles since the last month was recorded.
     int32_t pendingWon = 0, pendingLost = 0;
+    // The campaign's first month and the player's cities then, when it was
+    // begun in this run (a loaded campaign starts from its first line).
+    int32_t startYear = 0, startMonth = 0, startCities = 0;
     // Why the slot's file was refused when it was loaded; empty when it was not.
     std::string refused;
 };

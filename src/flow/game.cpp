@@ -112,6 +112,16 @@ void Game::Load() {
     loadScreen.Show();
 }
 
+void Game::LeaveCampaign() {
+    LogBegin("Game::LeaveCampaign");
+    newGame.who.started = 0;
+    newGame.inWho = 0;
+    mode = kStart;
+    choice = 0;
+    kv::ScreenStateValue() = kv::kScreenStart;
+    ChoiceShow();
+}
+
 void Game::ReleaseObjs() { LogBegin("Game::ReleaseObjs"); }
 
 void Game::KeyDown(int32_t key) {

@@ -106,6 +106,10 @@ int32_t Who::KeyDown(int32_t key) {
         kv::ChronicleClear();
         kv::RealmRecordClear();
         InitMap(rulerMenu.cursor, choicePeriod);
+        kv::RealmRecord& realm = kv::TheRealmRecord();
+        realm.startYear = date.year;
+        realm.startMonth = date.month;
+        for (const City& c : cityList.cities) realm.startCities += c.owner == playerRuler ? 1 : 0;
         GameMap::Show(0);
     }
     return 0;

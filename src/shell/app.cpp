@@ -6,6 +6,7 @@
 #include "campaign/game_map.h"
 #include "chart_view.h"
 #include "chronicle_view.h"
+#include "closing_view.h"
 #include "dialogs.h"
 #include "flow/game.h"
 #include "game_folders.h"
@@ -70,6 +71,7 @@ bool App::Start() {
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
     SetChronicleReader(OpenChronicleView);
     SetRealmChart(OpenChartView);
+    SetCampaignEnd(RequestClosingView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {
@@ -144,7 +146,7 @@ void App::HandleEvent(const plat::Event& event) {
     const plat::Event& e = event.type == plat::Event::Type::PadButton ? fromPad : event;
     // The chronicle reader, while open, keeps the game's input to itself.
     if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&
-        (ChronicleViewEvent(e) || ChartViewEvent(e)))
+        (ClosingViewEvent(e) || ChronicleViewEvent(e) || ChartViewEvent(e)))
         return;
     using T = plat::Event::Type;
     // A modal dialog keeps the game's input (and the menu) to itself.
@@ -182,6 +184,9 @@ void App::HandleEvent(const plat::Event& event) {
     if (!Config().screen &&
         (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
         RefreshMenuBar();
+    // A campaign that ended in this input tells its story now, over
+    // whatever the input left on screen.
+    OpenClosingViewIfDue();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {
         TheCanvas().quitPending = false;

@@ -1,5 +1,6 @@
 #include "menu_commands.h"
 
+#include "chart_export.h"
 #include "chart_view.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
@@ -76,7 +77,9 @@ std::vector<plat::MenuItem> MenuBar() {
         return i;
     };
     return {
-        menu("文件", {item("战役纪事", kMenuChronicle), item("势力图表", kMenuRealmChart), item("存档导出", kMenuExportSaves),
+        menu("文件", {item("战役纪事", kMenuChronicle), item("势力图表", kMenuRealmChart),
+                      item("导出图表图片", kMenuExportChartPicture), item("导出图表数据", kMenuExportChartNumbers),
+                      item("存档导出", kMenuExportSaves),
                       item("存档导入", kMenuImportSaves), item("退出", kMenuExit)}),
         menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
                       menu("其他设置", {item("实时存档", kMenuRealTimeSave, m.realTimeSave == 1),
@@ -110,6 +113,8 @@ void MenuCommand(int32_t id) {
         case kMenuAbout: OpenDialog(DialogKind::About); break;
         case kMenuChronicle: OpenChronicleView(); break;
         case kMenuRealmChart: OpenChartView(); break;
+        case kMenuExportChartPicture: ExportChartPicture(); break;
+        case kMenuExportChartNumbers: ExportChartNumbers(); break;
         case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
         case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
         case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide + PadGuide()); break;

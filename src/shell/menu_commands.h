@@ -26,6 +26,8 @@ enum MenuId : int32_t {
     kMenuNormalMode = 40035,
     kMenuChronicle = 40040,
     kMenuRealmChart = 40041,
+    kMenuExportChartPicture = 40042,
+    kMenuExportChartNumbers = 40043,
 };
 
 struct ModeFlags {

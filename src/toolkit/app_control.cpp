@@ -12,6 +12,10 @@ std::function<void()>& ChronicleReader() {
     static std::function<void()> open;
     return open;
 }
+std::function<void(int)>& CampaignEnd() {
+    static std::function<void(int)> show;
+    return show;
+}
 std::function<void()>& RealmChart() {
     static std::function<void()> open;
     return open;
@@ -30,6 +34,13 @@ void OpenWindowSettingsDialog() {
 void SetChronicleReader(std::function<void()> open) { ChronicleReader() = std::move(open); }
 void OpenChronicleReader() {
     if (ChronicleReader()) ChronicleReader()();
+}
+
+void SetCampaignEnd(std::function<void(int)> show) { CampaignEnd() = std::move(show); }
+bool EndCampaign(int outcome) {
+    if (!CampaignEnd()) return false;
+    CampaignEnd()(outcome);
+    return true;
 }
 
 void SetRealmChart(std::function<void()> open) { RealmChart() = std::move(open); }
