@@ -119,7 +119,7 @@ int PadRoleByName(const std::string& name) {
 
 const PadBindings& DefaultPadBindings() {
     // In the order of plat::pad::Button.
-    static const PadBindings defaults = {kPadReturn,   kPadEsc,     kPadSpace, kPadHome, kPadNone, kPadEsc,
+    static const PadBindings defaults = {kPadReturn,   kPadEsc,     kPadSpace, kPadHome, kPadTab,  kPadEsc,
                                          kPadPageUp,   kPadPageDown, kPadUp,   kPadDown, kPadLeft, kPadRight};
     return defaults;
 }

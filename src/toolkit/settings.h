@@ -38,8 +38,9 @@ enum PadRole : int32_t {
 // The settings file's name of a role ("Return", "PageUp", "None" ...).
 const char* PadRoleName(int role);
 int PadRoleByName(const std::string& name);  // -1 when unknown
-// The defaults: A confirms, B backs out, X and Y are Space and Home, Start
-// is Esc (the escape menu), the shoulders page, the d-pad moves.
+// The defaults: A confirms, B backs out, X and Y are Space and Home, Back
+// is Tab (the map's attack mode), Start is Esc (the escape menu), the
+// shoulders page, the d-pad moves.
 using PadBindings = std::array<int32_t, plat::pad::kCount>;
 const PadBindings& DefaultPadBindings();
 

@@ -193,14 +193,14 @@ TEST_F(DialogsTest, KeySettingsGiveEachControllerButtonAKey) {
     EXPECT_EQ(platform.view.padChoices.size(), static_cast<size_t>(kv::kPadRoleCount));
 
     Answer({"pad", "start", "Home"});
-    Answer({"pad", "Back", "Tab"});
+    Answer({"pad", "Back", "None"});
     std::string why;
     EXPECT_FALSE(kv::AnswerDialog({"pad", "Z", "Home"}, why));
     EXPECT_FALSE(kv::AnswerDialog({"pad", "A", "Jump"}, why));
     EXPECT_EQ(kv::DialogDump()["pad"]["Start"], "Home");
     Answer({"ok"});
     EXPECT_EQ(Ini("Pad", "Start"), "Home");
-    EXPECT_EQ(Ini("Pad", "Back"), "Tab");
+    EXPECT_EQ(Ini("Pad", "Back"), "None");
     EXPECT_EQ(Ini("Pad", "A"), "Space");
     EXPECT_EQ(Ini("Pad", "X"), "Space");
     EXPECT_EQ(Ini("Pad", "RB"), "PageDown");
@@ -338,7 +338,11 @@ TEST_F(DialogsTest, KeyGuideAndAbout) {
     // The controller's part follows the bindings of the moment.
     EXPECT_NE(platform.boxes[0].find("\nA——确认"), std::string::npos) << platform.boxes[0];
     EXPECT_NE(platform.boxes[0].find("\nStart——返回"), std::string::npos);
-    EXPECT_EQ(platform.boxes[0].find("\nBack——"), std::string::npos) << "an unbound button is not listed";
+    EXPECT_NE(platform.boxes[0].find("\nBack——高攻击概率"), std::string::npos);
+    root.Write("Res/startup.ini", "[Pad]\nBack=None\n");
+    kv::LoadSettings();
+    kv::MenuCommand(kv::kMenuKeyGuide);
+    EXPECT_EQ(platform.boxes.back().find("\nBack——"), std::string::npos) << "an unbound button is not listed";
     kv::MenuCommand(kv::kMenuAbout);
     EXPECT_TRUE(kv::ModalDialogOpen());
     EXPECT_EQ(platform.view.lines.at(0), "Kelvarin ver1.00");

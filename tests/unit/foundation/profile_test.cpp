@@ -119,8 +119,8 @@ TEST_F(Settings, ControllerButtonsSendTheirKeysAndBadBindingsFallBack) {
         {"", pad::A, 13},
         {"", pad::Start, 27},
         {"", pad::RightShoulder, 34},
-        {"", pad::Back, 0},                            // unbound by default
-        {"[Pad]\nBack=tab\n", pad::Back, 9},           // names ignore case
+        {"", pad::Back, 9},
+        {"[Pad]\nBack=pageup\n", pad::Back, 33},       // names ignore case
         {"[Pad]\nA=Esc\nB=Return\n", pad::B, 13},      // swapped
         {"[Pad]\nA=Jump\n", pad::A, 13},               // no such role: the default
         {"[Pad]\nX=\n", pad::X, 32},                   // empty: the default
