@@ -132,7 +132,7 @@ std::string Number(int64_t v) {
 
 int XOf(const ChartChoice& c, const ChartLayout& l, int32_t i) {
     const int n = c.last - c.first;
-    if (n <= 0) return l.plot.left;
+    if (n <= 0) return (l.plot.left + l.plot.right) / 2;  // a single month stands in the middle
     return l.plot.left + static_cast<int>(static_cast<int64_t>(i - c.first) * (l.plot.right - l.plot.left) / n);
 }
 
@@ -265,8 +265,8 @@ void DrawRealmChart(const RealmRecord& r, const ChartChoice& choice, const Chart
                 const bool joined = i > 0 && s.y[static_cast<size_t>(i - 1)] >= 0;
                 if (joined)
                     plot.Line(XOf(c, l, c.first + i - 1), s.y[static_cast<size_t>(i - 1)], x, y, pen, width, colour, step);
-                else
-                    plot.Blob(x, y, width, colour);
+                else  // a month standing alone shows as a dot
+                    plot.Blob(x, y, std::max(width, 3), colour);
                 if (pass == 1 && pen.marks && (x - p.left) / kMarkEvery != lastMark) {
                     lastMark = (x - p.left) / kMarkEvery;
                     plot.Square(x, y, colour);
