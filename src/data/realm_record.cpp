@@ -169,7 +169,7 @@ std::string EncodeRealmRecord(const RealmRecord& record) {
         // month before: then only their measures are written.
         std::vector<std::pair<int32_t, int32_t>> names;
         for (const RealmHouse* h : houses) names.emplace_back(h->ruler, std::clamp(h->banner + 1, 0, 255));
-        const bool same = !body.empty() && names == before;
+        const bool same = &m != &record.months.front() && names == before;
         PutVar(body, (houses.size() << 1) | (same ? 1 : 0));
         for (size_t i = 0; i < houses.size(); ++i) {
             const RealmHouse& h = *houses[i];

@@ -2,11 +2,11 @@
 # Runs the fuzz targets for a fixed time each, from seed corpora taken from
 # the generated Res/ (and today's save). A finding stops with its input kept
 # in the crash folder.
-#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs)
+#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs rlm)
 # Extra libFuzzer options may come in KV_FUZZ_OPTIONS (e.g. -runs=1000000).
 set -euo pipefail
 BUILD="$1"; RES="$2"; SECONDS_EACH="$3"; shift 3
-TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs)
+TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs rlm)
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$BUILD/fuzz-work"
 mkdir -p "$WORK"

@@ -125,6 +125,13 @@ TEST_F(RealmRecordTest, FileBesideTheSlotRoundTrips) {
     std::string why;
     ASSERT_EQ(kv::ReadRealmRecord(path, why), kv::RealmRead::kOk) << why;
     EXPECT_TRUE(Same(kv::TheRealmRecord(), sample));
+    // Months without a house, first of all and later on, come back too.
+    kv::RealmRecord bare;
+    bare.months = {kv::RealmMonth{974, 1, 0, 0, 0, {}}, kv::RealmMonth{974, 2, 0, 0, 0, {}}};
+    bare.months.push_back(sample.months[0]);
+    kv::RealmRecord back;
+    ASSERT_TRUE(kv::DecodeRealmRecord(kv::EncodeRealmRecord(bare), back, why)) << why;
+    EXPECT_TRUE(Same(back, bare));
     EXPECT_EQ(kv::ReadRealmRecord(root.path() + "/none.rlm", why), kv::RealmRead::kMissing);
     EXPECT_TRUE(kv::TheRealmRecord().months.empty()) << "a save from before the record: an empty one";
 }
