@@ -20,6 +20,8 @@ seed save "$HERE/../unit/save/fixtures/today.ssv"
 seed sdt "$RES/Hero/hero1.sdt" "$RES/City/city1.sdt" "$RES/Good/goods1.sdt" "$RES/citytowho1.sdt" "$RES/who.sdt"
 seed sss "$RES/const.sss" "$RES/Hero/heroname1.sss" "$RES/goods.sss" "$RES/cityname.sss"
 seed ini "$RES/startup.ini" "$RES/version.ini"
+# The realm record's target makes its own records from the bytes it is given.
+seed rlm
 # The smallest pictures of each kind make quick seeds.
 seed sbp $(find "$RES" -name '*.sbp' -size -20k | sort | head -4)
 # A glyph store (the target adds the checksum): one face match, one font
