@@ -2,8 +2,11 @@
 
 #include "battle_dump.h"
 #include "computer_dump.h"
+#include "data/realm_record.h"
 #include "flow/game.h"
+#include "shell/chart_view.h"
 #include "shell/chronicle_view.h"
+#include "shell/closing_view.h"
 #include "state_dump.h"
 #include "toolkit/gbk.h"
 
@@ -37,6 +40,28 @@ nlohmann::json SlotsArray(const Save& save) {
                          {"savedAt", save.slotSaved[s]},
                          {"realTime", save.realTimeSlot == s}});
     return slots;
+}
+
+// The realm record: one entry a month end, each house by its measures.
+nlohmann::json RealmSection() {
+    static const char* const kMeasureNames[kMeasureCount] = {"cities", "generals", "soldiers", "gold", "food"};
+    const RealmRecord& r = TheRealmRecord();
+    nlohmann::json months = nlohmann::json::array();
+    for (const RealmMonth& m : r.months) {
+        nlohmann::json houses = nlohmann::json::array();
+        for (const RealmHouse& h : m.houses) {
+            nlohmann::json o = {{"ruler", h.ruler}, {"banner", h.banner}};
+            for (int k = 0; k < kMeasureCount; ++k) o[kMeasureNames[k]] = h.value[k];
+            houses.push_back(std::move(o));
+        }
+        months.push_back({{"year", m.year},
+                          {"month", m.month},
+                          {"player", m.player},
+                          {"battlesWon", m.battlesWon},
+                          {"battlesLost", m.battlesLost},
+                          {"houses", std::move(houses)}});
+    }
+    return {{"months", std::move(months)}, {"monthCount", r.months.size()}, {"refused", r.refused}};
 }
 
 nlohmann::json NewGameSection() {
@@ -204,6 +229,9 @@ void ConnectCampaignDump() {
     AddDumpSection("goods", [] { return Table(Campaign().goodList.goods, kGoodsCount, kGoodsFields); });
     ConnectBattleDump();
     AddDumpSection("chronicle", ChronicleDump);
+    AddDumpSection("realm", RealmSection);
+    AddDumpSection("chart", ChartDump);
+    AddDumpSection("ending", ClosingDump);
     AddDumpSection("tasks", [] {
         nlohmann::json a = nlohmann::json::array();
         for (const TaskRecord& t : Campaign().tasks) a.push_back(t.word);

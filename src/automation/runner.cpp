@@ -31,6 +31,34 @@ Event Mouse(Event::Type t, int x, int y) {
     return e;
 }
 
+// One press of a controller button. A window presses its virtual pad and
+// waits for the press to come back through the event queue, as a real pad's
+// would; without a window the event goes straight to the game.
+bool PressPad(App& app, int button) {
+    plat::Platform& p = app.platform();
+    if (!p.PressVirtualPad(button, true)) {
+        Event e;
+        e.type = Event::Type::PadButton;
+        e.key = button;
+        Send(app, e);
+        return true;
+    }
+    bool seen = false;
+    for (int tries = 0; tries < 200 && !seen && !app.QuitRequested(); ++tries) {
+        Event e;
+        if (!p.NextEvent(e, 10)) continue;
+        seen = e.type == Event::Type::PadButton && e.key == button;
+        Send(app, e);
+    }
+    p.PressVirtualPad(button, false);
+    // The release, so that a direction does not go on repeating.
+    for (int tries = 0; tries < 5 && !app.QuitRequested(); ++tries) {
+        Event e;
+        if (p.NextEvent(e, 5)) Send(app, e);
+    }
+    return seen;
+}
+
 int Count(const ScriptLine& l, size_t at) { return l.args.size() > at ? std::stoi(l.args[at]) : 1; }
 
 bool Compare(double a, double b, const std::string& op) {
@@ -70,6 +98,14 @@ int RunScript(App& app, const Script& script) {
             e.type = Event::Type::KeyDown;
             e.key = KeyCodeByName(l.args[0]);
             for (int i = 0, n = Count(l, 1); i < n && !app.QuitRequested(); ++i) Send(app, e);
+        } else if (c == "pad") {
+            const int button = plat::pad::ButtonByName(l.args[0]);
+            for (int i = 0, n = Count(l, 1); i < n && !app.QuitRequested(); ++i)
+                if (!PressPad(app, button)) {
+                    std::fprintf(stderr, "line %d: the virtual controller's %s did not arrive\n", l.number,
+                                 l.args[0].c_str());
+                    return kRunBadScript;
+                }
         } else if (c == "click" || c == "rclick") {
             const int x = std::stoi(l.args[0]), y = std::stoi(l.args[1]);
             const bool left = c == "click";

@@ -8,6 +8,7 @@
 
 #include "toolkit/file_check.h"
 #include "toolkit/key_names.h"
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -32,6 +33,7 @@ const std::map<std::string, Shape>& Commands() {
         {"lup", {2, 2}},  {"rdown", {2, 2}},  {"rup", {2, 2}},   {"wheel", {1, 2}},  {"tick", {0, 1}},
         {"menu", {1, 1}}, {"dialog", {1, 8}}, {"shot", {1, 1}},  {"dump", {1, 1}},   {"expect", {3, 3}},
         {"quit", {0, 0}}, {"wait", {1, 1}},   {"fight", {2, 2}},
+        {"pad", {1, 2}},
     };
     return commands;
 }
@@ -114,6 +116,9 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
             if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");
         } else if (c == "click" || c == "rclick" || c == "ldown" || c == "lup" || c == "rdown" || c == "rup") {
             if (!IsInt(w[1]) || !IsInt(w[2])) return bad("coordinates must be numbers");
+        } else if (c == "pad") {
+            if (plat::pad::ButtonByName(w[1]) < 0) return bad("unknown controller button '" + w[1] + "'");
+            if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");
         } else if (c == "wheel") {
             if (w[1] != "up" && w[1] != "down") return bad("wheel takes up or down");
             if (n == 2 && (!IsInt(w[2]) || std::stoi(w[2]) < 1)) return bad("count must be a positive number");

@@ -6,6 +6,7 @@
 
 #include "banners.h"
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/tasks.h"
 #include "game_map.h"
 #include "toolkit/app_control.h"
@@ -206,6 +207,7 @@ void GameMap::BattleKey(int32_t key) {
     battleResult = r;
     battleRunning = 0;
     ChronicleBattle(*this, r == kSideAWon);
+    kv::RealmNoteBattle(r == kSideAWon);
     if (battleCounter > 0) {
         // A battle of the month's wars: the month end goes on with the next.
         battleCounter = battleCounter == 1 ? kBattlesOver : battleCounter - 1;

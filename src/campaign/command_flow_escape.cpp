@@ -1,5 +1,5 @@
-// The escape menu of the bare map: end the month, save, leave the campaign
-// or read its chronicle; and the save screen it opens. The month end itself lives in
+// The escape menu of the bare map: end the month, save, leave the campaign,
+// see the realm's chart or read its chronicle; and the save screen it opens. The month end itself lives in
 // month_end.
 #include "game_map.h"
 #include "play_modes.h"
@@ -13,7 +13,7 @@
 #include "widgets/screen_state.h"
 
 namespace {
-enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kChronicle = 3 };
+enum EscapeItem : int32_t { kEndMonth = 0, kSaveGame = 1, kQuitCampaign = 2, kRealmChart = 3, kChronicle = 4 };
 constexpr int32_t kSlotCursorMoved = 3;
 constexpr int32_t kQuitYes = 10;  // the chooser's first line
 }  // namespace
@@ -47,6 +47,12 @@ int32_t GameMap::EscapeMenuKey(int32_t key) {
             kv::ScreenStateValue() = kv::kScreenMap;
             Show(0);
             kv::OpenChronicleReader();
+            break;
+        case kRealmChart:
+            menuState = 0;
+            kv::ScreenStateValue() = kv::kScreenMap;
+            Show(0);
+            kv::OpenRealmChart();
             break;
         default: break;
     }

@@ -19,7 +19,7 @@ struct MenuSetUp {
     int32_t wrap, scrollBar;
 };
 constexpr lay::Point kEsc = lay::kEscapeMenuAt, kCity = lay::kCityMenuAt, kOrders = lay::kOrderMenuAt;
-const MenuSetUp kEscapeMenu = {4, 4, kEsc.x, kEsc.y, 3, "Res//escape.sss", 1, 0};
+const MenuSetUp kEscapeMenu = {4, 5, kEsc.x, kEsc.y, 4, "Res//escape.sss", 1, 0};
 const MenuSetUp kCityMenu = {2, 4, kCity.x, kCity.y, 3, "Res//citymu.sss", 1, 0};
 // The order menus by group, and the order code of each group's first item.
 const MenuSetUp kGroupMenus[3] = {

@@ -158,6 +158,8 @@ public:
     void GetCityState();
     void ReportCityState(int32_t city, int32_t state, int32_t hero);
     void IsWinOrLose();
+    // The month's line of the realm record, once its updates are done.
+    void RecordRealm();
     bool CheckWin() const;  // every city the player's or nobody's
     void SuccessorKey(int32_t key);
     void OpenSaveScreen();

@@ -51,6 +51,9 @@ void GameMap::ClearScreenStates() {
     commandCity = listNeedsRedraw = pendingMapChoice = amountPurpose = orderReportFlag = 0;
     overviewShown = 0;
     saveScreenOpen = battleRunning = battleCounter = warDisplay = successorFlag = 0;
+    // A campaign that ended leads back to the start screen: the next one
+    // must not begin lost, or in the middle of the last one's war.
+    gameLost = giveUpAsked = successorFromWar = pendingDefence = defenceCancelled = retreatMode = 0;
 }
 
 void GameMap::ChangeOwnerNum() {

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "coming_of_age.h"
+#include "banners.h"
 #include "computer_rulers.h"
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/order_codes.h"
 #include "data/tasks.h"
 #include "game_map.h"
@@ -169,6 +171,7 @@ void GameMap::DoEndEvent() {
     SettlePrefects();
     CityUpdate();
     GetCityState();
+    RecordRealm();
     IsWinOrLose();
     // A screen the updates opened (the successor list) is drawn by a key
     // that means nothing.
@@ -374,12 +377,19 @@ void GameMap::ReportCityState(int32_t city, int32_t state, int32_t hero) {
     ShowMapAgain();
 }
 
+void GameMap::RecordRealm() {
+    const kv::BannerTable banners = kv::CampaignBanners(*this);
+    kv::RealmAddMonth(
+        kv::RealmSnapshot(date.year, date.month, playerRuler, heroList.heroes, cityList.cities, banners.data()));
+}
+
 void GameMap::IsWinOrLose() {
     LogBegin("GameMap::IsWinOrLose", playerRuler);
     if (!CheckWin()) return;
     kv::PlayMusic(kv::MusicCue::CampaignWon);
     ShowMessage(LookupString("STR_GAMEWON"), "", 50, 280, 12, 1, 1000);
     kv::ChronicleAdd(date.year, date.month, LookupString("STR_GAMEWON"));
+    if (kv::EndCampaign(kv::kCampaignWon)) return;
     CloseLog();
     kv::PostQuit(0);
 }

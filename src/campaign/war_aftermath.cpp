@@ -309,6 +309,9 @@ void GameMap::PlayerLoses(bool noCityLeft) {
     if (noCityLeft && ValidHero(ruler)) FallenNews(*this, ruler, kNoCityLeft);
     News(*this, LookupString("STR_GAMELOST"), "");
     gameLost = 1;
+    // With nobody left to follow him the house itself has died out.
+    const bool heirless = ValidHero(ruler) && heroList.heroes[ruler].ruler == 0;
+    if (kv::EndCampaign(heirless ? kv::kHouseDiedOut : kv::kCampaignLost)) return;
     CloseLog();
     kv::PostQuit(0);
 }

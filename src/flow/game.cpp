@@ -6,6 +6,7 @@
 
 #include "campaign/play_modes.h"
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
@@ -115,6 +116,16 @@ void Game::Load() {
     loadScreen.Show();
 }
 
+void Game::LeaveCampaign() {
+    LogBegin("Game::LeaveCampaign");
+    newGame.who.started = 0;
+    newGame.inWho = 0;
+    mode = kStart;
+    choice = 0;
+    kv::ScreenStateValue() = kv::kScreenStart;
+    ChoiceShow();
+}
+
 void Game::ReleaseObjs() { LogBegin("Game::ReleaseObjs"); }
 
 void Game::KeyDown(int32_t key) {
@@ -173,6 +184,10 @@ void Game::LoadScreenKey(int32_t key) {
     ShowMessage(LookupString("dReading"), "", 50, 280, 12, 1, 1000);
     ChangeSaveToData();
     LoadSlotChronicle(r, loadScreen.record->year, loadScreen.record->month);
+    // A damaged record only costs the chart its past: the campaign loads.
+    std::string why;
+    if (kv::ReadRealmRecord(kv::RealmPathBeside(SaveSlotPath(r)), why) == kv::RealmRead::kDamaged)
+        ShowMessage(LookupString("REALM_DAMAGED"), "", 50, 280, 12, 1, 1000);
     GameMap& map = newGame.who;
     map.Show(0);
     map.ArrowSet();

@@ -15,6 +15,8 @@ public:
     void Game_Init();
     void Game_Main();
     void KeyDown(int32_t key);
+    // Back to the start screen once a campaign has ended (won or lost).
+    void LeaveCampaign();
     void GameCG();
     void ChoiceShow();
     void About();

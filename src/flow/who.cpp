@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/country.h"
 #include "ruler_strength.h"
 #include "toolkit/gbk.h"
@@ -133,5 +134,12 @@ void Who::Begin(int32_t position) {
     kv::ScreenStateValue() = kv::kScreenMap;
     started = 1;
     kv::ChronicleClear();
+    kv::RealmRecordClear();
     InitMap(position, choicePeriod);
+    // Where the campaign starts, for its closing screen; a load reads its
+    // own record over this.
+    kv::RealmRecord& realm = kv::TheRealmRecord();
+    realm.startYear = date.year;
+    realm.startMonth = date.month;
+    for (const City& c : cityList.cities) realm.startCities += c.owner == playerRuler ? 1 : 0;
 }

@@ -19,6 +19,16 @@ constexpr int Tab = 9, Return = 13, Esc = 27, Space = 32, PageUp = 33, PageDown 
               Up = 38, Right = 39, Down = 40, F1 = 112;
 }
 
+// The buttons of a game controller as the game knows them, whatever the
+// pad's maker calls them. The shell binds each to one of the game's keys.
+namespace pad {
+enum Button { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Up, Down, Left, Right, kCount };
+// Script and settings name of a button ("A", "LB", "Up" ...); empty when out of range.
+const char* ButtonName(int button);
+// The button of a name (case ignored); -1 when unknown.
+int ButtonByName(const std::string& name);
+}  // namespace pad
+
 struct Event {
     enum class Type {
         None,
@@ -32,10 +42,11 @@ struct Event {
         MenuCommand,
         Quit,
         Expose,
-        DialogInput
+        DialogInput,
+        PadButton
     };
     Type type = Type::None;
-    int key = 0;                     // KeyDown: virtual-key code
+    int key = 0;                     // KeyDown: virtual-key code; PadButton: pad::Button
     int x = 0, y = 0;                // mouse: client coordinates
     int wheel = 0;                   // Wheel: 120 away from the player, 65536 - 120 towards
     int command = 0;                 // MenuCommand: identifier
@@ -66,6 +77,9 @@ struct DialogView {
     // Key settings: labels and key names of the eight fields.
     bool useMouse = true;
     std::vector<std::string> keyFields, keyLabels, keyNames;
+    // Controller part: each button's name and the name of the key it sends,
+    // and every key a button may be given.
+    std::vector<std::string> padButtons, padKeys, padChoices;
     // About and Question: lines of text; a question's two buttons answer
     // "yes" and "no".
     std::vector<std::string> lines;
@@ -118,6 +132,13 @@ public:
     virtual void SetMenuBar(const std::vector<MenuItem>&) {}
     // The dialog to show; Kind::None closes it.
     virtual void ShowDialog(const DialogView&) {}
+
+    // A controller of the platform's own that scripts press: down or up on
+    // one button, seen by NextEvent as any pad would be. False when there is
+    // none (headless runs hand the event to the game themselves).
+    virtual bool PressVirtualPad(int /*button*/, bool /*down*/) { return false; }
+    // Controllers plugged in now (the virtual one included once attached).
+    virtual int PadsConnected() const { return 0; }
 };
 
 std::unique_ptr<Platform> MakeSdlPlatform();

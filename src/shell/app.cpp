@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "campaign/game_map.h"
+#include "chart_view.h"
 #include "chronicle_view.h"
+#include "closing_view.h"
 #include "dialogs.h"
 #include "flow/game.h"
 #include "game_folders.h"
@@ -112,6 +114,8 @@ bool App::Start() {
     UseAudio(audio_.get());
     SetWindowSettingsDialog([] { OpenDialog(DialogKind::WindowSettings); });
     SetChronicleReader(OpenChronicleView);
+    SetRealmChart(OpenChartView);
+    SetCampaignEnd(RequestClosingView);
     if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {
@@ -163,6 +167,7 @@ void App::Record(const plat::Event& e) {
         case T::Wheel: std::fprintf(record_, "wheel %s\n", e.wheel < 30000 ? "up" : "down"); break;
         case T::Timer: std::fprintf(record_, "tick\n"); break;
         case T::MenuCommand: std::fprintf(record_, "menu %d\n", e.command); break;
+        case T::PadButton: std::fprintf(record_, "pad %s\n", plat::pad::ButtonName(e.key)); break;
         case T::DialogInput: {
             std::string line = "dialog";
             for (const std::string& w : e.words) line += " " + w;
@@ -180,13 +185,21 @@ void App::RecordLine(const std::string& line) {
     std::fflush(record_);
 }
 
-void App::HandleEvent(const plat::Event& e) {
+void App::HandleEvent(const plat::Event& event) {
     if (destroyed_) return;
     ProfileNewTurn();
-    Record(e);
+    Record(event);
+    // A controller button is the key it is bound to, from here on.
+    plat::Event fromPad;
+    if (event.type == plat::Event::Type::PadButton) {
+        fromPad.type = plat::Event::Type::KeyDown;
+        fromPad.key = PadKeyCode(Config(), event.key);
+        if (fromPad.key <= 0) return;  // a button left unbound
+    }
+    const plat::Event& e = event.type == plat::Event::Type::PadButton ? fromPad : event;
     // The chronicle reader, while open, keeps the game's input to itself.
     if (!ModalDialogOpen() && !(e.type == plat::Event::Type::KeyDown && e.key == kKeyScreenshot) &&
-        ChronicleViewEvent(e))
+        (ClosingViewEvent(e) || ChronicleViewEvent(e) || ChartViewEvent(e)))
         return;
     using T = plat::Event::Type;
     // A modal dialog keeps the game's input (and the menu) to itself.
@@ -224,6 +237,9 @@ void App::HandleEvent(const plat::Event& e) {
     if (!Config().screen &&
         (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
         RefreshMenuBar();
+    // A campaign that ended in this input tells its story now, over
+    // whatever the input left on screen.
+    OpenClosingViewIfDue();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {
         TheCanvas().quitPending = false;

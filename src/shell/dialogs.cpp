@@ -10,6 +10,7 @@
 
 #include "data/chronicle.h"
 #include "flow/game.h"
+#include "data/realm_record.h"
 #include "toolkit/canvas.h"
 #include "toolkit/file_check.h"
 #include "toolkit/log.h"
@@ -131,6 +132,18 @@ void KeySettingsForm::Open(const std::string& iniFile) {
     static const std::array<int, kFields> defaults = {13, 27, 32, 36, 38, 40, 37, 39};
     useMouse = ProfileInt(iniFile, "Startup", "UseMouse", 1) == 1;
     for (int i = 0; i < kFields; ++i) codes[i] = ProfileInt(iniFile, "Key", kKeys[i], defaults[i]);
+    // The file's words for the buttons; one the game cannot read shows the default.
+    for (int b = 0; b < plat::pad::kCount; ++b) {
+        const int role = PadRoleByName(ProfileString(iniFile, "Pad", plat::pad::ButtonName(b), ""));
+        pad[b] = role >= 0 ? role : DefaultPadBindings()[b];
+    }
+}
+
+bool KeySettingsForm::SetPad(const std::string& button, const std::string& role) {
+    const int b = plat::pad::ButtonByName(button), r = PadRoleByName(role);
+    if (b < 0 || r < 0) return false;
+    pad[b] = r;
+    return true;
 }
 
 bool KeySettingsForm::Press(int field, int code) {
@@ -152,6 +165,7 @@ int KeySettingsForm::FieldByName(const std::string& name) {
 bool KeySettingsForm::Confirm(const std::string& iniFile, std::string& error) const {
     std::vector<ProfileValue> values = {{"Startup", "UseMouse", useMouse ? "1" : "0"}};
     for (int i = 0; i < kFields; ++i) values.push_back({"Key", kKeys[i], std::to_string(codes[i])});
+    for (int b = 0; b < plat::pad::kCount; ++b) values.push_back({"Pad", plat::pad::ButtonName(b), PadRoleName(pad[b])});
     return WriteProfileValues(iniFile, values, error);
 }
 
@@ -227,6 +241,14 @@ void ImportChecked(const std::string& file, const std::string& target) {
         TellPlayer("错误", "导入失败：" + error);
         return;
     }
+    // The realm record beside the imported file comes along; without one,
+    // the slot's old record would chart another campaign, so it goes.
+    const std::string realmFrom = RealmPathBeside(file), realmTo = RealmPathBeside(target);
+    if (fs::exists(realmFrom, ec)) {
+        if (!CopyWhole(realmFrom, realmTo, error)) WriteLog(2, "ImportSave", ("realm record left behind: " + error).c_str(), 0);
+    } else {
+        fs::remove(realmTo, ec);
+    }
     // A chronicle that could not be read is said to have stayed behind.
     TellPlayer("提示",
                fs::exists(from, ec) && !withChronicle ? "导入完成（存档旁的战役纪事无法读取，未导入）" : "导入完成");
@@ -249,12 +271,13 @@ void ExportSaves(const std::string& folder) {
             continue;
         }
         ++copied;
-        // The slot's chronicle travels with it when it has one.
-        const std::string chronicle = ChroniclePathBeside(slot);
-        if (fs::exists(chronicle, ec) &&
-            !CopyWhole(chronicle, (fs::path(folder) / fs::path(chronicle).filename()).string(), error)) {
-            WriteLog(2, "ExportSaves", error.c_str(), i);
-            failed += (failed.empty() ? "" : "\n") + error;
+        // The slot's chronicle and realm record travel with it when it has them.
+        for (const std::string& beside : {ChroniclePathBeside(slot), RealmPathBeside(slot)}) {
+            if (fs::exists(beside, ec) &&
+                !CopyWhole(beside, (fs::path(folder) / fs::path(beside).filename()).string(), error)) {
+                WriteLog(2, "ExportSaves", error.c_str(), i);
+                failed += (failed.empty() ? "" : "\n") + error;
+            }
         }
     }
     if (!failed.empty())
@@ -463,6 +486,12 @@ bool Answer(const std::vector<std::string>& words, std::string& error) {
                     return false;
                 }
                 d.keys.Press(f, n);  // codes of 146 and over are not taken
+            } else if (field == "pad") {
+                if (!needValue(2)) return false;
+                if (!d.keys.SetPad(words[1], words[2])) {
+                    error = "no controller button " + words[1] + " or no role " + words[2];
+                    return false;
+                }
             } else if (field == "ok") {
                 std::string why;
                 const bool kept = d.keys.Confirm(StartupIniPath(), why);
@@ -555,6 +584,11 @@ plat::DialogView DialogViewOf(const Dialogs& d) {
                 v.keyLabels.push_back(KeySettingsForm::kLabels[i]);
                 v.keyNames.push_back(KeyName(d.keys.codes[i]));
             }
+            for (int b = 0; b < plat::pad::kCount; ++b) {
+                v.padButtons.push_back(plat::pad::ButtonName(b));
+                v.padKeys.push_back(PadRoleName(d.keys.pad[b]));
+            }
+            for (int r = 0; r < kPadRoleCount; ++r) v.padChoices.push_back(PadRoleName(r));
             break;
         case DialogKind::Question:
             v.kind = K::Question;
@@ -626,6 +660,7 @@ nlohmann::json DialogDump() {
             j["mouse"] = d.keys.useMouse ? 1 : 0;
             for (int i = 0; i < KeySettingsForm::kFields; ++i)
                 j["keys"][KeySettingsForm::kKeys[i]] = {{"code", d.keys.codes[i]}, {"name", KeyName(d.keys.codes[i])}};
+            for (int b = 0; b < plat::pad::kCount; ++b) j["pad"][plat::pad::ButtonName(b)] = PadRoleName(d.keys.pad[b]);
             break;
         case DialogKind::ExportSaves:
         case DialogKind::ImportSaves: j["path"] = d.path; break;

@@ -44,11 +44,14 @@ struct KeySettingsForm {
     static const std::array<const char*, kFields> kLabels;  // as the dialog shows them
     bool useMouse = true;
     std::array<int, kFields> codes{};
+    PadBindings pad = DefaultPadBindings();  // the controller part: a role for each button
 
     void Open(const std::string& iniFile);
     // A key pressed in a field: taken when its code is below 146.
     bool Press(int field, int code);
     static int FieldByName(const std::string& name);  // -1 when unknown
+    // A controller button given a role (by their names); false when either is unknown.
+    bool SetPad(const std::string& button, const std::string& role);
     bool Confirm(const std::string& iniFile, std::string& error) const;
 };
 

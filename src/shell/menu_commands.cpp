@@ -1,5 +1,7 @@
 #include "menu_commands.h"
 
+#include "chart_export.h"
+#include "chart_view.h"
 #include "chronicle_view.h"
 #include "dialogs.h"
 #include "toolkit/app_control.h"
@@ -27,7 +29,7 @@ void Open(const std::vector<std::string>& argv) {
     if (!p || !p->StartProgram(argv)) WriteLog(2, "MenuCommand", "cannot start the viewer", 0);
 }
 
-const char* const kKeyGuide =
+const std::string kKeyGuide =
     "实际按键控制以使用按键配置修改后的信息为准，以下为初始按键设置\n按键操作：\n方向键——移动 \nEnter（回车）——确认 "
     "\nEsc——退出、返回或菜单 \nSpace（空格）——战争界面可查看武将信息 "
     "\nHome——地图界面显示城市连接信息，战争界面显示当前战场情况 \nTab ——地图界面设置高攻击概率 \nEnd "
@@ -35,6 +37,21 @@ const char* const kKeyGuide =
     "\n点击武将列表的标题行：左半看前一组项目，右半看后一组"
     "\n数量面板：点击一位数字选中它，再点其上半加一、下半减一"
     "\n战场：点击状态栏中间的徽记查看战场情况";
+
+// The guide's controller part, as the buttons are bound now.
+std::string PadGuide() {
+    static const char* const kRoleWords[kPadRoleCount] = {"（无）", "确认", "返回、菜单", "查看武将信息", "城市连接、战场情况",
+                                                          "上",     "下",   "左",         "右",           "列表上一页",
+                                                          "列表下一页", "高攻击概率"};
+    std::string text = "\n\n手柄操作（左摇杆同方向键）：";
+    const Settings& s = Config();
+    for (int b = 0; b < plat::pad::kCount; ++b) {
+        const int role = s.pad[b];
+        if (role <= kPadNone || role >= kPadRoleCount) continue;
+        text += std::string("\n") + plat::pad::ButtonName(b) + "——" + kRoleWords[role];
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -67,7 +84,9 @@ std::vector<plat::MenuItem> MenuBar() {
         return i;
     };
     return {
-        menu("文件", {item("战役纪事", kMenuChronicle), item("存档导出", kMenuExportSaves),
+        menu("文件", {item("战役纪事", kMenuChronicle), item("势力图表", kMenuRealmChart),
+                      item("导出图表图片", kMenuExportChartPicture), item("导出图表数据", kMenuExportChartNumbers),
+                      item("存档导出", kMenuExportSaves),
                       item("存档导入", kMenuImportSaves, false, writes), item("退出", kMenuExit)}),
         menu("选项", {item("窗口配置", kMenuWindowSettings), item("按键配置", kMenuKeySettings),
                       item("静音", kMenuMute, Config().mute == 1),
@@ -106,9 +125,12 @@ void MenuCommand(int32_t id) {
         case kMenuAbout: OpenDialog(DialogKind::About); break;
         case kMenuChronicle: OpenChronicleView(); break;
         case kMenuMute: ToggleMute(); break;
+        case kMenuRealmChart: OpenChartView(); break;
+        case kMenuExportChartPicture: ExportChartPicture(); break;
+        case kMenuExportChartNumbers: ExportChartNumbers(); break;
         case kMenuExportSaves: OpenDialog(DialogKind::ExportSaves); break;
         case kMenuImportSaves: OpenDialog(DialogKind::ImportSaves); break;
-        case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide); break;
+        case kMenuKeyGuide: TellPlayer("按键说明", kKeyGuide + PadGuide()); break;
         case kMenuUpdateLog: Open({"xdg-open", JoinPath(BaseFolder(), "Kelvarin版本更新记录.txt")}); break;
         case kMenuOnlineHelp: Open({"xdg-open", HelpUrl()}); break;
         case kMenuHighAttack:

@@ -26,6 +26,9 @@ enum MenuId : int32_t {
     kMenuNormalMode = 40035,
     kMenuChronicle = 40040,
     kMenuMute = 40041,
+    kMenuRealmChart = 40042,
+    kMenuExportChartPicture = 40043,
+    kMenuExportChartNumbers = 40044,
 };
 
 struct ModeFlags {

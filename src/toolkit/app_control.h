@@ -21,4 +21,17 @@ void OpenWindowSettingsDialog();
 void SetChronicleReader(std::function<void()> open);
 void OpenChronicleReader();
 
+// How a campaign ended, for the closing screen.
+enum CampaignOutcome { kCampaignWon = 1, kCampaignLost = 2, kHouseDiedOut = 3 };
+// The closing screen that tells the campaign's end and leads back to the
+// start screen. EndCampaign is false while the shell provides none: the
+// game then simply ends, as a campaign run without a shell does.
+void SetCampaignEnd(std::function<void(int outcome)> show);
+bool EndCampaign(int outcome);
+
+// The chart of the realm record (the escape menu's chart line). Does nothing
+// until the shell provides one.
+void SetRealmChart(std::function<void()> open);
+void OpenRealmChart();
+
 }  // namespace kv

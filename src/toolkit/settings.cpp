@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 
@@ -91,7 +92,66 @@ void LoadKeys(Settings& s, const std::string& ini) {
     }
 }
 
+const char* const kPadRoleNames[kPadRoleCount] = {"None", "Return", "Esc",    "Space",    "Home", "Up",
+                                                   "Down", "Left",   "Right",  "PageUp", "PageDown", "Tab"};
+
+// Each button's role from section Pad; a word that names no role goes back
+// to the button's default, and the log says which.
+void LoadPad(Settings& s, const std::string& ini) {
+    for (int b = 0; b < plat::pad::kCount; ++b) {
+        const int def = DefaultPadBindings()[b];
+        const std::string raw = ProfileString(ini, "Pad", plat::pad::ButtonName(b), PadRoleName(def));
+        const int role = PadRoleByName(raw);
+        if (role >= 0) {
+            s.pad[b] = role;
+            continue;
+        }
+        const std::string text =
+            std::string(G("手柄设置无效，使用默认值：")) + plat::pad::ButtonName(b) + "=" + raw + " -> " + PadRoleName(def);
+        WriteLog(2, "LoadSettings", text.c_str(), def);
+        s.pad[b] = def;
+    }
+}
+
 }  // namespace
+
+const char* PadRoleName(int role) { return role >= 0 && role < kPadRoleCount ? kPadRoleNames[role] : ""; }
+
+int PadRoleByName(const std::string& name) {
+    const auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string wanted = lower(name);
+    for (int r = 0; r < kPadRoleCount; ++r)
+        if (lower(kPadRoleNames[r]) == wanted) return r;
+    return -1;
+}
+
+const PadBindings& DefaultPadBindings() {
+    // In the order of plat::pad::Button.
+    static const PadBindings defaults = {kPadReturn,   kPadEsc,     kPadSpace, kPadHome, kPadTab,  kPadEsc,
+                                         kPadPageUp,   kPadPageDown, kPadUp,   kPadDown, kPadLeft, kPadRight};
+    return defaults;
+}
+
+int32_t PadKeyCode(const Settings& s, int button) {
+    if (button < 0 || button >= plat::pad::kCount) return 0;
+    switch (s.pad[button]) {
+        case kPadReturn: return s.keyReturn;
+        case kPadEsc: return s.keyEsc;
+        case kPadSpace: return s.keySpace;
+        case kPadHome: return s.keyHome;
+        case kPadUp: return s.keyUp;
+        case kPadDown: return s.keyDown;
+        case kPadLeft: return s.keyLeft;
+        case kPadRight: return s.keyRight;
+        case kPadPageUp: return plat::vk::PageUp;
+        case kPadPageDown: return plat::vk::PageDown;
+        case kPadTab: return plat::vk::Tab;
+        default: return 0;
+    }
+}
 
 std::string KeyName(int code) {
     if (code < 0 || code >= kKeyNameCount) return "";
@@ -153,6 +213,7 @@ void LoadSettings() {
     s.menuSpeed = ProfileInt(ini, "Startup", "Menuspeed", 0);
     s.battleAi = BattleAi(ini);
     LoadKeys(s, ini);
+    LoadPad(s, ini);
     s.useMouse = ProfileInt(ini, "Startup", "UseMouse", 1);
     s.musicVolume = Bounded(ini, "MusicVolume", 0, 100, 70);
     s.effectVolume = Bounded(ini, "EffectVolume", 0, 100, 80);

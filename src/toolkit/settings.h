@@ -3,8 +3,11 @@
 // (the three battle options also change at once).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -19,6 +22,31 @@ constexpr int kKeyNameCount = 146;
 
 // The release this program is; version.ini may name a later one.
 constexpr int32_t kGameVersion = 130818100;
+// What a controller button does: it sends one of the game's keys, named by
+// the key's role so that a changed keyboard binding carries over to the pad.
+enum PadRole : int32_t {
+    kPadNone,
+    kPadReturn,
+    kPadEsc,
+    kPadSpace,
+    kPadHome,
+    kPadUp,
+    kPadDown,
+    kPadLeft,
+    kPadRight,
+    kPadPageUp,
+    kPadPageDown,
+    kPadTab,
+    kPadRoleCount
+};
+// The settings file's name of a role ("Return", "PageUp", "None" ...).
+const char* PadRoleName(int role);
+int PadRoleByName(const std::string& name);  // -1 when unknown
+// The defaults: A confirms, B backs out, X and Y are Space and Home, Back
+// is Tab (the map's attack mode), Start is Esc (the escape menu), the
+// shoulders page, the d-pad moves.
+using PadBindings = std::array<int32_t, plat::pad::kCount>;
+const PadBindings& DefaultPadBindings();
 
 struct Settings {
     int32_t width = 800;
@@ -41,6 +69,7 @@ struct Settings {
     int32_t keyDown = 40;
     int32_t keyLeft = 37;
     int32_t keyRight = 39;
+    PadBindings pad = DefaultPadBindings();  // section Pad: a role for each button
     int32_t debugEnable = 0;
     int32_t version = kGameVersion;
     std::string title = "Kelvarin";  // GBK bytes, at most 254
@@ -58,7 +87,8 @@ std::string VersionIniPath();
 // is logged; so does a sound volume outside 0..100 or a mute other than 0
 // or 1; so does a key code without a name, or one that another of the
 // eight keys already uses (the keyboard must always be able to confirm),
-// and a release number that is not one of this game's (see ReleaseNumber).
+// a release number that is not one of this game's (see ReleaseNumber), and
+// a controller button given a role the game does not know.
 void LoadSettings();
 // Takes from the settings file what can change while the game runs: the
 // display style, the battle opponent, the keys and the mouse. The window's
@@ -71,6 +101,9 @@ void ApplyLiveSettings();
 // is logged and the game's own is used, so that the saves it wrote keep
 // loading.
 int32_t ReleaseNumber(const std::string& raw);
+
+// The key code a controller button sends now; 0 when it sends none.
+int32_t PadKeyCode(const Settings& s, int button);
 
 // "%s ver%d.%02d": title, (Version mod 1000) div 100, Version mod 100.
 std::string WindowTitle(const Settings& s);

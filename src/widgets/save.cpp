@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/chronicle.h"
+#include "data/realm_record.h"
 #include "data/period_info.h"
 #include "data/save_check.h"
 #include "toolkit/canvas.h"
@@ -145,6 +146,8 @@ bool Save::Write(int32_t slot) {
     std::string error;
     const bool ok = WriteSlotFiles(SaveSlotPath(slot), text, &chronicle, error);
     if (!ok) WriteLog(2, "Save::Write", error.c_str(), slot);
+    // The realm's record goes beside the slot too, for the chart.
+    if (ok) kv::WriteRealmRecord(kv::RealmPathBeside(SaveSlotPath(slot)));
     return ok;
 }
 

@@ -2,11 +2,11 @@
 # Runs the fuzz targets for a fixed time each, from seed corpora taken from
 # the generated Res/ (and today's save). A finding stops with its input kept
 # in the crash folder.
-#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs chronicle fight)
+#   run_fuzz.sh FUZZ_BUILD RES SECONDS [TARGET...]   (targets: save sdt sss ini sbp glyphs chronicle fight rlm)
 # Extra libFuzzer options may come in KV_FUZZ_OPTIONS (e.g. -runs=1000000).
 set -euo pipefail
 BUILD="$1"; RES="$2"; SECONDS_EACH="$3"; shift 3
-TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs chronicle fight)
+TARGETS=("$@"); [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(save sdt sss ini sbp glyphs chronicle fight rlm)
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$BUILD/fuzz-work"
 mkdir -p "$WORK"
@@ -20,6 +20,8 @@ seed save "$HERE/../unit/save/fixtures/today.ssv"
 seed sdt "$RES/Hero/hero1.sdt" "$RES/City/city1.sdt" "$RES/Good/goods1.sdt" "$RES/citytowho1.sdt" "$RES/who.sdt"
 seed sss "$RES/const.sss" "$RES/Hero/heroname1.sss" "$RES/goods.sss" "$RES/cityname.sss"
 seed ini "$RES/startup.ini" "$RES/version.ini"
+# The realm record's target makes its own records from the bytes it is given.
+seed rlm
 # The smallest pictures of each kind make quick seeds.
 seed sbp $(find "$RES" -name '*.sbp' -size -20k | sort | head -4)
 # A glyph store (the target adds the checksum): one face match, one font

@@ -399,6 +399,30 @@ void Overlay::DrawDialog() {
             }
             ImGui::TextDisabled(keyFocus_ >= 0 ? "按下新的按键" : "点击一栏后按下新的按键");
             Need("按下新的按键点击一栏后");
+            if (!view_.padButtons.empty()) {
+                // The controller: each button picks the key it sends.
+                ImGui::Separator();
+                ImGui::TextUnformatted("手柄按钮");
+                Need("手柄按钮");
+                if (ImGui::BeginTable("pad", 4, ImGuiTableFlags_SizingFixedFit)) {
+                    for (size_t i = 0; i < view_.padButtons.size() && i < view_.padKeys.size(); ++i) {
+                        if (i % 2 == 0) ImGui::TableNextRow();
+                        ImGui::TableNextColumn();
+                        ImGui::AlignTextToFramePadding();
+                        ImGui::TextUnformatted(view_.padButtons[i].c_str());
+                        ImGui::TableNextColumn();
+                        ImGui::SetNextItemWidth(110);
+                        const std::string comboId = "##pad" + std::to_string(i);
+                        if (ImGui::BeginCombo(comboId.c_str(), view_.padKeys[i].c_str())) {
+                            for (const std::string& choice : view_.padChoices)
+                                if (ImGui::Selectable(choice.c_str(), choice == view_.padKeys[i]))
+                                    Answer({"pad", view_.padButtons[i], choice});
+                            ImGui::EndCombo();
+                        }
+                    }
+                    ImGui::EndTable();
+                }
+            }
             okCancel(false);
             break;
         }

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "sdl_gpu_probe.h"
 #include "sdl_overlay.h"
+#include "sdl_pads.h"
 
 namespace plat {
 
@@ -104,12 +105,17 @@ class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override {
         Close();
+        pads_.reset();
         if (initialised_) SDL_Quit();
     }
 
     bool Open(const WindowSpec& request) override {
         if (!initialised_ && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
         initialised_ = true;
+        if (!pads_) {
+            pads_ = std::make_unique<Pads>();
+            pads_->Init();
+        }
         Close();  // a second try replaces what the first left
         if (!TryOpen(request)) {
             Close();
@@ -326,6 +332,7 @@ private:
             out.type = Event::Type::Timer;
             return true;
         }
+        if (pads_ && pads_->Take(ev, out, SDL_GetTicks())) return out.type == Event::Type::PadButton;
         if (ev.type == SDL_WINDOWEVENT) {
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software_) MakeRenderer();
             if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -404,8 +411,12 @@ public:
                 continue;
             }
             const Uint32 now = SDL_GetTicks();
+            // A held direction repeats once the queue holds nothing newer.
+            if (pads_ && pads_->Repeat(out, now)) return true;
             const Uint32 spent = now - start;
             Uint32 wait = timeoutMs > 0 && spent < static_cast<Uint32>(timeoutMs) ? timeoutMs - spent : 0;
+            const int repeatIn = pads_ ? pads_->NextRepeatIn(now) : -1;
+            if (repeatIn >= 0) wait = std::min(wait, static_cast<Uint32>(std::max(1, repeatIn)));
             if (FrameWanted()) {
                 const Uint32 since = now - lastFrame_;
                 if (since >= frameMs_) {
@@ -430,6 +441,9 @@ public:
     bool StartProgram(const std::vector<std::string>& argv) override { return SpawnDetached(argv); }
     bool Headless() const override { return false; }
 
+    bool PressVirtualPad(int button, bool down) override { return pads_ && pads_->PressVirtual(button, down); }
+    int PadsConnected() const override { return pads_ ? pads_->Connected() : 0; }
+
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -437,6 +451,7 @@ private:
     SDL_TimerID timer_ = 0;
     Uint32 timerEvent_ = 0;
     std::unique_ptr<Overlay> overlay_;
+    std::unique_ptr<Pads> pads_;
     int bar_ = 0;
     std::string title_;
     bool fullscreen_ = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "campaign_fixture.h"
+#include "data/realm_record.h"
 #include "toolkit/app_control.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
@@ -297,6 +298,37 @@ TEST_F(MonthEndTest, TheRulerDiesWithNoHeirAndTheCampaignIsLost) {
     ASSERT_EQ(Hero(lord).ruler, 0);
     EXPECT_EQ(map->successorFlag, 0) << "no empty choice is left open";
     EXPECT_EQ(map->gameLost, 1);
+}
+
+// With a closing screen to tell the end, the game does not quit: the
+// screen is told how the campaign ended.
+TEST_F(MonthEndTest, TheEndGoesToTheClosingScreenWhenThereIsOne) {
+    kv::RealmRecordClear();
+    std::vector<int> told;
+    kv::SetCampaignEnd([&](int outcome) { told.push_back(outcome); });
+    for (City& c : map->cityList.cities)
+        if (c.owner != map->playerRuler) c.owner = 0;
+    map->DoEndEvent();
+    EXPECT_EQ(told, std::vector<int>{kv::kCampaignWon});
+    EXPECT_FALSE(kv::QuitPosted());
+    ASSERT_FALSE(kv::TheRealmRecord().months.empty()) << "the last month is recorded before the end is told";
+    EXPECT_EQ(kv::TheRealmRecord().months.back().houses.size(), 1u);
+
+    // The house dies out: its ruler old, nobody in his service.
+    SetUp();
+    told.clear();
+    const int32_t lord = map->playerRuler - 1;
+    for (uint32_t seed = 1; seed < 100 && told.empty(); ++seed) {
+        SetUp();
+        for (int32_t i = 0; i < kHeroCount; ++i)
+            if (i != lord && Hero(i).ruler == map->playerRuler) Hero(i).ruler = 0;
+        Hero(lord).age = 130;
+        SeedGameRand(seed);
+        map->DoEndEvent();
+    }
+    EXPECT_EQ(told, std::vector<int>{kv::kHouseDiedOut});
+    EXPECT_FALSE(kv::QuitPosted());
+    kv::SetCampaignEnd(nullptr);
 }
 
 TEST_F(MonthEndTest, TheWholeMonthEnd) {

@@ -254,6 +254,31 @@ TEST_F(DialogsTest, AReadOnlyRunOffersNothingThatWrites) {
     EXPECT_EQ(platform.boxes.back(), "提示|只读运行，不能实时存档");
 }
 
+TEST_F(DialogsTest, KeySettingsGiveEachControllerButtonAKey) {
+    root.Write("Res/startup.ini", "[Pad]\nA=Space\nX=Jump\n");
+    kv::OpenDialog(kv::DialogKind::KeySettings);
+    ASSERT_EQ(platform.view.padButtons.size(), static_cast<size_t>(plat::pad::kCount));
+    EXPECT_EQ(platform.view.padButtons[plat::pad::A], "A");
+    EXPECT_EQ(platform.view.padKeys[plat::pad::A], "Space");
+    EXPECT_EQ(platform.view.padKeys[plat::pad::X], "Space") << "a word the game cannot read shows the default";
+    EXPECT_EQ(platform.view.padChoices.size(), static_cast<size_t>(kv::kPadRoleCount));
+
+    Answer({"pad", "start", "Home"});
+    Answer({"pad", "Back", "None"});
+    std::string why;
+    EXPECT_FALSE(kv::AnswerDialog({"pad", "Z", "Home"}, why));
+    EXPECT_FALSE(kv::AnswerDialog({"pad", "A", "Jump"}, why));
+    EXPECT_EQ(kv::DialogDump()["pad"]["Start"], "Home");
+    Answer({"ok"});
+    EXPECT_EQ(Ini("Pad", "Start"), "Home");
+    EXPECT_EQ(Ini("Pad", "Back"), "None");
+    EXPECT_EQ(Ini("Pad", "A"), "Space");
+    EXPECT_EQ(Ini("Pad", "X"), "Space");
+    EXPECT_EQ(Ini("Pad", "RB"), "PageDown");
+    kv::LoadSettings();
+    EXPECT_EQ(kv::PadKeyCode(kv::Config(), plat::pad::Start), 36);
+}
+
 TEST_F(DialogsTest, ModeCommandsShowTheirMessagesOnce) {
     kv::MenuCommand(kv::kMenuHighAttack);
     kv::MenuCommand(kv::kMenuHighAttack);
@@ -300,6 +325,8 @@ TEST_F(DialogsTest, ExportSaves) {
     root.Write("Res/Save/save2.ssv", "two");
     root.Write("Res/Save/save2.chr", "two's chronicle");
     root.Write("Res/Save/save1.chr", "an old campaign's chronicle");
+    root.Write("Res/Save/save2.rlm", "two's realm");
+    root.Write("Res/Save/save1.rlm", "an old campaign's realm");
     root.Write("out/save0.ssv", "old");
     const std::string out = root.path() + "/out";
 
@@ -319,6 +346,7 @@ TEST_F(DialogsTest, ExportSaves) {
     EXPECT_FALSE(root.Exists("out/save1.ssv")) << "a missing slot is skipped";
     EXPECT_EQ(root.Read("out/save2.chr"), "two's chronicle") << "the chronicle goes with its slot";
     EXPECT_FALSE(root.Exists("out/save0.chr"));
+    EXPECT_EQ(root.Read("out/save2.rlm"), "two's realm") << "and so does the realm record";
     EXPECT_EQ(platform.boxes.back(), "提示|导出完成");
 
     kv::MenuCommand(kv::kMenuExportSaves);
@@ -393,6 +421,14 @@ TEST_F(DialogsTest, KeyGuideAndAbout) {
     kv::MenuCommand(kv::kMenuKeyGuide);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].rfind("按键说明|实际按键控制", 0), 0u);
+    // The controller's part follows the bindings of the moment.
+    EXPECT_NE(platform.boxes[0].find("\nA——确认"), std::string::npos) << platform.boxes[0];
+    EXPECT_NE(platform.boxes[0].find("\nStart——返回"), std::string::npos);
+    EXPECT_NE(platform.boxes[0].find("\nBack——高攻击概率"), std::string::npos);
+    root.Write("Res/startup.ini", "[Pad]\nBack=None\n");
+    kv::LoadSettings();
+    kv::MenuCommand(kv::kMenuKeyGuide);
+    EXPECT_EQ(platform.boxes.back().find("\nBack——"), std::string::npos) << "an unbound button is not listed";
     kv::MenuCommand(kv::kMenuAbout);
     EXPECT_TRUE(kv::ModalDialogOpen());
     EXPECT_EQ(platform.view.lines.at(0), "Kelvarin ver1.00");

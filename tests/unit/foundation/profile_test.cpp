@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "temp_root.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
@@ -140,6 +142,46 @@ TEST_F(Settings, UnusableKeysFallBackToTheirDefaults) {
         EXPECT_EQ(kv::Config().keyEsc, c.esc) << c.keys;
         EXPECT_EQ(kv::Config().keyUp, c.up) << c.keys;
     }
+}
+
+TEST_F(Settings, ControllerButtonsSendTheirKeysAndBadBindingsFallBack) {
+    kvtest::TempRoot root(false);
+    kv::SetBaseFolder(root.path());
+    namespace pad = plat::pad;
+    struct Case {
+        const char* lines;
+        int button;
+        int32_t code;  // what the button sends after loading
+    };
+    const Case cases[] = {
+        {"", pad::A, 13},
+        {"", pad::Start, 27},
+        {"", pad::RightShoulder, 34},
+        {"", pad::Back, 9},
+        {"[Pad]\nBack=pageup\n", pad::Back, 33},       // names ignore case
+        {"[Pad]\nA=Esc\nB=Return\n", pad::B, 13},      // swapped
+        {"[Pad]\nA=Jump\n", pad::A, 13},               // no such role: the default
+        {"[Pad]\nX=\n", pad::X, 32},                   // empty: the default
+        {"[Pad]\nA=None\n", pad::A, 0},                // unbound on purpose
+        {"[Key]\nReturn=74\n", pad::A, 74},            // the keyboard's binding carries over
+        {"[Key]\nUp=87\n[Pad]\nY=Up\n", pad::Y, 87},
+    };
+    for (const Case& c : cases) {
+        root.Write("Res/startup.ini", c.lines);
+        kv::LoadSettings();
+        EXPECT_EQ(kv::PadKeyCode(kv::Config(), c.button), c.code) << c.lines << " button " << c.button;
+    }
+    EXPECT_EQ(kv::PadKeyCode(kv::Config(), pad::kCount), 0);
+    EXPECT_EQ(kv::PadKeyCode(kv::Config(), -1), 0);
+    // Each fallback says which button and what it held.
+    std::filesystem::create_directories(root.path() + "/Res/Log");
+    root.Write("Res/startup.ini", "[Pad]\nLB=Jump\n");
+    kv::LoadSettings();
+    std::string logged;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root.path() + "/Res/Log"))
+        if (e.is_regular_file()) logged += root.Read(e.path().lexically_relative(root.path()).string());
+    EXPECT_NE(logged.find("LB=Jump"), std::string::npos);
+    EXPECT_EQ(kv::PadKeyCode(kv::Config(), plat::pad::LeftShoulder), 33);
 }
 
 TEST_F(Settings, BattleOpponentIsZeroOrOneElseTheStandardOne) {

@@ -36,6 +36,8 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
         {"click 10 x\n", "line 1: coordinates must be numbers"},
         {"expect /a ~ 3\n", "line 1: unknown operator '~'"},
         {"wheel sideways\n", "line 1: wheel takes up or down"},
+        {"pad Z\n", "line 1: unknown controller button 'Z'"},
+        {"pad A 0\n", "line 1: count must be a positive number"},
     };
     for (const auto& c : cases) {
         kv::Script s;

@@ -278,7 +278,7 @@ void LoadMenus(const Source& src, World& world, Diag& diag) {
         const char* file;
         int width, count;
     };
-    static const Shape kGameMenus[] = {{"escape", 4, 4},    {"citymu", 2, 4},     {"neizhen", 2, 14},
+    static const Shape kGameMenus[] = {{"escape", 4, 5},    {"citymu", 2, 4},     {"neizhen", 2, 14},
                                        {"waijiao", 2, 5},   {"junbei", 2, 5},     {"fightesc", 4, 5},
                                        {"fightshow", 2, 2}, {"fightspeed", 2, 2}, {"fightfight", 2, 4}};
     for (const Shape& s : kGameMenus) {
