@@ -200,6 +200,8 @@ void Wait(int ms) {
     // What was drawn on the window surface is seen during the wait.
     if (c.windowDirty) kv::ShowWindowSurface();
     if (ms <= 0) return;
+    // The log lines gathered so far go out before the game sits idle.
+    kv::FlushLog();
     // Sleeps on the event queue until the time is up: input during a wait
     // is lost; a close request is kept.
     const uint32_t t0 = c.platform->Ticks();
