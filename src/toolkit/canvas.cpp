@@ -55,6 +55,7 @@ void CopyWhole(const Picture& pic, Surface& s) {
     const int w = std::min(pic.width(), kW);
     const int h = std::min(pic.height(), kH);
     for (int y = 0; y < h; ++y) pic.ReadRow(0, y, w, &s.px[y * kW]);
+    s.NoteDrawnRows(0, h);
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ void ResetCanvas() {
     Canvas& c = TheCanvas();
     for (Surface* s : {&c.window, &c.back, &c.scratch}) {
         std::memset(s->px, 0, PixelPlane::kBytes);
+        s->NoteDrawnRows(0, kH);
         s->textColour = 0;
         s->transparentText = false;
         s->backColour = 0x00FFFFFF;
@@ -153,6 +155,7 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     w = std::min(w, kW - x);
     h = std::min(h, kH - y);
     if (w <= 0 || h <= 0) return;
+    dst.NoteDrawnRows(y, y + h);
     const kv::Surface& scratch = kv::TheCanvas().scratch;
     uint32_t row[kW];  // a row of a picture read in place
     for (int j = 0; j < h; ++j) {
@@ -283,6 +286,7 @@ void FillRect(SurfaceId target, int left, int top, int right, int bottom, uint32
     const int x0 = std::max(0, left), x1 = std::min(kW, right);
     const int y0 = std::max(0, top), y1 = std::min(kH, bottom);
     if (x1 <= x0 || y1 <= y0) return;
+    s.NoteDrawnRows(y0, y1);
     // The first row is filled, the others are copies of it.
     uint32_t* first = &s.px[y0 * kW + x0];
     std::fill(first, first + (x1 - x0), rgb);

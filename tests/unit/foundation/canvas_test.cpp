@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,56 @@ TEST_F(CanvasTest, PortraitCellOfTheSheet) {
     EXPECT_EQ(Back(129, 139), (359u << 12) | 479u);
     EXPECT_TRUE(kv::TheCanvas().repaintPending);
     EXPECT_FALSE(head.Init(std::string(50, 'x'), 1));
+}
+
+// Every drawing operation notes the rows it writes: no row changes outside
+// the noted band (the map kept between report panels puts back only that
+// band), and the band is the drawing's own, not the whole screen.
+TEST_F(CanvasTest, DrawingNotesEveryRowItChanges) {
+    root.Write("Res/small.sbp", Bmp24(30, 20, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y * 300); }));
+    root.Write("Res/black.sbp", Bmp24(30, 20, [](int, int) { return 0x0000FFu; }));
+    root.Write("Res/Head/s.sbp", Bmp24(1200, 240, [](int x, int y) { return static_cast<uint32_t>(x ^ y); }));
+    for (const char* name : {"small", "black", "Head/s"})  // the colour style's twins
+        root.Write(std::string("Res/") + name + "_c.sbp", root.Read(std::string("Res/") + name + ".sbp"));
+    const struct {
+        const char* what;
+        int tallest;  // rows the drawing may note at most
+        std::function<void()> draw;
+    } cases[] = {
+        {"a picture", 20, [] { DrawPicture("Res\\small.sbp", 100, 100); }},
+        {"a picture half off the top", 20, [] { DrawPicture("Res\\small.sbp", 100, -60); }},
+        {"a masked pair", 20, [] { DrawMaskedPicture("Res\\small.sbp", "Res\\black.sbp", 300, 200); }},
+        {"a fill", 31, [] { FillRect(kv::SurfaceId::Back, 10, 300, 700, 331, 0xABCDEF); }},
+        {"a frame", 80, [] { DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 320); }},
+        {"text", 60, [] { DrawBufferText(kv::G("城中缺粮m"), 300, 330, 40); }},
+        {"text at the bottom edge", 60, [] { DrawBufferText(kv::G("粮"), 300, 580, 40); }},
+        {"a portrait", 120,
+         [] {
+             Head head;
+             head.Init("Res\\Head\\s.sbp", 12);
+             head.Show(100, 290);
+         }},
+        {"an inverted band", 10, [] { BlitRect(kv::SurfaceId::Back, 0, 400, 800, 10, nullptr, 0, 0, kv::BlitMode::Invert); }},
+    };
+    for (int style : {0, 1}) {  // text on opaque cells, and transparent text
+        kv::Config().color = style;
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+        for (const auto& c : cases) {
+            kv::Surface& back = kv::TheCanvas().back;
+            back.ForgetDrawnRows();
+            const kv::PixelPlane before = back.px;
+            c.draw();
+            int changedTop = kv::kH, changedBottom = 0;
+            for (int y = 0; y < kv::kH; ++y)
+                if (!std::equal(before.data() + y * kv::kW, before.data() + (y + 1) * kv::kW, back.px.data() + y * kv::kW))
+                    changedTop = std::min(changedTop, y), changedBottom = y + 1;
+            ASSERT_LT(changedTop, changedBottom) << c.what << " drew nothing, style " << style;
+            EXPECT_LE(back.drawnTop, changedTop) << c.what << ", style " << style;
+            EXPECT_GE(back.drawnBottom, changedBottom) << c.what << ", style " << style;
+            EXPECT_LE(back.drawnBottom - back.drawnTop, c.tallest) << c.what << ", style " << style;
+        }
+    }
 }
 
 }  // namespace
