@@ -1,8 +1,10 @@
 // A century of month ends in each period with a player who only ends months:
 // the time of each month end (no display waits: the bench has no window),
 // every record checked after each month end, and how the land is divided as
-// the years go by. Target: under 3 ms a month end, nothing out of range, and
-// cities that keep changing hands.
+// the years go by. The report panels are drawn (on the screen surfaces, with
+// no window to wait on). Targets: the worst month end under 5 ms and the 99th
+// percentile under 3 ms, nothing out of range, and cities that keep changing
+// hands.
 //   computer_month_bench [months] [seeds] [period]   (no period: all four)
 #include <algorithm>
 #include <chrono>
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     kv::ResetCanvas();
     LoadConstStrings();
     int32_t allFaults = 0;
+    double worstOfAll = 0, p99OfAll = 0;  // over every period and seed
     for (int32_t period = 0; period < 4; ++period) {
         if (onlyPeriod >= 0 && period != onlyPeriod) continue;
         for (int32_t seed = 1; seed <= seeds; ++seed) {
@@ -145,10 +148,13 @@ int main(int argc, char** argv) {
             }
             std::sort(f.each.begin(), f.each.end());
             std::sort(turn.each.begin(), turn.each.end());
+            const double p99 = f.each[std::min(f.each.size() - 1, f.each.size() * 99 / 100)];
             std::printf(
-                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
+                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms; %d wars, "
                 "%d changes of owner, %d faults\n",
-                period, seed, months, f.total / months, f.each[f.each.size() / 2], f.worst, wars, changes, faults);
+                period, seed, months, f.total / months, f.each[f.each.size() / 2], p99, f.worst, wars, changes, faults);
+            worstOfAll = std::max(worstOfAll, f.worst);
+            p99OfAll = std::max(p99OfAll, p99);
             std::printf(
                 "  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms; at most %d deeds a month\n",
                 turn.total / months, turn.each[turn.each.size() / 2], turn.worst, mostDeeds);
@@ -158,5 +164,7 @@ int main(int argc, char** argv) {
             allFaults += faults;
         }
     }
+    std::printf("all runs: worst month %.3f ms, highest 99th percentile %.3f ms (goals: 5 ms and 3 ms)\n",
+                worstOfAll, p99OfAll);
     return allFaults == 0 ? 0 : 1;
 }
