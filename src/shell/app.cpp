@@ -21,6 +21,7 @@
 #include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
+#include "widgets/screen_state.h"
 
 namespace kv {
 
@@ -139,6 +140,8 @@ void App::HandleEvent(const plat::Event& e) {
     // A modal dialog keeps the game's input (and the menu) to itself.
     const bool modal = ModalDialogOpen();
     const ModeFlags before = Modes();
+    const int32_t screenBefore = ScreenStateValue(), gameBefore = TheGame().mode;
+    BeginPictureTurn();
     switch (e.type) {
         case T::DialogInput: {
             std::string why;
@@ -171,6 +174,8 @@ void App::HandleEvent(const plat::Event& e) {
     if (!Config().screen &&
         (before.highAttackMode != after.highAttackMode || before.realTimeSave != after.realTimeSave))
         RefreshMenuBar();
+    // Another screen: the pictures of those left behind are let go.
+    if (ScreenStateValue() != screenBefore || TheGame().mode != gameBefore) LetGoOfEarlierScreens();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {
         TheCanvas().quitPending = false;

@@ -109,14 +109,22 @@ using kv::kH;
 using kv::kW;
 using kv::SurfaceId;
 
-std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
+namespace {
+// The full path of a picture in the display style: the colour style's twin
+// has "_c" before its ".sbp".
+std::string StyledPath(const std::string& path) {
     std::string p = path;
     if (kv::ColourStyle()) {
         const auto at = p.find(".sbp");
         if (at != std::string::npos) p.replace(at, 4, "_c.sbp");
     }
+    return kv::GamePath(p);
+}
+}  // namespace
+
+std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
     // Decoded once and kept; the caller gets its own handle on the pixels.
-    const auto cached = kv::CachedPicture(kv::GamePath(p), kv::Config().color);
+    const auto cached = kv::CachedPicture(StyledPath(path), kv::Config().color);
     if (!cached) return nullptr;
     return std::make_unique<kv::Picture>(*cached);
 }
@@ -398,8 +406,17 @@ bool Head::Init(const std::string& sheet, int32_t cell) {
 
 void Head::Show(int x, int y) {
     WriteLog(1, "Head::Show", "", index);
-    auto pic = LoadPicture(path);
-    LoadFromBMP(pic.get(), x, y);
+    if (index < 0) return;
+    // Only the face is read from the sheet, which is never held whole.
+    const int sx = (index % 10) * 120;
+    const int sy = kv::SatMul(index / 10, 120);
+    const auto face = kv::CachedPicturePart(StyledPath(path), kv::Config().color, sx, sy, 120, 120);
+    if (!face) {
+        LoadFromBMP(nullptr, x, y);  // no sheet: what the missing picture shows
+        return;
+    }
+    BlitRect(SurfaceId::Back, x, y, 120, 120, face.get(), 0, 0, BlitMode::Copy);
+    RequestRepaint();
 }
 
 void Head::LoadFromBMP(const kv::Picture* sheet, int x, int y) {
