@@ -77,6 +77,7 @@ std::string Division(const GameMap& m) {
 
 struct Figures {
     double total = 0, worst = 0;
+    int32_t worstMonth = 0;
     std::vector<double> each;
 };
 
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
                 kvtest::AnswerMonthEnd(*map);
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (ms > f.worst) f.worstMonth = month;
                 f.total += ms, f.worst = std::max(f.worst, ms);
                 f.each.push_back(ms);
                 wars += map->computerMonth.warCount;
@@ -150,9 +152,10 @@ int main(int argc, char** argv) {
             std::sort(turn.each.begin(), turn.each.end());
             const double p99 = f.each[std::min(f.each.size() - 1, f.each.size() * 99 / 100)];
             std::printf(
-                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms; %d wars, "
-                "%d changes of owner, %d faults\n",
-                period, seed, months, f.total / months, f.each[f.each.size() / 2], p99, f.worst, wars, changes, faults);
+                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms (month %d); "
+                "%d wars, %d changes of owner, %d faults\n",
+                period, seed, months, f.total / months, f.each[f.each.size() / 2], p99, f.worst, f.worstMonth, wars,
+                changes, faults);
             worstOfAll = std::max(worstOfAll, f.worst);
             p99OfAll = std::max(p99OfAll, p99);
             std::printf(
