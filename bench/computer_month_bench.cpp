@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
             SeedGameRand(static_cast<uint32_t>(seed));
             map->InitMap(0, period);
             kv::ClearQuit();
+            // The player sees the map before the first month ends: its
+            // drawing opens the fonts, as the game's start does.
+            map->Show(0);
             Figures f;
             int32_t faults = 0, changes = 0, wars = 0, mostDeeds = 0;
             std::vector<int32_t> changesByDecade;
