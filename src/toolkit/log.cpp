@@ -135,6 +135,7 @@ OpenLog& TheLog() {
 }
 
 // The lines gathered while a batch is open, all for one day log.
+constexpr size_t kGatherBytes = 1u << 20;
 struct Gathered {
     int depth = 0;
     std::string path, lines;
@@ -222,6 +223,8 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     if (gathered.depth > 0) {
         if (gathered.lines.empty()) gathered.path = day;
         gathered.lines += line;
+        // A batch that runs long still goes out a megabyte at a time.
+        if (gathered.lines.size() >= kGatherBytes) kv::FlushLog();
         return;
     }
     WriteOut(day, line);

@@ -332,9 +332,6 @@ void LetGoOfEarlierScreens() {
         if (it->second.turn != c.turn) c.Remove(it);
         it = next;
     }
-    // What was read once on the screens left behind is not a second read of
-    // the new one.
-    c.seen.clear();
     std::vector<KeptPart>& parts = TheParts();
     parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const KeptPart& p) { return p.turn != c.turn; }),
                 parts.end());

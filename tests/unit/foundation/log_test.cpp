@@ -149,6 +149,19 @@ TEST_F(LogTest, ABatchKeepsEveryLineInOrderAndWritesThemWhenTheLastBatchEnds) {
     EXPECT_NE(DayLog().find("After::Batch"), std::string::npos) << "no batch open: written at once";
 }
 
+TEST_F(LogTest, ALongBatchGoesOutAsItGrowsAndKeepsEveryLine) {
+    constexpr int kLines = 20000;  // some 1.3 MB of lines
+    {
+        kv::LogBatch batch;
+        for (int i = 1; i <= kLines; ++i) WriteLog(1, "GameMap::HeroCheck", kLogBegin, i);
+        EXPECT_FALSE(root.Read("Res/Log/20261231.log").empty()) << "written before the batch ends";
+    }
+    const std::string log = DayLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), kLines);
+    EXPECT_NE(log.find("HeroCheck开始:1\n"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 13), "开始:20000\n");
+}
+
 TEST_F(LogTest, ABatchAcrossMidnightPutsEachLineInItsOwnDaysLog) {
     now = At(2026, 12, 31, 23, 59, 59);
     {
