@@ -1,11 +1,13 @@
 // A century of month ends in each period with a player who only ends months:
 // the time of each month end (no display waits: the bench has no window),
 // every record checked after each month end, and how the land is divided as
-// the years go by. Target: under 3 ms a month end, nothing out of range, and
-// a world that lives: cities that really change hands in every decade (a
-// house passing to an heir is not counted), no war aimed at a city of the
-// attacker's own house, enough generals alive at the end, fallen houses'
-// lands taken again, and rivals still standing.
+// the years go by. The report panels are drawn (on the screen surfaces, with
+// no window to wait on). Targets: the worst month end under 5 ms and the 99th
+// percentile under 3 ms, nothing out of range, and a world that lives: cities
+// that really change hands in every decade (a house passing to an heir is not
+// counted), no war aimed at a city of the attacker's own house, enough
+// generals alive at the end, fallen houses' lands taken again, and rivals
+// still standing.
 //   computer_month_bench [months] [seeds] [period]   (no period: all four)
 #include <algorithm>
 #include <chrono>
@@ -132,6 +134,7 @@ std::string Division(const GameMap& m) {
 
 struct Figures {
     double total = 0, worst = 0;
+    int32_t worstMonth = 0;
     std::vector<double> each;
 };
 
@@ -185,6 +188,7 @@ int main(int argc, char** argv) {
     int32_t allFaults = 0;
     std::vector<Run> runs;
     std::vector<double> medians;
+    double worstOfAll = 0, p99OfAll = 0;  // over every period and seed
     for (int32_t period = 0; period < 4; ++period) {
         if (onlyPeriod >= 0 && period != onlyPeriod) continue;
         double alivePeriod = 0;
@@ -195,6 +199,9 @@ int main(int argc, char** argv) {
             SeedGameRand(static_cast<uint32_t>(seed));
             map->InitMap(0, period);
             kv::ClearQuit();
+            // The player sees the map before the first month ends: its
+            // drawing opens the fonts, as the game's start does.
+            map->Show(0);
             Figures f;
             Run run;
             int32_t faults = 0, mostDeeds = 0, quiet = 0;
@@ -231,6 +238,7 @@ int main(int argc, char** argv) {
                 kvtest::AnswerMonthEnd(*map);
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (ms > f.worst) f.worstMonth = month;
                 f.total += ms, f.worst = std::max(f.worst, ms);
                 f.each.push_back(ms);
                 const ComputerMonth& record = map->computerMonth;
@@ -278,15 +286,18 @@ int main(int argc, char** argv) {
             std::sort(f.each.begin(), f.each.end());
             std::sort(turn.each.begin(), turn.each.end());
             const double median = f.each[f.each.size() / 2];
+            const double p99 = f.each[std::min(f.each.size() - 1, f.each.size() * 99 / 100)];
             medians.push_back(median);
+            worstOfAll = std::max(worstOfAll, f.worst);
+            p99OfAll = std::max(p99OfAll, p99);
             int32_t real = 0, heirs = 0;
             for (int32_t n : run.realByDecade) real += n;
             for (int32_t n : run.successionsByDecade) heirs += n;
             std::printf(
-                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, worst %.3f ms; %d wars, "
-                "%d real changes of hands, %d by succession, %d wars aimed at an own city, %d faults\n",
+                "period %d seed %d: %d month ends, mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms (month "
+                "%d); %d wars, %d real changes of hands, %d by succession, %d wars aimed at an own city, %d faults\n",
                 period, seed, static_cast<int>(f.each.size()), f.total / static_cast<double>(f.each.size()), median,
-                f.worst, run.wars, real, heirs, run.ownAimed, faults);
+                p99, f.worst, f.worstMonth, run.wars, real, heirs, run.ownAimed, faults);
             std::printf(
                 "  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms; at most %d deeds a month\n",
                 turn.total / static_cast<double>(turn.each.size()), turn.each[turn.each.size() / 2], turn.worst,
@@ -351,5 +362,7 @@ int main(int argc, char** argv) {
                 "than 2 houses, not united %d (goal 0); runs where a house held 40 cities or more %d (goal >= 1)\n",
                 emptyGrew, fewHouses, bigHouse);
     std::printf("  month end median over the runs' medians %.3f ms (goal <= 3)\n", medians[medians.size() / 2]);
+    std::printf("all runs: worst month %.3f ms, highest 99th percentile %.3f ms (goals: 5 ms and 3 ms)\n",
+                worstOfAll, p99OfAll);
     return allFaults == 0 ? 0 : 1;
 }

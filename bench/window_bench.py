@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The game in a real window under Xvfb: resident memory, idle processor use
+"""The game in a real window under Xvfb: resident memory (on a fresh map, with
+a 1000-month campaign loaded and with its chronicle open), idle processor use
 on the campaign map and with a menu of the menu bar open, and a flood of
 input (300 pointer motions and 20 clicks on map cells sent at once) timed
 until the last click is handled.
@@ -142,6 +143,26 @@ try:
             print("the record ends with:", [l.strip() for l in f if not l.startswith("tick")][-8:])
     game.terminate()
     game.wait(5)
+    # A campaign of 1000 month ends, played and saved without a window (as
+    # the computer-months test plays: a city a computer army marches on is
+    # given up), then loaded in the window and its chronicle opened.
+    with open(f"{root}/century.txt", "w") as f:
+        f.write("seed 21\nkey Down\nkey Return 3\n")
+        f.write("key Esc\nkey Return\nkey Esc\nkey Up\nkey Return\nclick 770 300\n" * 1000)
+        f.write("key Esc\nkey Down\nkey Return\nkey Down 2\nkey Return\n")  # saved in slot 2
+    subprocess.run([GAME, "--headless", "--root", root, "--script", f"{root}/century.txt"], check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(f"{root}/load.txt", "w") as f:
+        f.write("key Down 2\nkey Return\nkey Down 2\nkey Return\nwait 4000\nmenu 40040\n")
+    loaded = subprocess.Popen([GAME, "--root", root, "--script", f"{root}/load.txt"], env=ENV,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3.5)
+    print(f"resident memory with the 1000-month campaign loaded: {status(loaded.pid, 'VmRSS'):.1f} MiB")
+    time.sleep(4.5)
+    print(f"resident memory with its chronicle open: {status(loaded.pid, 'VmRSS'):.1f} MiB "
+          f"(peak {status(loaded.pid, 'VmHWM'):.1f})")
+    loaded.terminate()
+    loaded.wait(5)
     # The clicks' effects, from the record replayed without a window.
     lines, out = [], []
     with open(rec) as f:

@@ -169,6 +169,7 @@ void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY) {
     // side B's white in a black rim, as on the small map.
     const uint32_t inside = SideFill(banner, sideB);
     kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    back.NoteDrawnRows(tileY + kBaseY - kBaseRy - 1, tileY + kBaseY + kBaseRy + 2);
     const double cx = tileX + kBaseX, cy = tileY + kBaseY;
     for (int py = tileY + kBaseY - kBaseRy - 1; py <= tileY + kBaseY + kBaseRy + 1; ++py)
         for (int px = tileX + kBaseX - kBaseRx - 1; px <= tileX + kBaseX + kBaseRx + 1; ++px) {
@@ -271,6 +272,7 @@ void Fight::ShowSmallMap() {
     constexpr int kX = 120, kY = 300, kCell = 5;
     constexpr uint32_t kInk = 0x000000, kPaper = 0xFFFFFF;
     kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    back.NoteDrawnRows(0, kv::kH);
     auto dot = [&](int px, int py, uint32_t rgb) {
         if (px >= 0 && px < kv::kW && py >= 0 && py < kv::kH) back.px[py * kv::kW + px] = rgb;
     };

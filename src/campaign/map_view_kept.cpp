@@ -2,7 +2,8 @@
 // the map and followed by the map again, and the next panel starts from the
 // map: most of these redraws show exactly what the last one showed. The map
 // drawn last is kept together with everything its drawing read, and put
-// back while all of that is unchanged.
+// back while all of that is unchanged: only the rows drawn on since it was
+// last shown, which for a report panel is the band the panel covers.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -77,6 +78,7 @@ void GameMap::ShowMapAgain() {
         kept.textColour = back.textColour;
         kept.key = std::move(key);
         kept.valid = true;
+        back.ForgetDrawnRows();
         return;
     }
     // What Show(0) does besides its drawing, in its order.
@@ -84,7 +86,15 @@ void GameMap::ShowMapAgain() {
     overviewShown = 0;
     MoveArrow(0);
     head.Init(PortraitSheet(period), RefIndex(playerRuler));
-    std::memcpy(back.px.data(), kept.frame.data(), kv::PixelPlane::kBytes);
+    // The back surface held the kept map when its drawn rows were last
+    // forgotten (here, or just above): only the rows drawn on since differ.
+    // A panel covers a band of the screen, so that band is all that goes back.
+    const int top = back.drawnTop, bottom = std::min(back.drawnBottom, kv::kH);
+    if (top < bottom) {
+        const size_t from = static_cast<size_t>(top) * kv::kW, count = static_cast<size_t>(bottom - top) * kv::kW;
+        std::memcpy(back.px.data() + from, kept.frame.data() + from, count * sizeof(uint32_t));
+    }
+    back.ForgetDrawnRows();
     back.textColour = kept.textColour;
     FollowCursorCity();
     RequestRepaint();

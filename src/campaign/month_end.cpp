@@ -107,6 +107,9 @@ void GameMap::ShowEnd() {
 }
 
 void GameMap::DoEndEvent() {
+    // Some 500 lines a month, the check of every general among them: they
+    // go out together (see LogBatch).
+    kv::LogBatch logBatch;
     LogBegin("GameMap::DoEndEvent", date.month);
     // The player chooses his new ruler first; that choice takes it on.
     if (successorFlag == kSuccessorChoosing) return;

@@ -33,16 +33,6 @@ uint64_t Basis(const CampaignRecords& r, int32_t city) {
     return hash == 0 ? 1 : hash;
 }
 
-// The prefect stands in his city and may govern it; a city with nobody
-// there who may is rightly governed by nobody.
-bool PrefectStands(const CampaignRecords& r, int32_t city) {
-    const int32_t p = r.cityList.cities[city].prefect;
-    if (p >= 1 && p <= kHeroCount) return MayGovern(r.heroList.heroes[p - 1], city);
-    if (p != 0) return false;
-    for (int32_t id = 0; id < kHeroCount; ++id)
-        if (MayGovern(r.heroList.heroes[id], city)) return false;
-    return true;
-}
 }  // namespace
 
 void CampaignRecords::ChoosePrefect(int32_t city) {
@@ -69,10 +59,31 @@ void CampaignRecords::ChoosePrefect(int32_t city) {
 
 void CampaignRecords::SettlePrefects() {
     LogBegin("CampaignRecords::SettlePrefects");
+    // The bases of all cities in one pass over the generals (each city's in
+    // id order, as Basis forms it): choosing a prefect changes no general.
+    uint64_t basis[kCityCount];
+    int32_t governors[kCityCount] = {};
     for (int32_t j = 0; j < kCityCount; ++j) {
-        const uint64_t now = Basis(*this, j);
+        basis[j] = 14695981039346656037ull;
+        Mix(basis[j], cityList.cities[j].owner);
+    }
+    for (int32_t id = 0; id < kHeroCount; ++id) {
+        const HeroRecord& h = heroList.heroes[id];
+        const int32_t j = h.city - 1;
+        if (j < 0 || j >= kCityCount || !MayGovern(h, j)) continue;
+        Mix(basis[j], id);
+        Mix(basis[j], h.intellect);
+        ++governors[j];
+    }
+    for (int32_t j = 0; j < kCityCount; ++j) {
+        const uint64_t now = basis[j] == 0 ? 1 : basis[j];
         const bool known = prefectBasis[j] != 0;
-        if (!PrefectStands(*this, j) || (known && prefectBasis[j] != now))
+        // The prefect stands in his city and may govern it; a city with
+        // nobody there who may is rightly governed by nobody.
+        const int32_t p = cityList.cities[j].prefect;
+        const bool stands = p >= 1 && p <= kHeroCount ? MayGovern(heroList.heroes[p - 1], j)
+                                                      : p == 0 && governors[j] == 0;
+        if (!stands || (known && prefectBasis[j] != now))
             ChoosePrefect(j);
         else
             prefectBasis[j] = now;

@@ -179,6 +179,10 @@ std::string ProgramFolder();
 // Starts argv[0] (searched on PATH when it holds no slash) without a shell.
 bool SpawnDetached(const std::vector<std::string>& argv);
 
+// Reads up to `size` bytes from `offset` of a regular file into out (fewer
+// at its end) and gives the file's whole size; false when it cannot be read.
+bool ReadFilePart(const std::string& path, size_t offset, size_t size, std::vector<uint8_t>& out, size_t& fileSize);
+
 // A read-only view of a whole regular file; empty when it cannot be read.
 // Files up to kReadBytes are read into memory, bigger ones mapped.
 class MappedFile {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -123,6 +124,31 @@ BufferPool& Pool() {
 }
 
 }  // namespace
+
+bool ReadFilePart(const std::string& path, size_t offset, size_t size, std::vector<uint8_t>& out, size_t& fileSize) {
+    out.clear();
+    fileSize = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        fileSize = static_cast<size_t>(st.st_size);
+        const size_t want = offset < fileSize ? std::min(size, fileSize - offset) : 0;
+        out.resize(want);
+        size_t got = 0;
+        while (got < want) {
+            const ssize_t r = ::pread(fd, out.data() + got, want - got, static_cast<off_t>(offset + got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+        ok = got == want;
+        if (!ok) out.clear();
+    }
+    ::close(fd);
+    return ok;
+}
 
 MappedFile::MappedFile(const std::string& path) {
     // Not blocking on open: a pipe or a device in place of a game file is

@@ -27,6 +27,7 @@
 #include "toolkit/safe_write.h"
 #include "toolkit/settings.h"
 #include "toolkit/sound.h"
+#include "widgets/screen_state.h"
 
 namespace kv {
 
@@ -205,6 +206,8 @@ void App::HandleEvent(const plat::Event& event) {
     // A modal dialog keeps the game's input (and the menu) to itself.
     const bool modal = ModalDialogOpen();
     const ModeFlags before = Modes();
+    const int32_t screenBefore = ScreenStateValue(), gameBefore = TheGame().mode;
+    BeginPictureTurn();
     switch (e.type) {
         case T::DialogInput: {
             std::string why;
@@ -240,6 +243,8 @@ void App::HandleEvent(const plat::Event& event) {
     // A campaign that ended in this input tells its story now, over
     // whatever the input left on screen.
     OpenClosingViewIfDue();
+    // Another screen: the pictures of those left behind are let go.
+    if (ScreenStateValue() != screenBefore || TheGame().mode != gameBefore) LetGoOfEarlierScreens();
     // A close request that came during a wait is honoured now.
     if (TheCanvas().quitPending) {
         TheCanvas().quitPending = false;

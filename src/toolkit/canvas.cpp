@@ -55,6 +55,7 @@ void CopyWhole(const Picture& pic, Surface& s) {
     const int w = std::min(pic.width(), kW);
     const int h = std::min(pic.height(), kH);
     for (int y = 0; y < h; ++y) pic.ReadRow(0, y, w, &s.px[y * kW]);
+    s.NoteDrawnRows(0, h);
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ void ResetCanvas() {
     Canvas& c = TheCanvas();
     for (Surface* s : {&c.window, &c.back, &c.scratch}) {
         std::memset(s->px, 0, PixelPlane::kBytes);
+        s->NoteDrawnRows(0, kH);
         s->textColour = 0;
         s->transparentText = false;
         s->backColour = 0x00FFFFFF;
@@ -107,14 +109,22 @@ using kv::kH;
 using kv::kW;
 using kv::SurfaceId;
 
-std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
+namespace {
+// The full path of a picture in the display style: the colour style's twin
+// has "_c" before its ".sbp".
+std::string StyledPath(const std::string& path) {
     std::string p = path;
     if (kv::ColourStyle()) {
         const auto at = p.find(".sbp");
         if (at != std::string::npos) p.replace(at, 4, "_c.sbp");
     }
+    return kv::GamePath(p);
+}
+}  // namespace
+
+std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
     // Decoded once and kept; the caller gets its own handle on the pixels.
-    const auto cached = kv::CachedPicture(kv::GamePath(p), kv::Config().color);
+    const auto cached = kv::CachedPicture(StyledPath(path), kv::Config().color);
     if (!cached) return nullptr;
     return std::make_unique<kv::Picture>(*cached);
 }
@@ -153,6 +163,7 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     w = std::min(w, kW - x);
     h = std::min(h, kH - y);
     if (w <= 0 || h <= 0) return;
+    dst.NoteDrawnRows(y, y + h);
     const kv::Surface& scratch = kv::TheCanvas().scratch;
     uint32_t row[kW];  // a row of a picture read in place
     for (int j = 0; j < h; ++j) {
@@ -200,6 +211,8 @@ void Wait(int ms) {
     // What was drawn on the window surface is seen during the wait.
     if (c.windowDirty) kv::ShowWindowSurface();
     if (ms <= 0) return;
+    // The log lines gathered so far go out before the game sits idle.
+    kv::FlushLog();
     // Sleeps on the event queue until the time is up: input during a wait
     // is lost; a close request is kept.
     const uint32_t t0 = c.platform->Ticks();
@@ -281,6 +294,7 @@ void FillRect(SurfaceId target, int left, int top, int right, int bottom, uint32
     const int x0 = std::max(0, left), x1 = std::min(kW, right);
     const int y0 = std::max(0, top), y1 = std::min(kH, bottom);
     if (x1 <= x0 || y1 <= y0) return;
+    s.NoteDrawnRows(y0, y1);
     // The first row is filled, the others are copies of it.
     uint32_t* first = &s.px[y0 * kW + x0];
     std::fill(first, first + (x1 - x0), rgb);
@@ -392,8 +406,17 @@ bool Head::Init(const std::string& sheet, int32_t cell) {
 
 void Head::Show(int x, int y) {
     WriteLog(1, "Head::Show", "", index);
-    auto pic = LoadPicture(path);
-    LoadFromBMP(pic.get(), x, y);
+    if (index < 0) return;
+    // Only the face is read from the sheet, which is never held whole.
+    const int sx = (index % 10) * 120;
+    const int sy = kv::SatMul(index / 10, 120);
+    const auto face = kv::CachedPicturePart(StyledPath(path), kv::Config().color, sx, sy, 120, 120);
+    if (!face) {
+        LoadFromBMP(nullptr, x, y);  // no sheet: what the missing picture shows
+        return;
+    }
+    BlitRect(SurfaceId::Back, x, y, 120, 120, face.get(), 0, 0, BlitMode::Copy);
+    RequestRepaint();
 }
 
 void Head::LoadFromBMP(const kv::Picture* sheet, int x, int y) {

@@ -49,6 +49,19 @@ struct Surface {
     uint32_t textColour = 0;  // 0x00RRGGBB
     bool transparentText = false;
     uint32_t backColour = 0x00FFFFFF;  // opaque text background (white)
+    // The rows drawn on since ForgetDrawnRows, [drawnTop, drawnBottom): every
+    // drawing operation notes the rows it writes, so that the map kept
+    // between report panels needs to put back only those.
+    int drawnTop = 0, drawnBottom = kH;
+
+    void NoteDrawnRows(int top, int bottom) {
+        top = top < 0 ? 0 : top;
+        bottom = bottom > kH ? kH : bottom;
+        if (top >= bottom) return;
+        if (top < drawnTop) drawnTop = top;
+        if (bottom > drawnBottom) drawnBottom = bottom;
+    }
+    void ForgetDrawnRows() { drawnTop = kH, drawnBottom = 0; }
 };
 
 enum class SurfaceId { Window, Back, Scratch };

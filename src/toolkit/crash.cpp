@@ -98,7 +98,8 @@ std::string CrashRecordPath(const std::tm& tm) {
 std::string HandleCrash(const char* cause) {
     // 1. The campaign first, before anything that could fail.
     const bool saved = EmergencySave() && EmergencySave()();
-    // 2. The log line.
+    // 2. The lines a batch was gathering, then the log line.
+    EndLogBatches();
     const std::tm tm = LogNow();
     WriteLog(1, "TopLevelExceptionFilter", "Enter TopLevelExceptionFilter Function", 0);
     // 3. The program folder.

@@ -108,7 +108,7 @@ const char* LevelTag(int level) {
 
 namespace {
 
-// The day log stays open between lines; each line is flushed to the system
+// The day log stays open between lines; each write is flushed to the system
 // at once, so a crash still leaves every line written. A new path (another
 // day, another base folder) closes it and opens the new one.
 struct OpenLog {
@@ -134,12 +134,58 @@ OpenLog& TheLog() {
     return *log;
 }
 
+// The lines gathered while a batch is open, all for one day log.
+constexpr size_t kGatherBytes = 1u << 20;
+struct Gathered {
+    int depth = 0;
+    std::string path, lines;
+};
+
+Gathered& TheGathered() {
+    static Gathered* g = new Gathered();  // lives for the whole run, crash handler included
+    return *g;
+}
+
+void WriteOut(const std::string& path, const std::string& text) {
+    if (text.empty()) return;
+    std::FILE* f = TheLog().For(path);
+    if (!f) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fflush(f);
+}
+
 }  // namespace
+
+namespace kv {
+
+LogBatch::LogBatch() { ++TheGathered().depth; }
+
+LogBatch::~LogBatch() {
+    Gathered& g = TheGathered();
+    if (g.depth > 0 && --g.depth == 0) FlushLog();
+}
+
+void FlushLog() {
+    Gathered& g = TheGathered();
+    if (g.lines.empty()) return;
+    WriteOut(g.path, g.lines);
+    g.lines.clear();
+}
+
+void EndLogBatches() {
+    FlushLog();
+    TheGathered().depth = 0;
+}
+
+}  // namespace kv
 
 void WriteLog(int level, const char* where, const char* text, int32_t value) {
     const std::tm tm = kv::LogNow();
     const std::string day = DayLogPath(tm);  // a copy: the rename below may form another
     OpenLog& log = TheLog();
+    Gathered& gathered = TheGathered();
+    // Lines for another day log, or a new run, go after those gathered.
+    if (!gathered.lines.empty() && (level == 5 || gathered.path != day)) kv::FlushLog();
     if (level == 5) {
         log.Close();
         std::error_code ec;
@@ -148,9 +194,7 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     }
     const char* tag = LevelTag(level);
     if (!tag) return;
-    std::FILE* f = log.For(day);
-    if (!f) return;
-    // "2026-12-31 11:56:23:<tag><where><text>[:value]", one write a line.
+    // "2026-12-31 11:56:23:<tag><where><text>[:value]".
     std::string line;
     line.reserve(96);
     char stamp[64];
@@ -176,11 +220,18 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
         line.append(number, PutNumber(number + 1, value, 1));
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fflush(f);
+    if (gathered.depth > 0) {
+        if (gathered.lines.empty()) gathered.path = day;
+        gathered.lines += line;
+        // A batch that runs long still goes out a megabyte at a time.
+        if (gathered.lines.size() >= kGatherBytes) kv::FlushLog();
+        return;
+    }
+    WriteOut(day, line);
 }
 
 void CloseLog() {
+    kv::FlushLog();
     TheLog().Close();
     std::remove(DayLogPath(kv::LogNow()).c_str());
 }

@@ -22,6 +22,27 @@ void CloseLog();
 bool OverflowCheck(const char* fileStem, int line, int32_t limit, int32_t index);
 
 namespace kv {
+// While a LogBatch lives, the lines are gathered in memory and go out in one
+// write when the last batch ends, before any wait on the player or the clock
+// (canvas Wait), and from the crash handler. A batch is for a burst of work
+// that waits on nothing, such as a month end: a crash there still leaves
+// every line; only a kill of the process in the midst of the burst loses the
+// lines gathered since the last write.
+class LogBatch {
+public:
+    LogBatch();
+    ~LogBatch();
+    LogBatch(const LogBatch&) = delete;
+    LogBatch& operator=(const LogBatch&) = delete;
+};
+
+// Writes the gathered lines now (nothing when none are waiting).
+void FlushLog();
+
+// For the crash handler: writes the gathered lines and makes every later
+// line go out at once, whatever batches are still open.
+void EndLogBatches();
+
 // Tests replace the wall clock to make file names predictable.
 void SetLogClock(std::function<std::tm()> clock);
 std::tm LogNow();

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <algorithm>
 #include <cstring>
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -68,43 +69,104 @@ void DecodeRow24(const uint8_t* p, int count, uint32_t* out) {
 }
 }  // namespace
 
-Picture::Picture(const std::string& path) {
-    auto file = std::make_shared<const plat::MappedFile>(path);
-    if (!file->ok() || file->size() < 54) return;
-    const uint8_t* d = file->data();
-    const size_t size = file->size();
-    if (d[0] != 'B' || d[1] != 'M') return;
+namespace {
+
+// What the header of a picture file says: its size, its rows' layout and
+// its palette.
+struct BmpLayout {
+    int width = 0, height = 0, depth = 0;
+    bool topDown = false;
+    size_t offset = 0, stride = 0;
+    std::shared_ptr<std::vector<uint32_t>> palette;
+};
+
+// d holds the first `have` bytes of a file of `size` bytes; false for a
+// file we do not read or whose rows do not fit in it.
+bool ReadLayout(const uint8_t* d, size_t have, size_t size, BmpLayout& out) {
+    if (have < 54 || d[0] != 'B' || d[1] != 'M') return false;
     const uint32_t offset = U32(d + 10);
     const uint32_t headerSize = U32(d + 14);
-    if (headerSize < 40 || 14 + static_cast<size_t>(headerSize) > size) return;
+    if (headerSize < 40 || 14 + static_cast<size_t>(headerSize) > size) return false;
     const int32_t w = static_cast<int32_t>(U32(d + 18));
     const int32_t h = static_cast<int32_t>(U32(d + 22));
     const uint16_t planes = U16(d + 26);
     const uint16_t bits = U16(d + 28);
     const uint32_t compression = U32(d + 30);
-    if (planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return;
-    if (w <= 0 || w > 32768 || h == 0 || h < -32768 || h > 32768) return;
-    topDown_ = h < 0;
-    const int height = topDown_ ? -h : h;
-    stride_ = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
-    if (offset > size || stride_ * static_cast<size_t>(height) > size - offset) return;
-    auto palette = std::make_shared<std::vector<uint32_t>>(256, 0u);
+    if (planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return false;
+    if (w <= 0 || w > 32768 || h == 0 || h < -32768 || h > 32768) return false;
+    out.topDown = h < 0;
+    out.height = out.topDown ? -h : h;
+    out.stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
+    if (offset > size || out.stride * static_cast<size_t>(out.height) > size - offset) return false;
+    out.palette = std::make_shared<std::vector<uint32_t>>(256, 0u);
     if (bits == 8) {
         uint32_t colours = U32(d + 46);
         if (colours == 0 || colours > 256) colours = 256;
         const size_t pal = 14 + static_cast<size_t>(headerSize);
         if (pal + colours * 4 > offset) colours = static_cast<uint32_t>((offset > pal ? offset - pal : 0) / 4);
+        if (pal + colours * 4 > have) return false;
         for (uint32_t i = 0; i < colours; ++i) {
             const uint8_t* e = d + pal + i * 4;
-            (*palette)[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
+            (*out.palette)[i] = (uint32_t(e[2]) << 16) | (uint32_t(e[1]) << 8) | e[0];
         }
     }
-    width_ = w;
-    height_ = height;
-    depth_ = bits;
-    bits_ = d + offset;
-    palette_ = std::move(palette);
+    out.width = w;
+    out.depth = bits;
+    out.offset = offset;
+    return true;
+}
+
+}  // namespace
+
+Picture::Picture(const std::string& path) {
+    auto file = std::make_shared<const plat::MappedFile>(path);
+    if (!file->ok()) return;
+    BmpLayout l;
+    if (!ReadLayout(file->data(), file->size(), file->size(), l)) return;
+    width_ = l.width;
+    height_ = l.height;
+    depth_ = l.depth;
+    topDown_ = l.topDown;
+    stride_ = l.stride;
+    bits_ = file->data() + l.offset;
+    palette_ = std::move(l.palette);
     file_ = std::move(file);
+}
+
+Picture Picture::Part(const std::string& path, int x, int y, int w, int h) {
+    Picture out;
+    // The header and a palette lie within the first few kilobytes.
+    std::vector<uint8_t> head, rows;
+    size_t size = 0;
+    BmpLayout l;
+    if (!plat::ReadFilePart(path, 0, 4096, head, size) || !ReadLayout(head.data(), head.size(), size, l)) return out;
+    x = std::max(x, 0), y = std::max(y, 0);
+    w = std::min(w, l.width - x), h = std::min(h, l.height - y);
+    out.width_ = std::max(w, 0);
+    out.height_ = std::max(h, 0);
+    out.pixels_ = std::shared_ptr<uint32_t[]>(new uint32_t[std::max<size_t>(1, static_cast<size_t>(out.width_) * out.height_)]);
+    out.held_ = static_cast<size_t>(out.width_) * out.height_ * 4;
+    if (w <= 0 || h <= 0) return out;
+    // The stored rows of the part lie together in the file: one read.
+    const size_t first = l.topDown ? static_cast<size_t>(y) : static_cast<size_t>(l.height - y - h);
+    size_t again = 0;
+    if (!plat::ReadFilePart(path, l.offset + first * l.stride, static_cast<size_t>(h) * l.stride, rows, again) ||
+        again != size || rows.size() != static_cast<size_t>(h) * l.stride) {
+        out = Picture();
+        return out;
+    }
+    uint32_t* px = const_cast<uint32_t*>(out.pixels_.get());
+    for (int j = 0; j < h; ++j) {
+        const size_t stored = l.topDown ? static_cast<size_t>(j) : static_cast<size_t>(h - 1 - j);
+        const uint8_t* row = rows.data() + stored * l.stride;
+        uint32_t* dst = px + static_cast<size_t>(j) * w;
+        if (l.depth == 24) {
+            DecodeRow24(row + static_cast<size_t>(x) * 3, w, dst);
+        } else {
+            for (int i = 0; i < w; ++i) dst[i] = (*l.palette)[row[x + i]];
+        }
+    }
+    return out;
 }
 
 Picture Picture::Decoded() const {
@@ -156,6 +218,7 @@ constexpr size_t kCacheEntries = 256;
 struct Entry {
     std::shared_ptr<const Picture> picture;
     std::list<std::string>::iterator use;  // place in the use order
+    uint64_t turn = 0;                     // of the last use
 };
 
 struct Cache {
@@ -164,6 +227,7 @@ struct Cache {
     std::unordered_map<std::string, FileStamp> seen;  // read once so far
     size_t bytes = 0;
     int tag = 0;
+    uint64_t turn = 0;  // turns of the game's input (BeginPictureTurn)
 
     void Remove(std::unordered_map<std::string, Entry>::iterator it) {
         bytes -= it->second.picture->bytes();
@@ -183,6 +247,21 @@ Cache& TheCache() {
     return *cache;
 }
 
+// The parts kept, most recently drawn first: some 56 KiB each for a portrait.
+constexpr size_t kPartsKept = 32;
+
+struct KeptPart {
+    std::string path;
+    int x, y, w, h;
+    std::shared_ptr<const Picture> picture;
+    uint64_t turn;  // of the last use
+};
+
+std::vector<KeptPart>& TheParts() {
+    static auto* parts = new std::vector<KeptPart>();  // lives for the whole run
+    return *parts;
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int tag) {
@@ -197,6 +276,7 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     auto it = c.entries.find(fullPath);
     if (it != c.entries.end()) {
         c.order.splice(c.order.begin(), c.order, it->second.use);
+        it->second.turn = c.turn;
         return it->second.picture;
     }
     const FileStamp stamp = StampOf(fullPath);
@@ -216,13 +296,56 @@ std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int ta
     while ((c.bytes + picture->bytes() > kCacheBytes || c.entries.size() >= kCacheEntries) && !c.order.empty())
         c.Remove(c.entries.find(c.order.back()));
     c.order.push_front(fullPath);
-    c.entries.emplace(fullPath, Entry{picture, c.order.begin()});
+    c.entries.emplace(fullPath, Entry{picture, c.order.begin(), c.turn});
     c.bytes += picture->bytes();
     return picture;
 }
 
-void DropPictureCache() { TheCache().Clear(); }
+std::shared_ptr<const Picture> CachedPicturePart(const std::string& fullPath, int tag, int x, int y, int w, int h) {
+    Cache& c = TheCache();
+    if (tag != c.tag) {
+        c.Clear();
+        TheParts().clear();
+        c.tag = tag;
+    }
+    std::vector<KeptPart>& parts = TheParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const KeptPart& p = parts[i];
+        if (p.x != x || p.y != y || p.w != w || p.h != h || p.path != fullPath) continue;
+        std::rotate(parts.begin(), parts.begin() + static_cast<long>(i), parts.begin() + static_cast<long>(i) + 1);
+        parts.front().turn = c.turn;
+        return parts.front().picture;
+    }
+    auto picture = std::make_shared<const Picture>(Picture::Part(fullPath, x, y, w, h));
+    if (!picture->ok()) return nullptr;
+    if (parts.size() >= kPartsKept) parts.pop_back();
+    parts.insert(parts.begin(), KeptPart{fullPath, x, y, w, h, picture, c.turn});
+    return picture;
+}
 
-size_t PictureCacheBytes() { return TheCache().bytes; }
+void BeginPictureTurn() { ++TheCache().turn; }
+
+void LetGoOfEarlierScreens() {
+    Cache& c = TheCache();
+    for (auto it = c.entries.begin(); it != c.entries.end();) {
+        auto next = std::next(it);
+        if (it->second.turn != c.turn) c.Remove(it);
+        it = next;
+    }
+    std::vector<KeptPart>& parts = TheParts();
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const KeptPart& p) { return p.turn != c.turn; }),
+                parts.end());
+}
+
+void DropPictureCache() {
+    TheCache().Clear();
+    TheParts().clear();
+}
+
+size_t PictureCacheBytes() {
+    size_t bytes = TheCache().bytes;
+    for (const KeptPart& p : TheParts()) bytes += p.picture->bytes();
+    return bytes;
+}
 
 }  // namespace kv

@@ -26,6 +26,11 @@ public:
     Picture Decoded() const;
     bool decoded() const { return pixels_ != nullptr; }
 
+    // The part w x h from (x, y) of the picture file, cut to the picture,
+    // read and decoded alone (a portrait of a sheet); !ok() when the file
+    // cannot be read.
+    static Picture Part(const std::string& path, int x, int y, int w, int h);
+
     static constexpr size_t kDecodeBytes = 4u << 20;
     static constexpr size_t kLargeBytes = 1u << 20;
 
@@ -72,10 +77,21 @@ private:
 // wanted again).
 std::shared_ptr<const Picture> CachedPicture(const std::string& fullPath, int tag);
 
+// A part of a picture file read alone and kept (a portrait of a sheet: the
+// sheet itself is never held); a few dozen are kept, the least recently
+// drawn go first, and they go with the cache. Null when the file can't be read.
+std::shared_ptr<const Picture> CachedPicturePart(const std::string& fullPath, int tag, int x, int y, int w, int h);
+
+// The cache follows the screens: a turn of the game's input begins here, and
+// when it has opened another screen, LetGoOfEarlierScreens keeps only the
+// pictures drawn during that turn (the new screen's) and lets the rest go.
+void BeginPictureTurn();
+void LetGoOfEarlierScreens();
+
 // Empties the cache (tests, and a change of display style).
 void DropPictureCache();
 
-// Bytes the cache holds now.
+// Bytes the cache holds now, the kept parts included.
 size_t PictureCacheBytes();
 
 }  // namespace kv

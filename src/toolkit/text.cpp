@@ -115,6 +115,7 @@ inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
 }
 
 void FillBox(Surface& s, int x0, int y0, int w, int h, uint32_t rgb) {
+    if (w > 0) s.NoteDrawnRows(y0, y0 + h);
     for (int y = std::max(0, y0); y < std::min(kH, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(kW, x0 + w); ++x) s.px[y * kW + x] = rgb;
 }
@@ -124,6 +125,7 @@ void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour)
     const int gx0 = std::max(0, -x0);
     const int gx1 = std::min(g.width, kW - x0);
     if (gx0 >= gx1) return;
+    s.NoteDrawnRows(y0, y0 + g.height);
     const uint32_t ink = colour & 0x00FFFFFFu;  // what full coverage blends to
     for (int gy = 0; gy < g.height; ++gy) {
         const int y = y0 + gy;

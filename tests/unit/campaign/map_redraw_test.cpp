@@ -2,7 +2,8 @@
 // decoded and from the kept pictures: every pixel the same, in every style.
 // The map put back between report panels: the same screen and the same
 // records as a redraw, whatever changed in between; neither chooses a
-// prefect.
+// prefect. The real report panels, each followed by the map put back: not
+// one pixel of a panel left over.
 #include <functional>
 #include <vector>
 
@@ -19,10 +20,15 @@ protected:
         const kv::Surface& b = kv::TheCanvas().back;
         return std::vector<uint32_t>(b.px.data(), b.px.data() + kv::kW * kv::kH);
     }
-    // A panel's worth of scribbles over the whole back surface.
+    // A panel's worth of scribbles over a band of the back surface (the
+    // whole of it for every third seed), noted as a drawing notes its rows.
     static void Scribble(uint32_t seed) {
         kv::Surface& b = kv::TheCanvas().back;
-        for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) b.px[i] = static_cast<uint32_t>(i * 2654435761u + seed);
+        const int top = seed % 3 == 0 ? 0 : static_cast<int>(seed * 37 % 400);
+        const int bottom = seed % 3 == 0 ? kv::kH : top + 1 + static_cast<int>(seed * 53 % 200);
+        for (size_t i = static_cast<size_t>(top) * kv::kW; i < static_cast<size_t>(bottom) * kv::kW; ++i)
+            b.px[i] = static_cast<uint32_t>(i * 2654435761u + seed);
+        b.NoteDrawnRows(top, bottom);
         b.textColour = seed & 0xFFFFFF;
     }
     // What a redraw leaves besides pixels.
@@ -138,6 +144,38 @@ TEST_F(MapRedrawTest, TheMapPutBackIsTheMapDrawnAgain) {
                 ASSERT_TRUE(kept == Take()) << "style " << style << ", " << c.what << ", pass " << pass;
                 ASSERT_EQ(kept.prefects, prefects) << "style " << style << ", " << c.what << ": drawing chose";
             }
+        }
+    }
+}
+
+TEST_F(MapRedrawTest, NoPixelOfAReportPanelStaysOnTheMap) {
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        kv::ResetCanvas();
+        map = std::make_unique<Who>();
+        map->InitMap(1, 0);
+        const int32_t mine = map->GetCityNum();
+        ASSERT_GE(mine, 0);
+        const int32_t other = CityOfKind(2);
+        ASSERT_GE(other, 0);
+        const int32_t rival = map->cityList.cities[other].owner - 1;
+        // Reports one after another, as a month end gives them; each must
+        // leave the map exactly as a redraw draws it.
+        const struct {
+            const char* what;
+            std::function<void()> report;
+        } reports[] = {
+            {"a famine", [&] { map->ReportCityState(mine, 1, map->playerRuler); }},
+            {"a second famine", [&] { map->ReportCityState(other, 1, map->playerRuler); }},
+            {"unrest", [&] { map->ReportCityState(mine, 4, map->playerRuler); }},
+            {"a war won", [&] { map->ShowItAfterWar(1, rival, map->playerRuler - 1, mine); }},
+            {"a city lost undefended", [&] { map->ShowItAfterWar(-3, rival, map->playerRuler - 1, mine); }},
+            {"a plague after the wars", [&] { map->ReportCityState(mine, 3, map->playerRuler); }},
+        };
+        map->Show(0);
+        for (const auto& r : reports) {
+            r.report();
+            ASSERT_TRUE(MapOnScreen()) << "style " << style << ", " << r.what;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,123 @@ TEST_F(CanvasTest, PortraitCellOfTheSheet) {
     EXPECT_EQ(Back(129, 139), (359u << 12) | 479u);
     EXPECT_TRUE(kv::TheCanvas().repaintPending);
     EXPECT_FALSE(head.Init(std::string(50, 'x'), 1));
+}
+
+// Every drawing operation notes the rows it writes: no row changes outside
+// the noted band (the map kept between report panels puts back only that
+// band), and the band is the drawing's own, not the whole screen.
+TEST_F(CanvasTest, DrawingNotesEveryRowItChanges) {
+    root.Write("Res/small.sbp", Bmp24(30, 20, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y * 300); }));
+    root.Write("Res/black.sbp", Bmp24(30, 20, [](int, int) { return 0x0000FFu; }));
+    root.Write("Res/Head/s.sbp", Bmp24(1200, 240, [](int x, int y) { return static_cast<uint32_t>(x ^ y); }));
+    for (const char* name : {"small", "black", "Head/s"})  // the colour style's twins
+        root.Write(std::string("Res/") + name + "_c.sbp", root.Read(std::string("Res/") + name + ".sbp"));
+    const struct {
+        const char* what;
+        int tallest;  // rows the drawing may note at most
+        std::function<void()> draw;
+    } cases[] = {
+        {"a picture", 20, [] { DrawPicture("Res\\small.sbp", 100, 100); }},
+        {"a picture half off the top", 20, [] { DrawPicture("Res\\small.sbp", 100, -60); }},
+        {"a masked pair", 20, [] { DrawMaskedPicture("Res\\small.sbp", "Res\\black.sbp", 300, 200); }},
+        {"a fill", 31, [] { FillRect(kv::SurfaceId::Back, 10, 300, 700, 331, 0xABCDEF); }},
+        {"a frame", 80, [] { DrawFrameRect(kv::SurfaceId::Back, 20, 250, 780, 320); }},
+        {"text", 60, [] { DrawBufferText(kv::G("城中缺粮m"), 300, 330, 40); }},
+        {"text at the bottom edge", 60, [] { DrawBufferText(kv::G("粮"), 300, 580, 40); }},
+        {"a portrait", 120,
+         [] {
+             Head head;
+             head.Init("Res\\Head\\s.sbp", 12);
+             head.Show(100, 290);
+         }},
+        {"an inverted band", 10, [] { BlitRect(kv::SurfaceId::Back, 0, 400, 800, 10, nullptr, 0, 0, kv::BlitMode::Invert); }},
+    };
+    for (int style : {0, 1}) {  // text on opaque cells, and transparent text
+        kv::Config().color = style;
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+        for (const auto& c : cases) {
+            kv::Surface& back = kv::TheCanvas().back;
+            back.ForgetDrawnRows();
+            const kv::PixelPlane before = back.px;
+            c.draw();
+            int changedTop = kv::kH, changedBottom = 0;
+            for (int y = 0; y < kv::kH; ++y)
+                if (!std::equal(before.data() + y * kv::kW, before.data() + (y + 1) * kv::kW, back.px.data() + y * kv::kW))
+                    changedTop = std::min(changedTop, y), changedBottom = y + 1;
+            ASSERT_LT(changedTop, changedBottom) << c.what << " drew nothing, style " << style;
+            EXPECT_LE(back.drawnTop, changedTop) << c.what << ", style " << style;
+            EXPECT_GE(back.drawnBottom, changedBottom) << c.what << ", style " << style;
+            EXPECT_LE(back.drawnBottom - back.drawnTop, c.tallest) << c.what << ", style " << style;
+        }
+    }
+}
+
+// A portrait is read from its sheet alone: the same pixels as the whole
+// sheet read in place, for rows stored either way up and for a cell cut by
+// the sheet's edge; a cell beyond the sheet draws nothing, and the sheet is
+// never kept.
+TEST_F(CanvasTest, PortraitsAreReadByTheFaceAsTheWholeSheetShowsThem) {
+    const auto colour = [](int x, int y) { return static_cast<uint32_t>((y * 7919 + x * 104729) & 0xFFFFFF); };
+    for (const bool topDown : {false, true}) {
+        // 1150 wide: the last cell of each row is cut 50 pixels short.
+        root.Write("Res/Head/t.sbp", Bmp24(1150, 300, colour, topDown));
+        kv::DropPictureCache();
+        const kv::Picture whole(root.path() + "/Res/Head/t.sbp");
+        ASSERT_TRUE(whole.ok());
+        for (const int32_t index : {0, 9, 13, 24, 29, 30, 1000}) {
+            FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x102030);
+            Head head;
+            ASSERT_TRUE(head.Init("Res\\Head\\t.sbp", index));
+            head.Show(200, 100);
+            const int sx = index % 10 * 120, sy = index / 10 * 120;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 120; ++x) {
+                    const bool inside = sx + x < 1150 && sy + y < 300;
+                    const uint32_t want = inside ? whole.Pixel(sx + x, sy + y) : 0x102030u;
+                    ASSERT_EQ(Back(200 + x, 100 + y), want)
+                        << "cell " << index << " (" << x << ", " << y << ")" << (topDown ? ", top down" : "");
+                }
+        }
+        EXPECT_LT(kv::PictureCacheBytes(), 1150u * 300u * 4u) << "the sheet itself is not kept";
+    }
+    // No sheet at all: the cell shows what a missing picture shows.
+    Head none;
+    ASSERT_TRUE(none.Init("Res\\Head\\gone.sbp", 1));
+    none.Show(0, 0);
+    EXPECT_EQ(Back(5, 5), 0x102030u);
+}
+
+// A change of screen keeps only what the new screen drew in the turn that
+// opened it; a picture of the old one is read from its file again.
+TEST_F(CanvasTest, AChangeOfScreenLetsGoOfThePicturesLeftBehind) {
+    root.Write("Res/old.sbp", kvtest::SolidBmp(40, 40, 0xAA0000));
+    root.Write("Res/new.sbp", kvtest::SolidBmp(30, 30, 0x00BB00));
+    root.Write("Res/Head/h.sbp", kvtest::SolidBmp(1200, 240, 0x0000CC));
+    kv::DropPictureCache();
+    kv::BeginPictureTurn();
+    for (int n = 0; n < 2; ++n) DrawPicture("Res\\old.sbp", 0, 0);
+    Head old;
+    old.Init("Res\\Head\\h.sbp", 3);
+    old.Show(0, 0);
+    const size_t oldScreen = kv::PictureCacheBytes();
+    ASSERT_GT(oldScreen, 0u);
+    kv::BeginPictureTurn();  // the turn that opens the new screen
+    for (int n = 0; n < 2; ++n) DrawPicture("Res\\new.sbp", 0, 0);
+    kv::LetGoOfEarlierScreens();
+    EXPECT_EQ(kv::PictureCacheBytes(), 30u * 30u * 4u) << "only the new screen's picture is kept";
+    // The old picture's file changed meanwhile: it is read afresh.
+    root.Write("Res/old.sbp", kvtest::SolidBmp(40, 40, 0x111111));
+    DrawPicture("Res\\old.sbp", 0, 0);
+    EXPECT_EQ(Back(1, 51), 0x111111u);
+    root.Write("Res/Head/h.sbp", kvtest::SolidBmp(1200, 240, 0x222222));
+    old.Show(0, 0);
+    EXPECT_EQ(Back(1, 1), 0x222222u) << "the portrait too";
+    // Within one screen nothing is let go.
+    kv::BeginPictureTurn();
+    DrawPicture("Res\\new.sbp", 0, 0);
+    kv::BeginPictureTurn();
+    EXPECT_EQ(kv::PictureCacheBytes(), 30u * 30u * 4u + 120u * 120u * 4u) << "the picture and the face";
 }
 
 }  // namespace

@@ -126,6 +126,83 @@ TEST_F(LogTest, MissingFoldersAreSkippedSilently) {
     SUCCEED();
 }
 
+TEST_F(LogTest, ABatchKeepsEveryLineInOrderAndWritesThemWhenTheLastBatchEnds) {
+    const std::string before = "2026-12-31 09:05:07::常规:Before::Batch开始\n";
+    WriteLog(1, "Before::Batch", kLogBegin, 0);
+    {
+        kv::LogBatch outer;
+        WriteLog(1, "In::Outer", kLogBegin, 1);
+        {
+            kv::LogBatch inner;
+            EXPECT_FALSE(OverflowCheck("month_end", 9, 300, 300));
+        }
+        EXPECT_EQ(DayLog(), before) << "an inner batch's end writes nothing yet";
+        WriteLog(1, "In::Outer", kLogBegin, 2);
+    }
+    EXPECT_EQ(DayLog(), before +
+                            "2026-12-31 09:05:07::常规:In::Outer开始:1\n"
+                            "2026-12-31 09:05:07::测试:OverflowCheck month_end:9\n"
+                            "2026-12-31 09:05:07::测试:OverflowCheck :300\n"
+                            "2026-12-31 09:05:07::测试:OverflowCheck :300\n"
+                            "2026-12-31 09:05:07::常规:In::Outer开始:2\n");
+    WriteLog(1, "After::Batch", kLogBegin, 0);
+    EXPECT_NE(DayLog().find("After::Batch"), std::string::npos) << "no batch open: written at once";
+}
+
+TEST_F(LogTest, ALongBatchGoesOutAsItGrowsAndKeepsEveryLine) {
+    constexpr int kLines = 20000;  // some 1.3 MB of lines
+    {
+        kv::LogBatch batch;
+        for (int i = 1; i <= kLines; ++i) WriteLog(1, "GameMap::HeroCheck", kLogBegin, i);
+        EXPECT_FALSE(root.Read("Res/Log/20261231.log").empty()) << "written before the batch ends";
+    }
+    const std::string log = DayLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), kLines);
+    EXPECT_NE(log.find("HeroCheck开始:1\n"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 13), "开始:20000\n");
+}
+
+TEST_F(LogTest, ABatchAcrossMidnightPutsEachLineInItsOwnDaysLog) {
+    now = At(2026, 12, 31, 23, 59, 59);
+    {
+        kv::LogBatch batch;
+        WriteLog(1, "Old::Day", kLogBegin, 0);
+        now = At(2027, 1, 1, 0, 0, 0);
+        WriteLog(1, "New::Day", kLogBegin, 0);
+        EXPECT_EQ(DayLog(), "2026-12-31 23:59:59::常规:Old::Day开始\n") << "the old day's lines went out first";
+        kv::FlushLog();
+        EXPECT_EQ(kv::GbkToUtf8(root.Read("Res/Log/20270101.log")), "2027-01-01 00:00:00::常规:New::Day开始\n");
+    }
+    CloseLog();
+}
+
+TEST_F(LogTest, ACrashInTheMidstOfABatchLeavesEveryLineBeforeItsOwn) {
+    kv::LogBatch batch;
+    WriteLog(1, "Month::End", kLogBegin, 0);
+    kv::HandleCrash("signal 11 (Segmentation fault)");
+    const std::string log = DayLog();
+    const size_t month = log.find("Month::End"), crash = log.find("TopLevelExceptionFilter");
+    ASSERT_NE(month, std::string::npos);
+    ASSERT_NE(crash, std::string::npos);
+    EXPECT_LT(month, crash);
+    WriteLog(1, "Still::Open", kLogBegin, 0);
+    EXPECT_NE(DayLog().find("Still::Open"), std::string::npos) << "after a crash every line goes out at once";
+}
+
+TEST_F(LogTest, ANewRunAndACleanExitTakeTheGatheredLinesWithThem) {
+    {
+        kv::LogBatch batch;
+        WriteLog(1, "Left::Over", kLogBegin, 0);
+        now = At(2026, 12, 31, 10, 0, 1);
+        WriteLog(5, "WinMain", kLogBegin, 0);
+        EXPECT_NE(root.Read("Res/Log/Err/20261231100001.log").find("Left::Over"), std::string::npos);
+        WriteLog(1, "Gathered::Then", kLogBegin, 0);
+        CloseLog();
+        EXPECT_FALSE(root.Exists("Res/Log/20261231.log")) << "a clean exit leaves no log behind";
+    }
+    EXPECT_FALSE(root.Exists("Res/Log/20261231.log"));
+}
+
 TEST_F(LogTest, CrashSavesFirstThenLogsAndWritesRecord) {
     std::vector<std::string> order;
     kv::SetEmergencySave([&] {
