@@ -18,6 +18,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
 #include "toolkit/string_table.h"
@@ -61,8 +62,13 @@ void BM_AITurn(benchmark::State& state) {
     MenuShow() = 0;
     SeedGameRand(7);
     auto f = Battlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    // One turn per repetition: the statistics are those of single turns.
-    for (auto _ : state) benchmark::DoNotOptimize(f->AIRun());
+    // One turn per repetition: the statistics are those of single turns. The
+    // computer's turn runs inside one turn of the message loop, which tells
+    // the settings reader so (a settings file is checked once a turn).
+    for (auto _ : state) {
+        kv::ProfileNewTurn();
+        benchmark::DoNotOptimize(f->AIRun());
+    }
 }
 BENCHMARK(BM_AITurn)
     ->ArgsProduct({{0, 1}, {0, 1}})

@@ -3,6 +3,7 @@
 // tile whenever it can reach it. The move can be watched, slowly or fast.
 #include <cstdlib>
 
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -94,7 +95,7 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (reachGrid[top + i][left + j] == 1) {
-                DrawMaskedPicture("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
+                DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
                                   i * kTilePixels);
                 PresentNow();
             }

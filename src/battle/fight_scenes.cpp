@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/period_info.h"
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
@@ -18,8 +19,8 @@ namespace {
 // The message frame straight onto the window, with one text and number on
 // its middle line, or two of them on two lines.
 void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_t value2) {
-    auto frame = LoadPicture("Res\\Fight\\fight_messagekuang.sbp");
-    if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame.get(), 0, 0, kv::BlitMode::Copy);
+    const kv::Picture* frame = BattlePicture("Res\\Fight\\fight_messagekuang.sbp");
+    if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame, 0, 0, kv::BlitMode::Copy);
     const int y1 = label2 ? 190 : 215;
     // Labels from x 200 and numbers from x 500; a label led by a name may
     // need more room, taken first from the left and then from the number.
@@ -127,19 +128,20 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const FightHero& d = units[defender];
     const bool naval = KindAt(d.row, d.col) == 7;
     const AttackFrames f = FramesOf(a.troopType, naval);
-    auto back = LoadPicture("Res\\Fight\\SpeBack.sbp");
-    auto left = LoadPicture("Res\\Fight\\fight_left.sbp");
-    auto right = LoadPicture("Res\\Fight\\fight_right.sbp");
+    const kv::Picture* back = BattlePicture("Res\\Fight\\SpeBack.sbp");
+    const kv::Picture* left = BattlePicture("Res\\Fight\\fight_left.sbp");
+    const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
     for (int i = 0; i < f.frames; ++i) {
-        BlitRect(kv::SurfaceId::Back, 75, 130, 650, 320, back.get(), 0, 0, kv::BlitMode::Copy);
-        BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left.get(), kLeftW * i, f.row,
+        BlitRect(kv::SurfaceId::Back, 75, 130, 650, 320, back, 0, 0, kv::BlitMode::Copy);
+        BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
-        BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right.get(), kRightW * defenderColumn, defenderRow,
+        BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right, kRightW * defenderColumn, defenderRow,
                  kv::BlitMode::Copy);
         if (f.arrows && (i == 1 || i == 2))
-            DrawPicture(i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp", 270 + 70 * i, 230);
+            DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
+                              270 + 70 * i, 230);
         ShowSceneFlags(attacker, defender, 75, 650);
         PresentNow();
         Wait(50);
@@ -200,9 +202,9 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
         if (row == -1) {
             ShowAttackScene(user, target);
         } else if (row >= 0) {
-            auto effect = LoadPicture("Res\\Fight\\fight_skill.sbp");
+            const kv::Picture* effect = BattlePicture("Res\\Fight\\fight_skill.sbp");
             for (int i = 0; i < 6 && effect; ++i) {
-                BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect.get(), kEffectW * (i % 2),
+                BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect, kEffectW * (i % 2),
                          kEffectH * row, kv::BlitMode::Copy);
                 ShowSceneFlags(user, target, 200, kEffectW);
                 PresentNow();
@@ -242,12 +244,12 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, i
     map.viewTop = keepTop;
     map.viewLeft = keepLeft;
     PresentNow();
-    auto m = LoadPicture(mask);
-    auto p = LoadPicture(picture);
+    const kv::Picture* m = BattlePicture(mask);
+    const kv::Picture* p = BattlePicture(picture);
     const int x = (u.col - left) * kTilePixels, y = (u.row - top) * kTilePixels + 50;
     for (int i = 0; i < 5 && m && p; ++i) {
-        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m.get(), i * kTilePixels, 0, kv::BlitMode::Or);
-        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p.get(), i * kTilePixels, 0, kv::BlitMode::And);
+        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m, i * kTilePixels, 0, kv::BlitMode::Or);
+        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p, i * kTilePixels, 0, kv::BlitMode::And);
         kv::TheCanvas().windowDirty = true;
         Wait(frameMs);
     }

@@ -2,6 +2,7 @@
 // menus, the terrain grid the movement rules read, and the opening sequence.
 #include <fstream>
 
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
@@ -21,6 +22,9 @@ void Fight::PubInit(int32_t p) {
 
 void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisions) {
     LogBegin("Fight::InitData", city);
+    // A new battle reads its pictures and its stratagem counts afresh.
+    ForgetBattlePictures();
+    ForgetSkillSums();
     map.Init(period, city);
     map.fromCity = fromCity;
     for (FightHero& u : units) {
@@ -96,6 +100,7 @@ void Fight::BuildTerrainKinds() {
 
 void Fight::OpeningSequence() {
     LogBegin("Fight::OpeningSequence", warType);
+    HoldBattlePictures(MenuShow() == 1);
     map.fromCity = fromCity;
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         units[s].fromCity = fromCity;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/period_info.h"
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
@@ -75,9 +76,9 @@ void Fight::ShowField(int32_t phase, bool toWindow) {
     {
         namespace lay = kv::layout;
         const auto at = [](const char* picture, const char* mask, const lay::Rect& r) {
-            DrawMaskedPicture(picture, mask, r.x, lay::PictureY(r.y));
+            DrawBattleMasked(picture, mask, r.x, lay::PictureY(r.y));
         };
-        DrawPicture("Res\\back.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
+        DrawBattlePicture(kv::SurfaceId::Back, "Res\\back.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
         at("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", lay::kBattleLeftArrow);
         at("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", lay::kBattleRightArrow);
         at("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", lay::kBattleUpArrow);
@@ -98,7 +99,7 @@ void Fight::ShowBar() {
 }
 
 void Fight::ShowBarFrame() {
-    DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
+    DrawBattlePicture(kv::SurfaceId::Back, "Res\\Fight\\fight_statue.sbp", 0, 400);
     ShowWeatherBar();
     Number(provisionsA, 60, 460, 60);
 }
@@ -127,7 +128,7 @@ void Fight::ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* pict
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (grid[map.viewTop + i][map.viewLeft + j] == 1)
-                DrawMaskedPicture(picture, mask, j * kTilePixels, i * kTilePixels);
+                DrawBattleMasked(picture, mask, j * kTilePixels, i * kTilePixels);
 }
 
 void Fight::ShowUnits(int32_t phase) {
