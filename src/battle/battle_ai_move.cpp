@@ -95,9 +95,9 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (reachGrid[top + i][left + j] == 1) {
-                DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
-                                  i * kTilePixels);
-                PresentNow();
+                // Only the tile marked since the last frame goes to the window.
+                PresentPartNow(DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp",
+                                                j * kTilePixels, i * kTilePixels));
             }
     ShowBarFrame();
     ShowViewAt(top, left, slot);

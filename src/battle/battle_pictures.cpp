@@ -1,10 +1,12 @@
 #include "battle_pictures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/frame_copies.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
 
@@ -49,15 +51,21 @@ const kv::Picture* BattlePicture(const char* path) {
     return s.pictures.back().picture.get();
 }
 
-void DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y, kv::BlitMode mode) {
-    // Placed as every picture operation places its picture (50 lower); a
-    // missing one copies the resting screen, as those do.
-    BlitRect(target, x, y + 50, kv::kW, kv::kH - 120, BattlePicture(path), 0, 0, mode);
+plat::Box DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y, kv::BlitMode mode) {
+    // Placed as every picture operation places its picture (50 lower), at
+    // most 800 x 480 of it; a missing one copies the resting screen, as
+    // those do.
+    const kv::Picture* picture = BattlePicture(path);
+    constexpr int kMostW = kv::kW, kMostH = kv::kH - 120;
+    BlitRect(target, x, y + 50, kMostW, kMostH, picture, 0, 0, mode);
+    if (!picture) return plat::Box{x, y + 50, kMostW, kMostH};
+    return plat::Box{x, y + 50, std::min(picture->width(), kMostW), std::min(picture->height(), kMostH)};
 }
 
-void DrawBattleMasked(const char* white, const char* black, int x, int y) {
-    DrawBattlePicture(kv::SurfaceId::Back, black, x, y, kv::BlitMode::Or);
-    DrawBattlePicture(kv::SurfaceId::Back, white, x, y, kv::BlitMode::And);
+plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y) {
+    const plat::Box a = DrawBattlePicture(kv::SurfaceId::Back, black, x, y, kv::BlitMode::Or);
+    const plat::Box b = DrawBattlePicture(kv::SurfaceId::Back, white, x, y, kv::BlitMode::And);
+    return plat::Union(a, b);
 }
 
 void HoldBattlePictures(bool scenes) {

@@ -11,9 +11,11 @@
 // time). Stays valid until ForgetBattlePictures or a change of style.
 const kv::Picture* BattlePicture(const char* path);
 
-// As DrawPicture and DrawMaskedPicture, from the held pictures.
-void DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y, kv::BlitMode mode = kv::BlitMode::Copy);
-void DrawBattleMasked(const char* white, const char* black, int x, int y);
+// As DrawPicture and DrawMaskedPicture, from the held pictures; the part of
+// the screen they may have drawn on.
+plat::Box DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y,
+                            kv::BlitMode mode = kv::BlitMode::Copy);
+plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y);
 
 // Reads at once what every turn draws (and the scenes' pictures when they
 // are shown), so that the first blow of the battle does not wait for them.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/period_info.h"
+#include "platform/frame_copies.h"
 #include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
@@ -75,6 +76,10 @@ void OutlinedScreenText(const char* text, int x, int y) {
 namespace {
 constexpr int kLeftW = 215, kLeftH = 205, kRightW = 190, kRightH = 215;
 constexpr int kEffectW = 330, kEffectH = 320;
+// Where the attack scene and a stratagem's effect are drawn; their flags and
+// bands stay inside.
+constexpr plat::Box kScenePanel{75, 130, 650, 320};
+constexpr plat::Box kEffectPanel{200, 130, kEffectW, kEffectH};
 
 // How an attacker's troops play their scene.
 struct AttackFrames {
@@ -133,17 +138,26 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
     for (int i = 0; i < f.frames; ++i) {
-        BlitRect(kv::SurfaceId::Back, 75, 130, 650, 320, back, 0, 0, kv::BlitMode::Copy);
+        // Every frame draws inside the scene's panel (its arrows too, where
+        // the troops shoot): after the first, only the panel goes to the
+        // window.
+        plat::Box drawn = kScenePanel;
+        BlitRect(kv::SurfaceId::Back, kScenePanel.x, kScenePanel.y, kScenePanel.w, kScenePanel.h, back, 0, 0,
+                 kv::BlitMode::Copy);
         BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
         BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right, kRightW * defenderColumn, defenderRow,
                  kv::BlitMode::Copy);
         if (f.arrows && (i == 1 || i == 2))
-            DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
-                              270 + 70 * i, 230);
-        ShowSceneFlags(attacker, defender, 75, 650);
-        PresentNow();
+            drawn = plat::Union(drawn, DrawBattlePicture(kv::SurfaceId::Back,
+                                                         i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
+                                                         270 + 70 * i, 230));
+        ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
+        if (i == 0)
+            PresentNow();
+        else
+            PresentPartNow(drawn);
         Wait(50);
     }
 }
@@ -204,10 +218,13 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
         } else if (row >= 0) {
             const kv::Picture* effect = BattlePicture("Res\\Fight\\fight_skill.sbp");
             for (int i = 0; i < 6 && effect; ++i) {
-                BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect, kEffectW * (i % 2),
-                         kEffectH * row, kv::BlitMode::Copy);
-                ShowSceneFlags(user, target, 200, kEffectW);
-                PresentNow();
+                BlitRect(kv::SurfaceId::Back, kEffectPanel.x, kEffectPanel.y, kEffectW, kEffectH, effect,
+                         kEffectW * (i % 2), kEffectH * row, kv::BlitMode::Copy);
+                ShowSceneFlags(user, target, kEffectPanel.x, kEffectW);
+                if (i == 0)
+                    PresentNow();
+                else
+                    PresentPartNow(kEffectPanel);
                 Wait(200);
             }
         }
@@ -250,7 +267,8 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, i
     for (int i = 0; i < 5 && m && p; ++i) {
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m, i * kTilePixels, 0, kv::BlitMode::Or);
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p, i * kTilePixels, 0, kv::BlitMode::And);
-        kv::TheCanvas().windowDirty = true;
+        // Only the unit's tile changed on the window since it was last shown.
+        ShowWindowPart(plat::Box{x, y, kTilePixels, kTilePixels});
         Wait(frameMs);
     }
 }

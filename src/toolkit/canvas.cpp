@@ -80,7 +80,7 @@ void ResetCanvas() {
         s->transparentText = false;
         s->backColour = 0x00FFFFFF;
     }
-    c.repaintPending = c.windowDirty = c.quitPending = false;
+    c.repaintPending = c.windowDirty = c.quitPending = c.wholeFrames = false;
     c.platform = nullptr;
 }
 
@@ -224,6 +224,27 @@ void PresentNow() {
     kv::Canvas& c = kv::TheCanvas();
     std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
     kv::ShowWindowSurface();
+}
+
+void PresentPartNow(const plat::Box& part) {
+    kv::Canvas& c = kv::TheCanvas();
+    if (c.windowDirty || c.wholeFrames) {
+        PresentNow();
+        return;
+    }
+    const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+    const int x1 = std::min(part.x + part.w, kW), y1 = std::min(part.y + part.h, kH);
+    if (x1 <= x0 || y1 <= y0) return;  // nothing to show
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(&c.window.px[y * kW + x0], &c.back.px[y * kW + x0], static_cast<size_t>(x1 - x0) * 4);
+    ShowWindowPart(plat::Box{x0, y0, x1 - x0, y1 - y0});
+}
+
+void ShowWindowPart(const plat::Box& part) {
+    kv::Canvas& c = kv::TheCanvas();
+    if (c.wholeFrames) return kv::ShowWindowSurface();
+    if (c.platform) c.platform->PresentPart(c.window.px, part);
+    c.windowDirty = false;
 }
 
 void RequestRepaint() { kv::TheCanvas().repaintPending = true; }
