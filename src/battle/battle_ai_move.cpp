@@ -13,6 +13,10 @@ namespace {
 constexpr int32_t kNoDistance = 255;
 
 int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
+
+// The status bar under the field: its picture, the weather, the provisions
+// and the name of the unit the bar is about.
+constexpr plat::Box kBarBox{0, 50 + kViewRows * kTilePixels, 800, 80};
 }  // namespace
 
 void Fight::AIMoveHero() {
@@ -77,13 +81,23 @@ void Fight::AIMoveHero() {
 }
 
 void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
+    // Called on a view just shown (and a bar drawn since): what changes is
+    // the tiles of the units and the bar with the unit's name, and only
+    // those go to the window.
+    bool shown[kViewRows][kViewCols] = {};
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         if (!Living(s)) continue;
         const int32_t x = units[s].col - left, y = units[s].row - top;
-        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) ShowUnit(s, x, y, 0);
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) {
+            ShowUnit(s, x, y, 0);
+            shown[y][x] = true;
+        }
     }
     DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
-    PresentNow();
+    for (int32_t y = 0; y < kViewRows; ++y)
+        for (int32_t x = 0; x < kViewCols; ++x)
+            if (shown[y][x]) PresentPartNow(plat::Box{x * kTilePixels, y * kTilePixels + 50, kTilePixels, kTilePixels});
+    PresentPartNow(kBarBox);
     Wait(MenuSpeed() * 800 + 200);
 }
 

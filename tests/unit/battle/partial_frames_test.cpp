@@ -1,6 +1,7 @@
 // The battle's animations send the window only the part of a frame that
 // changed. Played once that way and once with every frame sent whole, each
-// animation must put the very same frames on screen, one after the other.
+// animation must put the very same frames on screen, one after the other:
+// those a window shows while the game waits.
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,23 +16,20 @@
 namespace {
 
 // Keeps the frame a window would show, from whole frames and from parts,
-// and a fingerprint of it after every present.
+// and a fingerprint of it at every wait, when a window draws it.
 class FrameKeeper final : public plat::Platform {
 public:
     bool Open(const plat::WindowSpec&) override { return true; }
     void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
     std::string Title() const override { return ""; }
     bool Fullscreen() const override { return false; }
-    void Present(const uint32_t* px) override {
-        frames.Give(px);
-        Keep();
-    }
+    void Present(const uint32_t* px) override { frames.Give(px); }
     void PresentPart(const uint32_t* px, const plat::Box& part) override {
         frames.GivePart(px, part);
         ++parts;
-        Keep();
     }
     bool NextEvent(plat::Event&, int ms) override {
+        if (frames.waiting()) Keep();
         now += static_cast<uint32_t>(ms > 0 ? ms : 0);
         return false;
     }
@@ -94,6 +92,7 @@ protected:
         f->Show(0);
         PresentNow();
         animation();
+        Wait(1);  // the last frame is seen too
         Played out{keeper.shown, keeper.parts};
         kv::ResetCanvas();
         return out;
@@ -152,6 +151,7 @@ TEST_F(PartialFramesTest, APartWithUnseenWindowDrawingShowsTheWholeFrame) {
     FillRect(kv::SurfaceId::Window, 600, 500, 700, 560, 0xFFFFFF);  // not shown yet
     FillRect(kv::SurfaceId::Back, 10, 10, 20, 20, 0xFF0000);
     PresentPartNow(plat::Box{10, 10, 10, 10});
+    Wait(1);
     EXPECT_EQ(keeper.parts, 0);
     EXPECT_EQ(std::memcmp(keeper.frames.shown(), kv::SurfaceOf(kv::SurfaceId::Back).px.data(), kv::PixelPlane::kBytes),
               0);
@@ -160,6 +160,7 @@ TEST_F(PartialFramesTest, APartWithUnseenWindowDrawingShowsTheWholeFrame) {
     FillRect(kv::SurfaceId::Back, 300, 300, 310, 310, 0x00FF00);
     FillRect(kv::SurfaceId::Back, 40, 40, 50, 50, 0x0000FF);
     PresentPartNow(plat::Box{40, 40, 10, 10});
+    Wait(1);
     EXPECT_EQ(keeper.parts, 1);
     EXPECT_EQ(keeper.frames.shown()[45 * 800 + 45], 0x0000FFu);
     EXPECT_EQ(keeper.frames.shown()[305 * 800 + 305], 0x102030u);
