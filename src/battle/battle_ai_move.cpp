@@ -119,6 +119,8 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     u.col = toCol;
     top = Clamp(toRow - 2, kViewTopMax);
     left = Clamp(toCol - 4, kViewLeftMax);
-    map.ShowMove(top, left);
+    // Everything drawn since the first view has been shown: the new one
+    // replaces only the field.
+    map.ShowMove(top, left, true);
     ShowViewAt(top, left, slot);
 }

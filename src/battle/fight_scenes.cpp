@@ -17,9 +17,17 @@
 #include "toolkit/style.h"
 
 namespace {
+// Whether the window shows all that was drawn on it: then what is drawn
+// next may go to it alone.
+bool WindowShown() { return !kv::TheCanvas().windowDirty; }
+
+// The message frame and its texts, up to the screen's right edge.
+constexpr plat::Box kMessageBox{105, 185, 800 - 105, 110};
+
 // The message frame straight onto the window, with one text and number on
 // its middle line, or two of them on two lines.
 void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_t value2) {
+    const bool shown = WindowShown();
     const kv::Picture* frame = BattlePicture("Res\\Fight\\fight_messagekuang.sbp");
     if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame, 0, 0, kv::BlitMode::Copy);
     const int y1 = label2 ? 190 : 215;
@@ -42,6 +50,7 @@ void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value2));
         DrawScreenTextLit(text, valueX, y1 + 50, 50);
     }
+    if (shown) ShowWindowPart(kMessageBox);
     Wait(1000);
 }
 
@@ -192,7 +201,10 @@ void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32
         std::snprintf(text, sizeof text, "%d", static_cast<int>(damage));
         for (int i = 0; text[i] != 0; ++i) {
             const char digit[2] = {text[i], 0};
+            const bool shown = WindowShown();
             DrawScreenTextLit(digit, 300 + 50 * i, 200, 100);
+            // A digit's cell, with room to spare.
+            if (shown) ShowWindowPart(plat::Box{300 + 50 * i - 20, 180, 140, 140});
             if (text[i + 1] != 0) Wait(100);
         }
     } else {

@@ -103,10 +103,13 @@ void FightMap::LoadFromBMPStart() {
     PresentNow();
 }
 
-void FightMap::ShowMove(int32_t top, int32_t left) {
+void FightMap::ShowMove(int32_t top, int32_t left, bool onlyView) {
     LogBegin("FightMap::ShowMove", top);
     DrawView(top, left);
-    PresentNow();
+    if (onlyView)
+        PresentPartNow(plat::Box{0, 50, kViewCols * kTilePixels, kViewRows * kTilePixels});
+    else
+        PresentNow();
 }
 
 void FightMap::ShowArrow() {

@@ -24,8 +24,10 @@ public:
     void Show();
     // who -2: side B's start view, -1: side A's; anything else keeps the view.
     void ShowStart(int32_t who, int32_t warType);
-    // The view drawn from another origin and shown at once (a unit's move).
-    void ShowMove(int32_t top, int32_t left);
+    // The view drawn from another origin and shown at once (a unit's move);
+    // with onlyView, the screen outside the view is what the window shows
+    // already, and only the view goes to it.
+    void ShowMove(int32_t top, int32_t left, bool onlyView = false);
     void LoadFromBMP();
     void LoadFromBMPStart();
     void ShowArrow();

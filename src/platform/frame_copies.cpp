@@ -64,10 +64,14 @@ Box FrameCopies::Take() {
     for (int y = top; y < bottom; ++y) {
         const uint32_t* a = &shown_[static_cast<size_t>(y) * kScreenW];
         const uint32_t* b = &pending_[static_cast<size_t>(y) * kScreenW];
+        // Eight pixels a step while they agree, then one by one.
+        constexpr int kStep = 8;
         int l = x0;
+        while (l + kStep <= left && std::memcmp(a + l, b + l, kStep * 4) == 0) l += kStep;
         while (l < left && a[l] == b[l]) ++l;
         left = l;
         int r = x1;
+        while (r - kStep >= right && std::memcmp(a + r - kStep, b + r - kStep, kStep * 4) == 0) r -= kStep;
         while (r > right && a[r - 1] == b[r - 1]) --r;
         right = r;
     }
