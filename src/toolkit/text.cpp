@@ -1,6 +1,7 @@
 // Game text: GBK bytes laid out on a fixed pitch (a byte is half the font
 // height wide), each character drawn by the platform's rasteriser.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -131,6 +132,14 @@ void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour)
         const uint8_t* alpha = &g.alpha[static_cast<size_t>(gy) * g.width];
         uint32_t* row = &s.px[y * kW];
         for (int gx = gx0; gx < gx1; ++gx) {
+            // Most of a glyph's box is empty: eight empty pixels are passed
+            // over at once.
+            uint64_t eight = 1;
+            if (gx + 8 <= gx1) std::memcpy(&eight, alpha + gx, 8);
+            if (eight == 0) {
+                gx += 7;
+                continue;
+            }
             const uint32_t a = alpha[gx];
             uint32_t& px = row[x0 + gx];
             if (a == 255)
