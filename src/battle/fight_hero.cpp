@@ -120,7 +120,8 @@ void FightHero::Draw(bool toWindow, int32_t x, int32_t y, int32_t column) {
 }
 
 void FightHero::Show(int32_t x, int32_t y, int32_t phase) {
-    LogBegin("FightHero::Show", general);
+    // Not traced: every figure of every frame passes here, and the trace
+    // writes each line through to the disk.
     const int32_t pair = SpritePair();
     if (pair >= 0) Draw(false, x, y, 2 * pair + (canAct == 1 ? (phase & 1) : 0));
     RequestRepaint();
