@@ -106,21 +106,32 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     FightHero& u = units[slot];
     int32_t top = Clamp(u.row - 2, kViewTopMax), left = Clamp(u.col - 4, kViewLeftMax);
     map.ShowMove(top, left);
+    plat::Box marked[kViewRows * kViewCols];
+    int32_t markCount = 0;
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (reachGrid[top + i][left + j] == 1) {
                 // Only the tile marked since the last frame goes to the window.
-                PresentPartNow(DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp",
-                                                j * kTilePixels, i * kTilePixels));
+                marked[markCount] = DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp",
+                                                     j * kTilePixels, i * kTilePixels);
+                PresentPartNow(marked[markCount++]);
             }
     ShowBarFrame();
     ShowViewAt(top, left, slot);
+    const int32_t fromX = u.col - left, fromY = u.row - top;
     u.row = toRow;
     u.col = toCol;
-    top = Clamp(toRow - 2, kViewTopMax);
-    left = Clamp(toCol - 4, kViewLeftMax);
-    // Everything drawn since the first view has been shown: the new one
-    // replaces only the field.
-    map.ShowMove(top, left, true);
-    ShowViewAt(top, left, slot);
+    const int32_t newTop = Clamp(toRow - 2, kViewTopMax), newLeft = Clamp(toCol - 4, kViewLeftMax);
+    // Everything drawn since the first view has been shown. A new view
+    // replaces only the field; in the same view the bare field comes back
+    // where the markers and the unit stood, and the units' tiles follow.
+    if (newTop == top && newLeft == left) {
+        map.ShowMove(top, left, FightMap::Shown::NotYet);
+        for (int32_t m = 0; m < markCount; ++m) PresentPartNow(marked[m]);
+        if (fromX >= 0 && fromX < kViewCols && fromY >= 0 && fromY < kViewRows)
+            PresentPartNow(plat::Box{fromX * kTilePixels, fromY * kTilePixels + 50, kTilePixels, kTilePixels});
+    } else {
+        map.ShowMove(newTop, newLeft, FightMap::Shown::OnlyView);
+    }
+    ShowViewAt(newTop, newLeft, slot);
 }

@@ -103,12 +103,12 @@ void FightMap::LoadFromBMPStart() {
     PresentNow();
 }
 
-void FightMap::ShowMove(int32_t top, int32_t left, bool onlyView) {
+void FightMap::ShowMove(int32_t top, int32_t left, Shown shown) {
     LogBegin("FightMap::ShowMove", top);
     DrawView(top, left);
-    if (onlyView)
+    if (shown == Shown::OnlyView)
         PresentPartNow(plat::Box{0, 50, kViewCols * kTilePixels, kViewRows * kTilePixels});
-    else
+    else if (shown == Shown::Whole)
         PresentNow();
 }
 

@@ -112,6 +112,18 @@ TEST_F(PartialFramesTest, EveryAnimationShowsTheFramesOfAWholeRedraw) {
              fight.otherUnit = kSideB + 1;
              fight.AIMoveHero();
          }},
+        {"the computer's move inside one view", 0, 1,
+         [](Fight& fight) {
+             // Near the corner both places of the unit have the corner's view.
+             fight.units[kSideB + 1].row = 0, fight.units[kSideB + 1].col = 0;
+             fight.units[0].row = 2, fight.units[0].col = 5;
+             fight.SetArrive(0, 0, kSideB + 1);
+             fight.otherUnit = kSideB + 1;
+             fight.AIMoveHero();
+             EXPECT_LE(fight.units[kSideB + 1].row, 2);
+             EXPECT_LE(fight.units[kSideB + 1].col, 4);
+             EXPECT_NE(fight.units[kSideB + 1].row * 32 + fight.units[kSideB + 1].col, 0) << "it moved";
+         }},
         {"an attack scene", 1, 0, [](Fight& fight) { fight.ShowHurtOf(0, kSideB, 5, 3, 2, 4); }},
         {"the computer's blow with its arrow", 1, 0,
          [](Fight& fight) {
