@@ -163,10 +163,11 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
                                                          i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
                                                          270 + 70 * i, 230));
         ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
-        if (i == 0)
+        if (i == 0 && !arrowJustShown)
             PresentNow();
         else
-            PresentPartNow(drawn);
+            PresentPartNow(i == 0 ? plat::Union(drawn, arrowTile) : drawn);
+        arrowJustShown = false;
         Wait(50);
     }
 }
@@ -214,6 +215,7 @@ void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32
     Wait(1000);
     // Either side may have struck: the frame says whose experience it is.
     MessageFrame(Named(units[attacker].general, "dFgtGetExp"), exp, nullptr, 0);
+    arrowJustShown = false;
 }
 
 void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
@@ -233,14 +235,16 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
                 BlitRect(kv::SurfaceId::Back, kEffectPanel.x, kEffectPanel.y, kEffectW, kEffectH, effect,
                          kEffectW * (i % 2), kEffectH * row, kv::BlitMode::Copy);
                 ShowSceneFlags(user, target, kEffectPanel.x, kEffectW);
-                if (i == 0)
+                if (i == 0 && !arrowJustShown)
                     PresentNow();
                 else
-                    PresentPartNow(kEffectPanel);
+                    PresentPartNow(i == 0 ? plat::Union(kEffectPanel, arrowTile) : kEffectPanel);
+                arrowJustShown = false;
                 Wait(200);
             }
         }
     }
+    arrowJustShown = false;
     MessageFrame(Named(units[user].general, "dFgtArmsH"), damage, LookupString("dFgtGetExp"), exp);
 }
 
@@ -255,8 +259,8 @@ void Fight::SceneView(int32_t slot, int32_t& top, int32_t& left) const {
     top = u.row > 2 && u.row < 29 ? u.row - 2 : u.row > 28 ? kViewTopMax : 0;
 }
 
-void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs) {
-    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, slot)) return;
+plat::Box Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs) {
+    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, slot)) return plat::Box{};
     const FightHero& u = units[slot];
     // The scene's own view around the unit; the player's view stays.
     int32_t top = 0, left = 0;
@@ -276,18 +280,22 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, i
     const kv::Picture* m = BattlePicture(mask);
     const kv::Picture* p = BattlePicture(picture);
     const int x = (u.col - left) * kTilePixels, y = (u.row - top) * kTilePixels + 50;
-    for (int i = 0; i < 5 && m && p; ++i) {
+    if (!m || !p) return plat::Box{};
+    for (int i = 0; i < 5; ++i) {
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m, i * kTilePixels, 0, kv::BlitMode::Or);
         BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p, i * kTilePixels, 0, kv::BlitMode::And);
         // Only the unit's tile changed on the window since it was last shown.
         ShowWindowPart(plat::Box{x, y, kTilePixels, kTilePixels});
         Wait(frameMs);
     }
+    return plat::Box{x, y, kTilePixels, kTilePixels};
 }
 
 void Fight::AIShowArrowAt(int32_t target) {
     LogBegin("Fight::AIShowArrowAt", target);
-    ShowCellScene(target, "Res\\Fight\\atshow.sbp", "Res\\Fight\\atshowmask.sbp", 120);
+    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, target)) return;
+    arrowTile = ShowCellScene(target, "Res\\Fight\\atshow.sbp", "Res\\Fight\\atshowmask.sbp", 120);
+    arrowJustShown = true;
 }
 
 void Fight::ShowLevelUp(int32_t slot) {

@@ -50,6 +50,7 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     pageA = pageB = 0;
     actingUnit = otherUnit = viewedUnit = messageCode = battleOver = blinkPhase = 0;
     retreatAsked = retreated = 0;
+    arrowJustShown = false;
     undo = MoveUndo{};
     for (int32_t r = 0; r < kGridSize; ++r)
         for (int32_t c = 0; c < kGridSize; ++c) reachGrid[r][c] = attackGrid[r][c] = skillGrid[r][c] = 0;

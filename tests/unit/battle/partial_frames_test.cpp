@@ -130,6 +130,18 @@ TEST_F(PartialFramesTest, EveryAnimationShowsTheFramesOfAWholeRedraw) {
              fight.AIShowArrowAt(0);
              fight.ShowHurtOf(kSideB, 0, 123, 4, 2, 4);
          }},
+        {"the computer's blow in the field's corner, the arrow off the scene's panel", 1, 0,
+         [](Fight& fight) {
+             fight.units[0].row = 0, fight.units[0].col = 0;
+             fight.units[kSideB].row = 0, fight.units[kSideB].col = 1;
+             fight.AIShowArrowAt(0);
+             fight.ShowHurtOf(kSideB, 0, 123, 4, 0, 0);
+         }},
+        {"the computer's stratagem with its arrow", 1, 0,
+         [](Fight& fight) {
+             fight.AIShowArrowAt(0);
+             fight.ShowSkillHurtOf(kSideB, 0, 0, 40, 8);
+         }},
         {"a stratagem's effect", 1, 0, [](Fight& fight) { fight.ShowSkillHurtOf(0, kSideB, 0, 40, 8); }},
         {"a stratagem played as an attack", 1, 0, [](Fight& fight) { fight.ShowSkillHurtOf(0, kSideB, 4, 30, 8); }},
         {"a level-up", 0, 0, [](Fight& fight) { fight.ShowLevelUp(0); }},
