@@ -146,27 +146,35 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const kv::Picture* left = BattlePicture("Res\\Fight\\fight_left.sbp");
     const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
+    constexpr plat::Box kDefender{500, 200, kRightW, kRightH};
+    plat::Box lastFigure, lastArrow;
     for (int i = 0; i < f.frames; ++i) {
-        // Every frame draws inside the scene's panel (its arrows too, where
-        // the troops shoot): after the first, only the panel goes to the
-        // window.
-        plat::Box drawn = kScenePanel;
         BlitRect(kv::SurfaceId::Back, kScenePanel.x, kScenePanel.y, kScenePanel.w, kScenePanel.h, back, 0, 0,
                  kv::BlitMode::Copy);
-        BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left, kLeftW * i, f.row,
+        const plat::Box figure{120 + f.step * i, 200, kLeftW, kLeftH};
+        BlitRect(kv::SurfaceId::Back, figure.x, figure.y, figure.w, figure.h, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
-        BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right, kRightW * defenderColumn, defenderRow,
-                 kv::BlitMode::Copy);
+        BlitRect(kv::SurfaceId::Back, kDefender.x, kDefender.y, kDefender.w, kDefender.h, right,
+                 kRightW * defenderColumn, defenderRow, kv::BlitMode::Copy);
+        plat::Box arrow;  // where the troops shoot
         if (f.arrows && (i == 1 || i == 2))
-            drawn = plat::Union(drawn, DrawBattlePicture(kv::SurfaceId::Back,
-                                                         i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
-                                                         270 + 70 * i, 230));
+            arrow = DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
+                                      270 + 70 * i, 230);
         ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
-        if (i == 0 && !arrowJustShown)
+        if (i == 0 && !arrowJustShown) {
             PresentNow();
-        else
-            PresentPartNow(i == 0 ? plat::Union(drawn, arrowTile) : drawn);
+        } else if (i == 0) {
+            // Right after the computer's arrow: the panel and the arrow's tile.
+            PresentPartNow(plat::Union(plat::Union(kScenePanel, arrow), arrowTile));
+        } else {
+            // The background and the flags come out the same in every frame:
+            // only where the figures and the arrows were and are changes.
+            PresentPartNow(plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender),
+                                       plat::Union(lastArrow, arrow)));
+        }
+        lastFigure = figure;
+        lastArrow = arrow;
         arrowJustShown = false;
         Wait(50);
     }

@@ -125,6 +125,11 @@ TEST_F(PartialFramesTest, EveryAnimationShowsTheFramesOfAWholeRedraw) {
              EXPECT_NE(fight.units[kSideB + 1].row * 32 + fight.units[kSideB + 1].col, 0) << "it moved";
          }},
         {"an attack scene", 1, 0, [](Fight& fight) { fight.ShowHurtOf(0, kSideB, 5, 3, 2, 4); }},
+        {"the archers' scene, its arrows flying", 1, 0,
+         [](Fight& fight) {
+             fight.units[0].troopType = 2;
+             fight.ShowHurtOf(0, kSideB, 5, 3, 2, 4);
+         }},
         {"the computer's blow with its arrow", 1, 0,
          [](Fight& fight) {
              fight.AIShowArrowAt(0);
