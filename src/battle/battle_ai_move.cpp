@@ -16,7 +16,8 @@ int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
 
 // The status bar under the field: its picture, the weather, the provisions
 // and the name of the unit the bar is about.
-constexpr plat::Box kBarBox{0, 50 + kViewRows * kTilePixels, 800, 80};
+constexpr int kBarTop = 50 + kViewRows * kTilePixels;
+constexpr plat::Box kBarBox{0, kBarTop, 800, 80};
 }  // namespace
 
 void Fight::AIMoveHero() {

@@ -69,13 +69,23 @@ plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y) {
 }
 
 void HoldBattlePictures(bool scenes) {
-    static const char* const kEveryTurn[] = {
-        "Res\\Fight\\tiles.sbp",         "Res\\Fight\\fight_bing.sbp",    "Res\\Fight\\fight_bingmask.sbp",
-        "Res\\Fight\\arrow.sbp",         "Res\\Fight\\arrowmask.sbp",     "Res\\Fight\\stepcross.sbp",
-        "Res\\Fight\\stepcrossmask.sbp", "Res\\Fight\\stepat.sbp",        "Res\\Fight\\stepatmask.sbp",
-        "Res\\Fight\\atshow.sbp",        "Res\\Fight\\atshowmask.sbp",    "Res\\Fight\\sj.sbp",
-        "Res\\Fight\\sjmask.sbp",        "Res\\Fight\\sw.sbp",            "Res\\Fight\\swmask.sbp",
-        "Res\\Fight\\fight_statue.sbp",  "Res\\Fight\\fight_messagekuang.sbp"};
+    static const char* const kEveryTurn[] = {"Res\\Fight\\tiles.sbp",
+                                             "Res\\Fight\\fight_bing.sbp",
+                                             "Res\\Fight\\fight_bingmask.sbp",
+                                             "Res\\Fight\\arrow.sbp",
+                                             "Res\\Fight\\arrowmask.sbp",
+                                             "Res\\Fight\\stepcross.sbp",
+                                             "Res\\Fight\\stepcrossmask.sbp",
+                                             "Res\\Fight\\stepat.sbp",
+                                             "Res\\Fight\\stepatmask.sbp",
+                                             "Res\\Fight\\atshow.sbp",
+                                             "Res\\Fight\\atshowmask.sbp",
+                                             "Res\\Fight\\sj.sbp",
+                                             "Res\\Fight\\sjmask.sbp",
+                                             "Res\\Fight\\sw.sbp",
+                                             "Res\\Fight\\swmask.sbp",
+                                             "Res\\Fight\\fight_statue.sbp",
+                                             "Res\\Fight\\fight_messagekuang.sbp"};
     static const char* const kScenes[] = {"Res\\Fight\\SpeBack.sbp",     "Res\\Fight\\fight_left.sbp",
                                           "Res\\Fight\\fight_right.sbp", "Res\\Fight\\fight_skill.sbp",
                                           "Res\\Fight\\arrow1.sbp",      "Res\\Fight\\arrow2.sbp"};

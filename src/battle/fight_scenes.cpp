@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/period_info.h"
-#include "platform/frame_copies.h"
 #include "battle_pictures.h"
+#include "data/period_info.h"
 #include "fight.h"
+#include "platform/frame_copies.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -170,8 +170,8 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
         } else {
             // The background and the flags come out the same in every frame:
             // only where the figures and the arrows were and are changes.
-            PresentPartNow(plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender),
-                                       plat::Union(lastArrow, arrow)));
+            PresentPartNow(
+                plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender), plat::Union(lastArrow, arrow)));
         }
         lastFigure = figure;
         lastArrow = arrow;

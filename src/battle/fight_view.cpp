@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/period_info.h"
 #include "battle_pictures.h"
+#include "data/period_info.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"

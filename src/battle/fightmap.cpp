@@ -85,8 +85,8 @@ void FightMap::DrawView(int32_t top, int32_t left) {
         for (int32_t j = 0; j < kViewCols; ++j) {
             const int32_t t = tiles[top + i][left + j];
             if (t < 1 || t > kTileNumbers) continue;  // no picture for it
-            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet,
-                     0, kTilePixels * t, kv::BlitMode::Copy);
+            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet, 0,
+                     kTilePixels * t, kv::BlitMode::Copy);
         }
     }
 }
@@ -115,7 +115,7 @@ void FightMap::ShowMove(int32_t top, int32_t left, Shown shown) {
 void FightMap::ShowArrow() {
     LogBegin("FightMap::ShowArrow");
     DrawBattleMasked("Res\\Fight\\arrow.sbp", "Res\\Fight\\arrowmask.sbp", kTilePixels * cursorCol,
-                      kTilePixels * cursorRow);
+                     kTilePixels * cursorRow);
 }
 
 namespace {

@@ -418,8 +418,8 @@ private:
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;
-    bool software_ = false;          // SDL's software renderer on the window's surface
-    FrameCopies frames_;  // the game picture as the window has it, and the one waiting
+    bool software_ = false;             // SDL's software renderer on the window's surface
+    FrameCopies frames_;                // the game picture as the window has it, and the one waiting
     SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame
     SDL_Rect overlayBefore_{0, 0, 0, 0};
     bool wholeWindow_ = true;

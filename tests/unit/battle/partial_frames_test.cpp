@@ -49,7 +49,8 @@ private:
         frames.Take();
         uint64_t h = 1469598103934665603ull;  // FNV-1a over the shown frame
         const uint32_t* p = frames.shown();
-        for (size_t i = 0; i < static_cast<size_t>(plat::kScreenW) * plat::kScreenH; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (size_t i = 0; i < static_cast<size_t>(plat::kScreenW) * plat::kScreenH; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
         shown.push_back(h);
     }
 };

@@ -43,8 +43,8 @@ TEST(FrameCopiesTest, TakeFindsTheBoxOfWhatChanged) {
             copies.GivePart(frame.data(), c.part);
         EXPECT_TRUE(SameBox(copies.Take(), c.expected)) << c.what;
         for (auto [x, y] : c.pixels) {
-            const bool read = c.part.empty() || (x >= c.part.x && x < c.part.x + c.part.w && y >= c.part.y &&
-                                                 y < c.part.y + c.part.h);
+            const bool read = c.part.empty() ||
+                              (x >= c.part.x && x < c.part.x + c.part.w && y >= c.part.y && y < c.part.y + c.part.h);
             EXPECT_EQ(copies.shown()[static_cast<size_t>(y) * kW + x], read ? colour : 0u) << c.what;
         }
         // Back to black for the next case, shown whole.
