@@ -1,7 +1,7 @@
 // One turn of the computer's side: ten side B units on a real battlefield
 // against ten of side A, the moves and scenes not shown (but the damage
-// texts, the target arrow and the message frame drawn, their pictures read
-// from their files as the game does). Arg 0: the armies at their start,
+// texts, the target arrow and the message frame drawn, from the pictures the
+// battle reads at its opening). Arg 0: the armies at their start,
 // still apart; arg 1: after a turn, in contact, so most units strike. The
 // second arg: 0 the standard AI, 1 the harder one.
 // Target: under 5 ms of computation a turn (median and worst): BM_AIDecide
@@ -13,44 +13,15 @@
 #include <vector>
 
 #include "battle/fight.h"
-#include "battle/tile_info.h"
+#include "bench_battlefield.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
-#include "toolkit/name_tables.h"
 #include "toolkit/paths.h"
+#include "toolkit/profile.h"
 #include "toolkit/random.h"
 #include "toolkit/settings.h"
-#include "toolkit/string_table.h"
 
 namespace {
-
-std::unique_ptr<Fight> Battlefield(int32_t turnsBefore, int32_t level) {
-    InitTileInfo();
-    LoadConstStrings();
-    InitSSS(0);
-    auto f = std::make_unique<Fight>();
-    f->PubInit(0);
-    f->fromCity = 16;
-    f->InitData(kSideSlots, 0, 15, 5000);
-    f->unitCountB = kSideSlots;
-    f->provisionsB = 5000;
-    f->warType = 0;
-    for (int32_t s = 0; s < kUnitSlots; ++s) {
-        FightHero& u = f->units[s];
-        u.general = s + 1;
-        u.troopType = s % kTroopTypes;
-        u.level = 3 + s % 5;
-        u.force = 55 + (s * 7) % 40;
-        u.intellect = 50 + (s * 11) % 45;
-        u.stamina = 100;
-        u.soldiers = 1500 + 100 * (s % 4);
-        (s < kSideB ? f->soldiersA : f->soldiersB) += u.soldiers;
-    }
-    f->Show(Fight::kOpening);
-    f->aiLevel = level;
-    for (int32_t t = 0; t < turnsBefore; ++t) f->AIRun();
-    return f;
-}
 
 void BM_AITurn(benchmark::State& state) {
     kvtest::TempRoot root;
@@ -60,9 +31,14 @@ void BM_AITurn(benchmark::State& state) {
     MenuMove() = 0;
     MenuShow() = 0;
     SeedGameRand(7);
-    auto f = Battlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    // One turn per repetition: the statistics are those of single turns.
-    for (auto _ : state) benchmark::DoNotOptimize(f->AIRun());
+    auto f = BenchBattlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    // One turn per repetition: the statistics are those of single turns. The
+    // computer's turn runs inside one turn of the message loop, which tells
+    // the settings reader so (a settings file is checked once a turn).
+    for (auto _ : state) {
+        kv::ProfileNewTurn();
+        benchmark::DoNotOptimize(f->AIRun());
+    }
 }
 BENCHMARK(BM_AITurn)
     ->ArgsProduct({{0, 1}, {0, 1}})
@@ -81,7 +57,7 @@ void BM_AIDecide(benchmark::State& state) {
     kv::ResetCanvas();
     MenuMove() = 0;
     SeedGameRand(7);
-    auto f = Battlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    auto f = BenchBattlefield(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
     const bool hard = f->HarderAI();
     for (auto _ : state) {
         for (int32_t slot = kSideB; slot < kUnitSlots; ++slot) {

@@ -3,6 +3,7 @@
 // tile whenever it can reach it. The move can be watched, slowly or fast.
 #include <cstdlib>
 
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr int32_t kNoDistance = 255;
 
 int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
+
+// The status bar under the field: its picture, the weather, the provisions
+// and the name of the unit the bar is about.
+constexpr int kBarTop = 50 + kViewRows * kTilePixels;
+constexpr plat::Box kBarBox{0, kBarTop, 800, 80};
 }  // namespace
 
 void Fight::AIMoveHero() {
@@ -77,13 +83,23 @@ void Fight::AIMoveHero() {
 }
 
 void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
+    // Called on a view just shown (and a bar drawn since): what changes is
+    // the tiles of the units and the bar with the unit's name, and only
+    // those go to the window.
+    bool shown[kViewRows][kViewCols] = {};
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         if (!Living(s)) continue;
         const int32_t x = units[s].col - left, y = units[s].row - top;
-        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) ShowUnit(s, x, y, 0);
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) {
+            ShowUnit(s, x, y, 0);
+            shown[y][x] = true;
+        }
     }
     DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
-    PresentNow();
+    for (int32_t y = 0; y < kViewRows; ++y)
+        for (int32_t x = 0; x < kViewCols; ++x)
+            if (shown[y][x]) PresentPartNow(plat::Box{x * kTilePixels, y * kTilePixels + 50, kTilePixels, kTilePixels});
+    PresentPartNow(kBarBox);
     Wait(MenuSpeed() * 800 + 200);
 }
 
@@ -93,19 +109,32 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     FightHero& u = units[slot];
     int32_t top = Clamp(u.row - 2, kViewTopMax), left = Clamp(u.col - 4, kViewLeftMax);
     map.ShowMove(top, left);
+    plat::Box marked[kViewRows * kViewCols];
+    int32_t markCount = 0;
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (reachGrid[top + i][left + j] == 1) {
-                DrawMaskedPicture("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
-                                  i * kTilePixels);
-                PresentNow();
+                // Only the tile marked since the last frame goes to the window.
+                marked[markCount] = DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp",
+                                                     j * kTilePixels, i * kTilePixels);
+                PresentPartNow(marked[markCount++]);
             }
     ShowBarFrame();
     ShowViewAt(top, left, slot);
+    const int32_t fromX = u.col - left, fromY = u.row - top;
     u.row = toRow;
     u.col = toCol;
-    top = Clamp(toRow - 2, kViewTopMax);
-    left = Clamp(toCol - 4, kViewLeftMax);
-    map.ShowMove(top, left);
-    ShowViewAt(top, left, slot);
+    const int32_t newTop = Clamp(toRow - 2, kViewTopMax), newLeft = Clamp(toCol - 4, kViewLeftMax);
+    // Everything drawn since the first view has been shown. A new view
+    // replaces only the field; in the same view the bare field comes back
+    // where the markers and the unit stood, and the units' tiles follow.
+    if (newTop == top && newLeft == left) {
+        map.ShowMove(top, left, FightMap::Shown::NotYet);
+        for (int32_t m = 0; m < markCount; ++m) PresentPartNow(marked[m]);
+        if (fromX >= 0 && fromX < kViewCols && fromY >= 0 && fromY < kViewRows)
+            PresentPartNow(plat::Box{fromX * kTilePixels, fromY * kTilePixels + 50, kTilePixels, kTilePixels});
+    } else {
+        map.ShowMove(newTop, newLeft, FightMap::Shown::OnlyView);
+    }
+    ShowViewAt(newTop, newLeft, slot);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle_pictures.h"
 #include "fight.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
@@ -29,7 +30,7 @@ void Fight::ShowWeatherBar() {
     char icon[48], mask[48];
     std::snprintf(icon, sizeof icon, "Res\\Fight\\fight_weather%d.sbp", static_cast<int>(weather));
     std::snprintf(mask, sizeof mask, "Res\\Fight\\fight_weather%dmask.sbp", static_cast<int>(weather));
-    DrawMaskedPicture(icon, mask, 225, 410);
+    DrawBattleMasked(icon, mask, 225, 410);
 }
 
 int32_t Fight::ShowDay() {
@@ -174,4 +175,5 @@ void Fight::GameEnd(int32_t won) {
     kv::SurfaceOf(kv::SurfaceId::Back).textColour = 0;
     PresentNow();
     Wait(1000);
+    ForgetBattlePictures();  // the battle is over: its pictures are not wanted
 }

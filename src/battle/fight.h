@@ -143,7 +143,8 @@ public:
     void ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol);
     void ShowViewAt(int32_t top, int32_t left, int32_t slot);
     void ShowHurt2(int32_t slot, int32_t loss);
-    void ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);
+    // The part of the window its frames were drawn on (empty when none).
+    plat::Box ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);
     void ShowLevelUp(int32_t slot);
     void ShowDeath(int32_t slot);
     void ShowInformation(int32_t kind, int32_t slot);
@@ -236,6 +237,11 @@ public:
     int32_t aiTarget = 0;      // the side A unit the computer's unit aims at
     int32_t aiBestDamage = 0;  // its best expected damage; a stratagem's damage
     int32_t aiLevel = 0;       // kStandardAI or kHarderAI, from the settings
+    // Just after the arrow over the computer's target the window shows the
+    // back buffer but for the target's tile: a scene that follows at once
+    // sends its first frame in part. Over once the blow has been shown.
+    bool arrowJustShown = false;
+    plat::Box arrowTile;
     struct MoveUndo {
         int32_t row = 0, col = 0;
         int32_t viewTop = 0, viewLeft = 0, cursorRow = 0, cursorCol = 0;

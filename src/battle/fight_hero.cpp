@@ -1,9 +1,12 @@
 // A battle unit: set-up, start anchors, formation placement and drawing.
 #include "fight_hero.h"
 
+#include "battle_pictures.h"
+
 #include <algorithm>
 #include <iterator>
 
+#include "battle_pictures.h"
 #include "fight_tables.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
@@ -106,21 +109,22 @@ void FightHero::Draw(bool toWindow, int32_t x, int32_t y, int32_t column) {
     if (!OverflowCheck("fight_hero", __LINE__, 2, facing)) return;
     if (x < 0 || x >= kViewCols || y < 0 || y >= kViewRows) return;  // off the view
     const auto target = toWindow ? kv::SurfaceId::Window : kv::SurfaceId::Back;
-    const auto mask = LoadPicture("Res\\Fight\\fight_bingmask.sbp");
-    const auto sprite = LoadPicture("Res\\Fight\\fight_bing.sbp");
+    const kv::Picture* mask = BattlePicture("Res\\Fight\\fight_bingmask.sbp");
+    const kv::Picture* sprite = BattlePicture("Res\\Fight\\fight_bing.sbp");
     if (!mask || !sprite) {
         WriteLog(2, "FightHero::Draw", "Res\\Fight\\fight_bing.sbp missing", column);
         return;
     }
     const int32_t px = kTilePixels * x, py = kTilePixels * y + 50;
-    BlitRect(target, px, py, kTilePixels, kTilePixels, mask.get(), kTilePixels * column, kTilePixels * facing,
+    BlitRect(target, px, py, kTilePixels, kTilePixels, mask, kTilePixels * column, kTilePixels * facing,
              kv::BlitMode::Or);
-    BlitRect(target, px, py, kTilePixels, kTilePixels, sprite.get(), kTilePixels * column, kTilePixels * facing,
+    BlitRect(target, px, py, kTilePixels, kTilePixels, sprite, kTilePixels * column, kTilePixels * facing,
              kv::BlitMode::And);
 }
 
 void FightHero::Show(int32_t x, int32_t y, int32_t phase) {
-    LogBegin("FightHero::Show", general);
+    // Not traced: every figure of every frame passes here, and the trace
+    // writes each line through to the disk.
     const int32_t pair = SpritePair();
     if (pair >= 0) Draw(false, x, y, 2 * pair + (canAct == 1 ? (phase & 1) : 0));
     RequestRepaint();

@@ -21,6 +21,10 @@ constexpr int32_t kBoatColumns = 6;  // column pair of a unit on water
 // How many items the open stratagem menu has (the combat code reads it).
 int32_t& SkillMenuItems();
 
+// The count of stratagems each troop type has at each level is read once a
+// battle: a new battle reads it again.
+void ForgetSkillSums();
+
 class FightHero {
 public:
     // A fresh unit for the battle at city index `battlefield`: the map copy,

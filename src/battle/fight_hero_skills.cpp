@@ -58,16 +58,42 @@ void FightHero::WriteSkilltoFile() {
     }
 }
 
+namespace {
+// How many stratagems each troop type offers at each level. The computer
+// asks for it for every unit of every turn.
+struct SkillSums {
+    int32_t allowed[kTroopTypes][kLevels] = {};
+    bool read = false;
+    std::string base;  // the game folder it was read from
+};
+
+SkillSums& TheSkillSums() {
+    static SkillSums sums;
+    return sums;
+}
+
+const SkillSums& ReadSkillSums() {
+    SkillSums& sums = TheSkillSums();
+    if (sums.read && sums.base == kv::BaseFolder()) return sums;
+    sums = SkillSums{};
+    sums.read = true;
+    sums.base = kv::BaseFolder();
+    // A damaged table is not read: no stratagem beyond a unit's own then.
+    if (!BattleTableUsable("Res\\Fight\\fightheroskillsum.sdt")) return sums;
+    kv::IntReader in("Res\\Fight\\fightheroskillsum.sdt");
+    int32_t* cell = &sums.allowed[0][0];
+    int32_t read = 0;
+    while (read < kTroopTypes * kLevels && in.Next(cell[read])) ++read;
+    return sums;
+}
+}  // namespace
+
+void ForgetSkillSums() { TheSkillSums().read = false; }
+
 void FightHero::GetMenuSkill() {
     LogBegin("FightHero::GetMenuSkill", troopType);
     const int32_t extra = (specialIndex > 0 ? 1 : 0) + (isRuler == 1 ? 1 : 0);
-    int32_t allowed[kTroopTypes][kLevels] = {};
-    if (BattleTableUsable("Res\\Fight\\fightheroskillsum.sdt")) {
-        kv::IntReader in("Res\\Fight\\fightheroskillsum.sdt");
-        int32_t* cell = &allowed[0][0];
-        int32_t read = 0;
-        while (read < kTroopTypes * kLevels && in.Next(cell[read])) ++read;
-    }
+    const auto& allowed = ReadSkillSums().allowed;
     if (level < 1 || level > kLevels) level = 1;
     int32_t count = extra;
     if (OverflowCheck("fight_hero_skills", __LINE__, kTroopTypes, troopType)) count += allowed[troopType][level - 1];

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle_pictures.h"
 #include "data/period_info.h"
 #include "fight.h"
+#include "platform/frame_copies.h"
 #include "toolkit/banner_flag.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
@@ -16,11 +18,19 @@
 #include "toolkit/style.h"
 
 namespace {
+// Whether the window shows all that was drawn on it: then what is drawn
+// next may go to it alone.
+bool WindowShown() { return !kv::TheCanvas().windowDirty; }
+
+// The message frame and its texts, up to the screen's right edge.
+constexpr plat::Box kMessageBox{105, 185, 800 - 105, 110};
+
 // The message frame straight onto the window, with one text and number on
 // its middle line, or two of them on two lines.
 void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_t value2) {
-    auto frame = LoadPicture("Res\\Fight\\fight_messagekuang.sbp");
-    if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame.get(), 0, 0, kv::BlitMode::Copy);
+    const bool shown = WindowShown();
+    const kv::Picture* frame = BattlePicture("Res\\Fight\\fight_messagekuang.sbp");
+    if (frame) BlitRect(kv::SurfaceId::Window, 105, 185, 590, 110, frame, 0, 0, kv::BlitMode::Copy);
     const int y1 = label2 ? 190 : 215;
     // Labels from x 200 and numbers from x 500; a label led by a name may
     // need more room, taken first from the left and then from the number.
@@ -41,6 +51,7 @@ void MessageFrame(const char* label1, int32_t value1, const char* label2, int32_
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value2));
         DrawScreenTextLit(text, valueX, y1 + 50, 50);
     }
+    if (shown) ShowWindowPart(kMessageBox);
     Wait(1000);
 }
 
@@ -75,6 +86,10 @@ void OutlinedScreenText(const char* text, int x, int y) {
 namespace {
 constexpr int kLeftW = 215, kLeftH = 205, kRightW = 190, kRightH = 215;
 constexpr int kEffectW = 330, kEffectH = 320;
+// Where the attack scene and a stratagem's effect are drawn; their flags and
+// bands stay inside.
+constexpr plat::Box kScenePanel{75, 130, 650, 320};
+constexpr plat::Box kEffectPanel{200, 130, kEffectW, kEffectH};
 
 // How an attacker's troops play their scene.
 struct AttackFrames {
@@ -128,21 +143,40 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const FightHero& d = units[defender];
     const bool naval = KindAt(d.row, d.col) == 7;
     const AttackFrames f = FramesOf(a.troopType, naval);
-    auto back = LoadPicture("Res\\Fight\\SpeBack.sbp");
-    auto left = LoadPicture("Res\\Fight\\fight_left.sbp");
-    auto right = LoadPicture("Res\\Fight\\fight_right.sbp");
+    const kv::Picture* back = BattlePicture("Res\\Fight\\SpeBack.sbp");
+    const kv::Picture* left = BattlePicture("Res\\Fight\\fight_left.sbp");
+    const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
+    constexpr plat::Box kDefender{500, 200, kRightW, kRightH};
+    plat::Box lastFigure, lastArrow;
     for (int i = 0; i < f.frames; ++i) {
-        BlitRect(kv::SurfaceId::Back, 75, 130, 650, 320, back.get(), 0, 0, kv::BlitMode::Copy);
-        BlitRect(kv::SurfaceId::Back, 120 + f.step * i, 200, kLeftW, kLeftH, left.get(), kLeftW * i, f.row,
+        BlitRect(kv::SurfaceId::Back, kScenePanel.x, kScenePanel.y, kScenePanel.w, kScenePanel.h, back, 0, 0,
+                 kv::BlitMode::Copy);
+        const plat::Box figure{120 + f.step * i, 200, kLeftW, kLeftH};
+        BlitRect(kv::SurfaceId::Back, figure.x, figure.y, figure.w, figure.h, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
-        BlitRect(kv::SurfaceId::Back, 500, 200, kRightW, kRightH, right.get(), kRightW * defenderColumn, defenderRow,
-                 kv::BlitMode::Copy);
+        BlitRect(kv::SurfaceId::Back, kDefender.x, kDefender.y, kDefender.w, kDefender.h, right,
+                 kRightW * defenderColumn, defenderRow, kv::BlitMode::Copy);
+        plat::Box arrow;  // where the troops shoot
         if (f.arrows && (i == 1 || i == 2))
-            DrawPicture(i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp", 270 + 70 * i, 230);
-        ShowSceneFlags(attacker, defender, 75, 650);
-        PresentNow();
+            arrow = DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
+                                      270 + 70 * i, 230);
+        ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
+        if (i == 0 && !arrowJustShown) {
+            PresentNow();
+        } else if (i == 0) {
+            // Right after the computer's arrow: the panel and the arrow's tile.
+            PresentPartNow(plat::Union(plat::Union(kScenePanel, arrow), arrowTile));
+        } else {
+            // The background and the flags come out the same in every frame:
+            // only where the figures and the arrows were and are changes.
+            PresentPartNow(
+                plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender), plat::Union(lastArrow, arrow)));
+        }
+        lastFigure = figure;
+        lastArrow = arrow;
+        arrowJustShown = false;
         Wait(50);
     }
 }
@@ -177,7 +211,10 @@ void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32
         std::snprintf(text, sizeof text, "%d", static_cast<int>(damage));
         for (int i = 0; text[i] != 0; ++i) {
             const char digit[2] = {text[i], 0};
+            const bool shown = WindowShown();
             DrawScreenTextLit(digit, 300 + 50 * i, 200, 100);
+            // A digit's cell, with room to spare.
+            if (shown) ShowWindowPart(plat::Box{300 + 50 * i - 20, 180, 140, 140});
             if (text[i + 1] != 0) Wait(100);
         }
     } else {
@@ -187,6 +224,7 @@ void Fight::ShowHurtOf(int32_t attacker, int32_t defender, int32_t damage, int32
     Wait(1000);
     // Either side may have struck: the frame says whose experience it is.
     MessageFrame(Named(units[attacker].general, "dFgtGetExp"), exp, nullptr, 0);
+    arrowJustShown = false;
 }
 
 void Fight::ShowSkillHurt(int32_t damage, int32_t exp) {
@@ -202,16 +240,21 @@ void Fight::ShowSkillHurtOf(int32_t user, int32_t target, int32_t s, int32_t dam
         if (row == -1) {
             ShowAttackScene(user, target);
         } else if (row >= 0) {
-            auto effect = LoadPicture("Res\\Fight\\fight_skill.sbp");
+            const kv::Picture* effect = BattlePicture("Res\\Fight\\fight_skill.sbp");
             for (int i = 0; i < 6 && effect; ++i) {
-                BlitRect(kv::SurfaceId::Back, 200, 130, kEffectW, kEffectH, effect.get(), kEffectW * (i % 2),
-                         kEffectH * row, kv::BlitMode::Copy);
-                ShowSceneFlags(user, target, 200, kEffectW);
-                PresentNow();
+                BlitRect(kv::SurfaceId::Back, kEffectPanel.x, kEffectPanel.y, kEffectW, kEffectH, effect,
+                         kEffectW * (i % 2), kEffectH * row, kv::BlitMode::Copy);
+                ShowSceneFlags(user, target, kEffectPanel.x, kEffectW);
+                if (i == 0 && !arrowJustShown)
+                    PresentNow();
+                else
+                    PresentPartNow(i == 0 ? plat::Union(kEffectPanel, arrowTile) : kEffectPanel);
+                arrowJustShown = false;
                 Wait(200);
             }
         }
     }
+    arrowJustShown = false;
     MessageFrame(Named(units[user].general, "dFgtArmsH"), damage, LookupString("dFgtGetExp"), exp);
 }
 
@@ -226,8 +269,8 @@ void Fight::SceneView(int32_t slot, int32_t& top, int32_t& left) const {
     top = u.row > 2 && u.row < 29 ? u.row - 2 : u.row > 28 ? kViewTopMax : 0;
 }
 
-void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs) {
-    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, slot)) return;
+plat::Box Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs) {
+    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, slot)) return plat::Box{};
     const FightHero& u = units[slot];
     // The scene's own view around the unit; the player's view stays.
     int32_t top = 0, left = 0;
@@ -244,20 +287,25 @@ void Fight::ShowCellScene(int32_t slot, const char* picture, const char* mask, i
     map.viewTop = keepTop;
     map.viewLeft = keepLeft;
     PresentNow();
-    auto m = LoadPicture(mask);
-    auto p = LoadPicture(picture);
+    const kv::Picture* m = BattlePicture(mask);
+    const kv::Picture* p = BattlePicture(picture);
     const int x = (u.col - left) * kTilePixels, y = (u.row - top) * kTilePixels + 50;
-    for (int i = 0; i < 5 && m && p; ++i) {
-        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m.get(), i * kTilePixels, 0, kv::BlitMode::Or);
-        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p.get(), i * kTilePixels, 0, kv::BlitMode::And);
-        kv::TheCanvas().windowDirty = true;
+    if (!m || !p) return plat::Box{};
+    for (int i = 0; i < 5; ++i) {
+        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, m, i * kTilePixels, 0, kv::BlitMode::Or);
+        BlitRect(kv::SurfaceId::Window, x, y, kTilePixels, kTilePixels, p, i * kTilePixels, 0, kv::BlitMode::And);
+        // Only the unit's tile changed on the window since it was last shown.
+        ShowWindowPart(plat::Box{x, y, kTilePixels, kTilePixels});
         Wait(frameMs);
     }
+    return plat::Box{x, y, kTilePixels, kTilePixels};
 }
 
 void Fight::AIShowArrowAt(int32_t target) {
     LogBegin("Fight::AIShowArrowAt", target);
-    ShowCellScene(target, "Res\\Fight\\atshow.sbp", "Res\\Fight\\atshowmask.sbp", 120);
+    if (!OverflowCheck("fight_scenes", __LINE__, kUnitSlots, target)) return;
+    arrowTile = ShowCellScene(target, "Res\\Fight\\atshow.sbp", "Res\\Fight\\atshowmask.sbp", 120);
+    arrowJustShown = true;
 }
 
 void Fight::ShowLevelUp(int32_t slot) {

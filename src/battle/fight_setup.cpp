@@ -2,6 +2,7 @@
 // menus, the terrain grid the movement rules read, and the opening sequence.
 #include <vector>
 
+#include "battle_pictures.h"
 #include "fight.h"
 #include "fight_tables.h"
 #include "toolkit/banner_flag.h"
@@ -23,6 +24,9 @@ void Fight::PubInit(int32_t p) {
 
 void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisions) {
     LogBegin("Fight::InitData", city);
+    // A new battle reads its pictures and its stratagem counts afresh.
+    ForgetBattlePictures();
+    ForgetSkillSums();
     map.Init(period, city);
     map.fromCity = fromCity;
     for (FightHero& u : units) {
@@ -48,6 +52,7 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     pageA = pageB = 0;
     actingUnit = otherUnit = viewedUnit = messageCode = battleOver = blinkPhase = 0;
     retreatAsked = retreated = 0;
+    arrowJustShown = false;
     undo = MoveUndo{};
     for (int32_t r = 0; r < kGridSize; ++r)
         for (int32_t c = 0; c < kGridSize; ++c) reachGrid[r][c] = attackGrid[r][c] = skillGrid[r][c] = 0;
@@ -102,6 +107,7 @@ void Fight::BuildTerrainKinds() {
 void Fight::OpeningSequence() {
     LogBegin("Fight::OpeningSequence", warType);
     kv::PlayMusic(kv::MusicCue::Battle);
+    HoldBattlePictures(MenuShow() == 1);
     map.fromCity = fromCity;
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         units[s].fromCity = fromCity;

@@ -2,9 +2,11 @@
 // status bar, the open menu, the situation, unit and terrain panels, and
 // the timer's blinking of the units.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
+#include "battle_pictures.h"
 #include "data/period_info.h"
 #include "fight.h"
 #include "toolkit/banner_flag.h"
@@ -75,9 +77,9 @@ void Fight::ShowField(int32_t phase, bool toWindow) {
     {
         namespace lay = kv::layout;
         const auto at = [](const char* picture, const char* mask, const lay::Rect& r) {
-            DrawMaskedPicture(picture, mask, r.x, lay::PictureY(r.y));
+            DrawBattleMasked(picture, mask, r.x, lay::PictureY(r.y));
         };
-        DrawPicture("Res\\back.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
+        DrawBattlePicture(kv::SurfaceId::Back, "Res\\back.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
         at("Res\\leftarrow.sbp", "Res\\leftarrowmask.sbp", lay::kBattleLeftArrow);
         at("Res\\rightarrow.sbp", "Res\\rightarrowmask.sbp", lay::kBattleRightArrow);
         at("Res\\uparrow.sbp", "Res\\uparrowmask.sbp", lay::kBattleUpArrow);
@@ -98,7 +100,7 @@ void Fight::ShowBar() {
 }
 
 void Fight::ShowBarFrame() {
-    DrawPicture("Res\\Fight\\fight_statue.sbp", 0, 400);
+    DrawBattlePicture(kv::SurfaceId::Back, "Res\\Fight\\fight_statue.sbp", 0, 400);
     ShowWeatherBar();
     Number(provisionsA, 60, 460, 60);
 }
@@ -127,7 +129,7 @@ void Fight::ShowSteps(const int32_t grid[kGridSize][kGridSize], const char* pict
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (grid[map.viewTop + i][map.viewLeft + j] == 1)
-                DrawMaskedPicture(picture, mask, j * kTilePixels, i * kTilePixels);
+                DrawBattleMasked(picture, mask, j * kTilePixels, i * kTilePixels);
 }
 
 void Fight::ShowUnits(int32_t phase) {
@@ -170,14 +172,26 @@ void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY) {
     const uint32_t inside = SideFill(banner, sideB);
     kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
     back.NoteDrawnRows(tileY + kBaseY - kBaseRy - 1, tileY + kBaseY + kBaseRy + 2);
-    const double cx = tileX + kBaseX, cy = tileY + kBaseY;
-    for (int py = tileY + kBaseY - kBaseRy - 1; py <= tileY + kBaseY + kBaseRy + 1; ++py)
-        for (int px = tileX + kBaseX - kBaseRx - 1; px <= tileX + kBaseX + kBaseRx + 1; ++px) {
-            if (px < 0 || px >= kv::kW || py < 0 || py >= kv::kH) continue;
-            const double dx = (px - cx) / kBaseRx, dy = (py - cy) / kBaseRy;
-            const double d = dx * dx + dy * dy;
-            if (d > 1.0) continue;
-            back.px[py * kv::kW + px] = d > 0.55 ? 0x000000 : inside;
+    // The ring's shape is the same in every tile: worked out once, by the
+    // distance from its centre (0 outside, 1 the rim, 2 the inside).
+    constexpr int kBoxW = 2 * kBaseRx + 3, kBoxH = 2 * kBaseRy + 3;
+    static const auto ring = [] {
+        std::array<std::array<uint8_t, kBoxW>, kBoxH> shape{};
+        for (int j = 0; j < kBoxH; ++j)
+            for (int i = 0; i < kBoxW; ++i) {
+                const double dx = static_cast<double>(i - kBaseRx - 1) / kBaseRx;
+                const double dy = static_cast<double>(j - kBaseRy - 1) / kBaseRy;
+                const double d = dx * dx + dy * dy;
+                shape[j][i] = d > 1.0 ? 0 : d > 0.55 ? 1 : 2;
+            }
+        return shape;
+    }();
+    const int left = tileX + kBaseX - kBaseRx - 1, top = tileY + kBaseY - kBaseRy - 1;
+    for (int j = 0; j < kBoxH; ++j)
+        for (int i = 0; i < kBoxW; ++i) {
+            const int px = left + i, py = top + j;
+            if (px < 0 || px >= kv::kW || py < 0 || py >= kv::kH || ring[j][i] == 0) continue;
+            back.px[py * kv::kW + px] = ring[j][i] == 1 ? 0x000000 : inside;
         }
 }
 

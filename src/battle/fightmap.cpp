@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle_pictures.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
 #include "toolkit/settings.h"
@@ -75,7 +76,7 @@ void FightMap::DrawView(int32_t top, int32_t left) {
     // An origin in range keeps every cell of the view inside the grid.
     if (!OverflowCheck("fightmap", __LINE__, kViewTopMax + 1, top)) return;
     if (!OverflowCheck("fightmap", __LINE__, kViewLeftMax + 1, left)) return;
-    const auto sheet = LoadPicture("Res\\Fight\\tiles.sbp");
+    const kv::Picture* sheet = BattlePicture("Res\\Fight\\tiles.sbp");
     if (!sheet) {
         WriteLog(2, "FightMap::DrawView", "Res\\Fight\\tiles.sbp missing", 0);
         return;
@@ -84,8 +85,8 @@ void FightMap::DrawView(int32_t top, int32_t left) {
         for (int32_t j = 0; j < kViewCols; ++j) {
             const int32_t t = tiles[top + i][left + j];
             if (t < 1 || t > kTileNumbers) continue;  // no picture for it
-            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet.get(),
-                     0, kTilePixels * t, kv::BlitMode::Copy);
+            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet, 0,
+                     kTilePixels * t, kv::BlitMode::Copy);
         }
     }
 }
@@ -102,16 +103,19 @@ void FightMap::LoadFromBMPStart() {
     PresentNow();
 }
 
-void FightMap::ShowMove(int32_t top, int32_t left) {
+void FightMap::ShowMove(int32_t top, int32_t left, Shown shown) {
     LogBegin("FightMap::ShowMove", top);
     DrawView(top, left);
-    PresentNow();
+    if (shown == Shown::OnlyView)
+        PresentPartNow(plat::Box{0, 50, kViewCols * kTilePixels, kViewRows * kTilePixels});
+    else if (shown == Shown::Whole)
+        PresentNow();
 }
 
 void FightMap::ShowArrow() {
     LogBegin("FightMap::ShowArrow");
-    DrawMaskedPicture("Res\\Fight\\arrow.sbp", "Res\\Fight\\arrowmask.sbp", kTilePixels * cursorCol,
-                      kTilePixels * cursorRow);
+    DrawBattleMasked("Res\\Fight\\arrow.sbp", "Res\\Fight\\arrowmask.sbp", kTilePixels * cursorCol,
+                     kTilePixels * cursorRow);
 }
 
 namespace {

@@ -90,6 +90,12 @@ struct DialogView {
     std::vector<std::string> entries;
 };
 
+// A rectangle of the screen: its top-left corner and its size.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
 struct WindowSpec {
     std::string title;  // UTF-8
     int width = 800;    // client area
@@ -111,6 +117,12 @@ public:
     // Shows an 800 x 600 XRGB buffer scaled isotropically, anchored top-left.
     // A window may show it later, once the waiting input is handled.
     virtual void Present(const uint32_t* pixels) = 0;
+    // The same, for a frame of which only the part differs
+    // from the one presented before it: a window reads no more than that.
+    virtual void PresentPart(const uint32_t* pixels, const Box& part) {
+        (void)part;
+        Present(pixels);
+    }
 
     // Next event, waiting at most timeoutMs (0: only look) on the queue.
     // False if none came. A window draws its pending frame in here, when no

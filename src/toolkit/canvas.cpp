@@ -82,7 +82,7 @@ void ResetCanvas() {
         s->transparentText = false;
         s->backColour = 0x00FFFFFF;
     }
-    c.repaintPending = c.windowDirty = c.quitPending = false;
+    c.repaintPending = c.windowDirty = c.quitPending = c.wholeFrames = false;
     c.platform = nullptr;
 }
 
@@ -129,6 +129,43 @@ std::unique_ptr<kv::Picture> LoadPicture(const std::string& path) {
     return std::make_unique<kv::Picture>(*cached);
 }
 
+namespace {
+// Rows that do not overlap (a picture's row and the surface's): eight
+// pixels a step.
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+void AndApart(uint32_t* out, const uint32_t* in, int w) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        Pixels8 a, b;
+        std::memcpy(&a, out + i, sizeof a);
+        std::memcpy(&b, in + i, sizeof b);
+        a &= b;
+        std::memcpy(out + i, &a, sizeof a);
+    }
+    for (; i < w; ++i) out[i] &= in[i];
+}
+void OrApart(uint32_t* out, const uint32_t* in, int w) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        Pixels8 a, b;
+        std::memcpy(&a, out + i, sizeof a);
+        std::memcpy(&b, in + i, sizeof b);
+        a |= b;
+        std::memcpy(out + i, &a, sizeof a);
+    }
+    for (; i < w; ++i) out[i] |= in[i];
+}
+// The scratch surface drawn onto itself may overlap: pixel by pixel.
+void AndRow(uint32_t* out, const uint32_t* in, int w, bool apart) {
+    if (apart) return AndApart(out, in, w);
+    for (int i = 0; i < w; ++i) out[i] &= in[i];
+}
+void OrRow(uint32_t* out, const uint32_t* in, int w, bool apart) {
+    if (apart) return OrApart(out, in, w);
+    for (int i = 0; i < w; ++i) out[i] |= in[i];
+}
+}  // namespace
+
 void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* picture, int sx, int sy, BlitMode mode) {
     kv::Surface& dst = kv::SurfaceOf(target);
     if (target == SurfaceId::Window) kv::TheCanvas().windowDirty = true;
@@ -165,6 +202,7 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
     if (w <= 0 || h <= 0) return;
     dst.NoteDrawnRows(y, y + h);
     const kv::Surface& scratch = kv::TheCanvas().scratch;
+    const bool apart = picture || target != SurfaceId::Scratch;
     uint32_t row[kW];  // a row of a picture read in place
     for (int j = 0; j < h; ++j) {
         uint32_t* out = &dst.px[(y + j) * kW + x];
@@ -186,12 +224,8 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
         }
         switch (mode) {
             case BlitMode::Copy: std::memmove(out, in, static_cast<size_t>(w) * 4); break;
-            case BlitMode::And:
-                for (int i = 0; i < w; ++i) out[i] &= in[i];
-                break;
-            case BlitMode::Or:
-                for (int i = 0; i < w; ++i) out[i] |= in[i];
-                break;
+            case BlitMode::And: AndRow(out, in, w, apart); break;
+            case BlitMode::Or: OrRow(out, in, w, apart); break;
             default: break;
         }
     }
@@ -201,6 +235,27 @@ void PresentNow() {
     kv::Canvas& c = kv::TheCanvas();
     std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
     kv::ShowWindowSurface();
+}
+
+void PresentPartNow(const plat::Box& part) {
+    kv::Canvas& c = kv::TheCanvas();
+    if (c.windowDirty || c.wholeFrames) {
+        PresentNow();
+        return;
+    }
+    const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+    const int x1 = std::min(part.x + part.w, kW), y1 = std::min(part.y + part.h, kH);
+    if (x1 <= x0 || y1 <= y0) return;  // nothing to show
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(&c.window.px[y * kW + x0], &c.back.px[y * kW + x0], static_cast<size_t>(x1 - x0) * 4);
+    ShowWindowPart(plat::Box{x0, y0, x1 - x0, y1 - y0});
+}
+
+void ShowWindowPart(const plat::Box& part) {
+    kv::Canvas& c = kv::TheCanvas();
+    if (c.wholeFrames) return kv::ShowWindowSurface();
+    if (c.platform) c.platform->PresentPart(c.window.px, part);
+    c.windowDirty = false;
 }
 
 void RequestRepaint() { kv::TheCanvas().repaintPending = true; }

@@ -74,6 +74,9 @@ struct Canvas {
     bool repaintPending = false;
     bool windowDirty = false;  // window surface changed since last shown
     bool quitPending = false;  // a close request that arrived during a Wait
+    // Every present shows the whole surface, the parts too: what a check of
+    // the partial presents compares them with.
+    bool wholeFrames = false;
     plat::Platform* platform = nullptr;
 };
 
@@ -105,6 +108,14 @@ void BlitRect(kv::SurfaceId target, int x, int y, int w, int h, const kv::Pictur
               kv::BlitMode mode);
 
 void PresentNow();
+// Shows only a part of the back buffer, for a frame of which nothing outside
+// that part changed since the window surface was last shown as the back
+// buffer. Anything drawn straight onto the window and not shown yet makes it
+// show the whole back buffer, as PresentNow.
+void PresentPartNow(const plat::Box& part);
+// Shows the window surface when nothing outside the part was drawn on it
+// since it was last shown.
+void ShowWindowPart(const plat::Box& part);
 void RequestRepaint();
 void Wait(int ms);
 

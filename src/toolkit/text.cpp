@@ -1,6 +1,7 @@
 // Game text: GBK bytes laid out on a fixed pitch (a byte is half the font
 // height wide), each character drawn by the platform's rasteriser.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -132,14 +133,24 @@ void PutGlyph(Surface& s, const plat::Glyph& g, int x0, int y0, uint32_t colour)
         if (y < 0 || y >= kH) continue;
         const uint8_t* alpha = &g.alpha[static_cast<size_t>(gy) * g.width];
         uint32_t* row = &s.px[y * kW];
-        for (int gx = gx0; gx < gx1; ++gx) {
+        const auto put = [&](int gx) {
             const uint32_t a = alpha[gx];
             uint32_t& px = row[x0 + gx];
             if (a == 255)
                 px = ink;
             else if (a)
                 px = Blend(px, colour, a);
+        };
+        // Most of a glyph's box is empty: eight empty pixels are passed over
+        // at once.
+        int gx = gx0;
+        for (; gx + 8 <= gx1; gx += 8) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, alpha + gx, 8);
+            if (eight == 0) continue;
+            for (int k = gx; k < gx + 8; ++k) put(k);
         }
+        for (; gx < gx1; ++gx) put(gx);
     }
 }
 

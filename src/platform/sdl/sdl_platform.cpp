@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_copies.h"
 #include "platform/platform.h"
 #include "sdl_gpu_probe.h"
 #include "sdl_overlay.h"
@@ -169,7 +170,7 @@ private:
         texture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
         if (!texture_) return false;
-        SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenW * 4);
+        SDL_UpdateTexture(texture_, nullptr, frames_.shown(), kScreenW * 4);
         if (overlay_ && !overlay_->Attach(window_, renderer_)) return false;
         MarkAll();
         return true;
@@ -186,8 +187,7 @@ private:
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                    request.height + bar_, flags);
         if (!window_) return false;
-        shown_.assign(static_cast<size_t>(kScreenW) * kScreenH, 0);
-        pending_.assign(shown_.size(), 0);
+        frames_ = FrameCopies{};
         if (!MakeRenderer()) return false;
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(window_);
@@ -209,10 +209,8 @@ public:
 
     // Takes the frame; it is shown once the waiting input is handled, at
     // most once per displayed frame.
-    void Present(const uint32_t* pixels) override {
-        std::memcpy(pending_.data(), pixels, pending_.size() * 4);
-        pendingNew_ = true;
-    }
+    void Present(const uint32_t* pixels) override { frames_.Give(pixels); }
+    void PresentPart(const uint32_t* pixels, const Box& part) override { frames_.GivePart(pixels, part); }
 
     void SetMenuBar(const std::vector<MenuItem>& bar) override {
         if (!overlay_) return;
@@ -235,36 +233,15 @@ private:
     // The frame taken last against the one shown: only the rows and columns
     // that differ go to the texture.
     void TakePending() {
-        if (!pendingNew_ || !texture_) return;
-        pendingNew_ = false;
-        const uint32_t* pixels = pending_.data();
-        int top = 0, bottom = kScreenH;
-        const size_t row = static_cast<size_t>(kScreenW) * 4;
-        while (top < bottom && std::memcmp(&shown_[size_t(top) * kScreenW], pixels + size_t(top) * kScreenW, row) == 0)
-            ++top;
-        if (top == bottom) return;  // nothing changed
-        while (std::memcmp(&shown_[size_t(bottom - 1) * kScreenW], pixels + size_t(bottom - 1) * kScreenW, row) == 0)
-            --bottom;
-        int left = kScreenW, right = 0;
-        for (int y = top; y < bottom; ++y) {
-            const uint32_t* a = &shown_[size_t(y) * kScreenW];
-            const uint32_t* b = pixels + size_t(y) * kScreenW;
-            int l = 0;
-            while (l < left && a[l] == b[l]) ++l;
-            left = l;
-            int r = kScreenW;
-            while (r > right && a[r - 1] == b[r - 1]) --r;
-            right = r;
-        }
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(&shown_[size_t(y) * kScreenW + left], pixels + size_t(y) * kScreenW + left,
-                        static_cast<size_t>(right - left) * 4);
-        const SDL_Rect changed{left, top, right - left, bottom - top};
-        SDL_UpdateTexture(texture_, &changed, &shown_[size_t(top) * kScreenW + left], kScreenW * 4);
+        if (!frames_.waiting() || !texture_) return;
+        const Box b = frames_.Take();
+        if (b.empty()) return;  // nothing changed
+        const SDL_Rect changed{b.x, b.y, b.w, b.h};
+        SDL_UpdateTexture(texture_, &changed, frames_.shown() + size_t(b.y) * kScreenW + b.x, kScreenW * 4);
         gameChanged_ = Union(gameChanged_, changed);
     }
     bool FrameWanted() const {
-        return wholeWindow_ || overlayFrames_ > 0 || pendingNew_ || gameChanged_.w > 0 ||
+        return wholeWindow_ || overlayFrames_ > 0 || frames_.waiting() || gameChanged_.w > 0 ||
                (overlay_ && overlay_->KeysWaiting());
     }
 
@@ -456,10 +433,8 @@ private:
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;
-    bool software_ = false;          // SDL's software renderer on the window's surface
-    std::vector<uint32_t> shown_;    // the game picture as the window has it
-    std::vector<uint32_t> pending_;  // the frame taken last, waiting for its turn on screen
-    bool pendingNew_ = false;
+    bool software_ = false;             // SDL's software renderer on the window's surface
+    FrameCopies frames_;                // the game picture as the window has it, and the one waiting
     SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame
     SDL_Rect overlayBefore_{0, 0, 0, 0};
     bool wholeWindow_ = true;

@@ -401,8 +401,9 @@ TEST_F(BattlePanelsTest, TheComputersMoveShownSlowOrFast) {
             for (int32_t c = 8; c < 18; ++c) inView += f->reachGrid[r][c];
         f->otherUnit = kSideB + 1;
         const auto [presents, ms] = Play("ai-move-speed" + std::to_string(speed), [&] { f->AIMoveHero(); });
-        // The view, each marker, the unit's name; the view after the move.
-        EXPECT_EQ(presents, 1 + inView + 1 + 1 + 1);
+        // The view, each marker, the unit's tile and the bar with its name;
+        // the view after the move, the unit's tile and the bar.
+        EXPECT_EQ(presents, 1 + inView + 2 + 1 + 2);
         EXPECT_EQ(ms, 2u * static_cast<uint32_t>(speed * 800 + 200));
         EXPECT_NE(u.row * 32 + u.col, 12 * 32 + 12);
     }

@@ -1,0 +1,97 @@
+#include "battle_pictures.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/frame_copies.h"
+#include "toolkit/paths.h"
+#include "toolkit/settings.h"
+
+namespace {
+
+struct Held {
+    std::string path;
+    std::unique_ptr<kv::Picture> picture;
+};
+
+struct HeldPictures {
+    std::vector<Held> pictures;  // a battle draws some thirty
+    int style = -1;
+    std::string base;  // the game folder they were read from
+};
+
+HeldPictures& Store() {
+    static HeldPictures* store = new HeldPictures();  // lives for the whole run
+    return *store;
+}
+
+}  // namespace
+
+const kv::Picture* BattlePicture(const char* path) {
+    HeldPictures& s = Store();
+    if (s.style != kv::Config().color || s.base != kv::BaseFolder()) {
+        s.pictures.clear();
+        s.style = kv::Config().color;
+        s.base = kv::BaseFolder();
+    }
+    for (const Held& h : s.pictures)
+        if (h.path == path) return h.picture.get();
+    auto picture = LoadPicture(path);
+    if (!picture) return nullptr;
+    // The cache keeps a picture decoded from the second time it is asked
+    // for: ask again, so that the battle and the cache share its pixels.
+    if (!picture->decoded()) {
+        auto again = LoadPicture(path);
+        picture = again && again->decoded() ? std::move(again) : std::make_unique<kv::Picture>(picture->Decoded());
+    }
+    s.pictures.push_back(Held{path, std::move(picture)});
+    return s.pictures.back().picture.get();
+}
+
+plat::Box DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y, kv::BlitMode mode) {
+    // Placed as every picture operation places its picture (50 lower), at
+    // most 800 x 480 of it; a missing one copies the resting screen, as
+    // those do.
+    const kv::Picture* picture = BattlePicture(path);
+    constexpr int kMostW = kv::kW, kMostH = kv::kH - 120;
+    BlitRect(target, x, y + 50, kMostW, kMostH, picture, 0, 0, mode);
+    if (!picture) return plat::Box{x, y + 50, kMostW, kMostH};
+    return plat::Box{x, y + 50, std::min(picture->width(), kMostW), std::min(picture->height(), kMostH)};
+}
+
+plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y) {
+    const plat::Box a = DrawBattlePicture(kv::SurfaceId::Back, black, x, y, kv::BlitMode::Or);
+    const plat::Box b = DrawBattlePicture(kv::SurfaceId::Back, white, x, y, kv::BlitMode::And);
+    return plat::Union(a, b);
+}
+
+void HoldBattlePictures(bool scenes) {
+    static const char* const kEveryTurn[] = {"Res\\Fight\\tiles.sbp",
+                                             "Res\\Fight\\fight_bing.sbp",
+                                             "Res\\Fight\\fight_bingmask.sbp",
+                                             "Res\\Fight\\arrow.sbp",
+                                             "Res\\Fight\\arrowmask.sbp",
+                                             "Res\\Fight\\stepcross.sbp",
+                                             "Res\\Fight\\stepcrossmask.sbp",
+                                             "Res\\Fight\\stepat.sbp",
+                                             "Res\\Fight\\stepatmask.sbp",
+                                             "Res\\Fight\\atshow.sbp",
+                                             "Res\\Fight\\atshowmask.sbp",
+                                             "Res\\Fight\\sj.sbp",
+                                             "Res\\Fight\\sjmask.sbp",
+                                             "Res\\Fight\\sw.sbp",
+                                             "Res\\Fight\\swmask.sbp",
+                                             "Res\\Fight\\fight_statue.sbp",
+                                             "Res\\Fight\\fight_messagekuang.sbp"};
+    static const char* const kScenes[] = {"Res\\Fight\\SpeBack.sbp",     "Res\\Fight\\fight_left.sbp",
+                                          "Res\\Fight\\fight_right.sbp", "Res\\Fight\\fight_skill.sbp",
+                                          "Res\\Fight\\arrow1.sbp",      "Res\\Fight\\arrow2.sbp"};
+    for (const char* path : kEveryTurn) BattlePicture(path);
+    if (scenes)
+        for (const char* path : kScenes) BattlePicture(path);
+}
+
+void ForgetBattlePictures() { Store().pictures.clear(); }

@@ -1,0 +1,203 @@
+// The battle's animations send the window only the part of a frame that
+// changed. Played once that way and once with every frame sent whole, each
+// animation must put the very same frames on screen, one after the other:
+// those a window shows while the game waits.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fight_fixture.h"
+#include "platform/frame_copies.h"
+#include "platform/platform.h"
+#include "toolkit/name_tables.h"
+#include "toolkit/string_table.h"
+
+namespace {
+
+// Keeps the frame a window would show, from whole frames and from parts,
+// and a fingerprint of it at every wait, when a window draws it.
+class FrameKeeper final : public plat::Platform {
+public:
+    bool Open(const plat::WindowSpec&) override { return true; }
+    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
+    std::string Title() const override { return ""; }
+    bool Fullscreen() const override { return false; }
+    void Present(const uint32_t* px) override { frames.Give(px); }
+    void PresentPart(const uint32_t* px, const plat::Box& part) override {
+        frames.GivePart(px, part);
+        ++parts;
+    }
+    bool NextEvent(plat::Event&, int ms) override {
+        if (frames.waiting()) Keep();
+        now += static_cast<uint32_t>(ms > 0 ? ms : 0);
+        return false;
+    }
+    uint32_t Ticks() override { return now; }
+    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
+    void MessageBox(const std::string&, const std::string&) override {}
+    bool StartProgram(const std::vector<std::string>&) override { return false; }
+    bool Headless() const override { return true; }
+
+    plat::FrameCopies frames;
+    std::vector<uint64_t> shown;  // one fingerprint a present
+    int parts = 0;
+    uint32_t now = 0;
+
+private:
+    void Keep() {
+        frames.Take();
+        uint64_t h = 1469598103934665603ull;  // FNV-1a over the shown frame
+        const uint32_t* p = frames.shown();
+        for (size_t i = 0; i < static_cast<size_t>(plat::kScreenW) * plat::kScreenH; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+        shown.push_back(h);
+    }
+};
+
+class PartialFramesTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        LoadConstStrings();
+        InitSSS(0);
+    }
+    void TearDown() override { kv::ResetCanvas(); }
+
+    // The battle a case plays: two units side by side, one more of side B
+    // further off, the view around them.
+    void Battle() {
+        f = std::make_unique<Fight>();
+        f->InitData(0, 0, 0, 1000);
+        Field();
+        Place(0, 10, 10, 800, 3);
+        Place(kSideB, 10, 11, 800, 0);
+        Place(kSideB + 1, 12, 12, 800, 1);
+        f->warType = 1;
+        CursorOn(10, 10);
+    }
+
+    // The frames a window shows while the animation plays, from the same
+    // start each time.
+    struct Played {
+        std::vector<uint64_t> shown;
+        int parts = 0;
+    };
+    Played Play(const std::function<void()>& animation, bool whole) {
+        kv::ResetCanvas();
+        FrameKeeper keeper;
+        kv::InitCanvas(&keeper);
+        kv::TheCanvas().wholeFrames = whole;
+        SeedGameRand(3);
+        Battle();
+        f->Show(0);
+        PresentNow();
+        animation();
+        Wait(1);  // the last frame is seen too
+        Played out{keeper.shown, keeper.parts};
+        kv::ResetCanvas();
+        return out;
+    }
+};
+
+TEST_F(PartialFramesTest, EveryAnimationShowsTheFramesOfAWholeRedraw) {
+    struct Case {
+        const char* name;
+        int32_t show, move;  // scenes shown, moves shown
+        std::function<void(Fight&)> animation;
+    };
+    const Case cases[] = {
+        {"the computer's move", 0, 1,
+         [](Fight& fight) {
+             fight.SetArrive(12, 12, kSideB + 1);
+             fight.otherUnit = kSideB + 1;
+             fight.AIMoveHero();
+         }},
+        {"the computer's move inside one view", 0, 1,
+         [](Fight& fight) {
+             // Near the corner both places of the unit have the corner's view.
+             fight.units[kSideB + 1].row = 0, fight.units[kSideB + 1].col = 0;
+             fight.units[0].row = 2, fight.units[0].col = 5;
+             fight.SetArrive(0, 0, kSideB + 1);
+             fight.otherUnit = kSideB + 1;
+             fight.AIMoveHero();
+             EXPECT_LE(fight.units[kSideB + 1].row, 2);
+             EXPECT_LE(fight.units[kSideB + 1].col, 4);
+             EXPECT_NE(fight.units[kSideB + 1].row * 32 + fight.units[kSideB + 1].col, 0) << "it moved";
+         }},
+        {"an attack scene", 1, 0, [](Fight& fight) { fight.ShowHurtOf(0, kSideB, 5, 3, 2, 4); }},
+        {"the archers' scene, its arrows flying", 1, 0,
+         [](Fight& fight) {
+             fight.units[0].troopType = 2;
+             fight.ShowHurtOf(0, kSideB, 5, 3, 2, 4);
+         }},
+        {"the computer's blow with its arrow", 1, 0,
+         [](Fight& fight) {
+             fight.AIShowArrowAt(0);
+             fight.ShowHurtOf(kSideB, 0, 123, 4, 2, 4);
+         }},
+        {"the computer's blow in the field's corner, the arrow off the scene's panel", 1, 0,
+         [](Fight& fight) {
+             fight.units[0].row = 0, fight.units[0].col = 0;
+             fight.units[kSideB].row = 0, fight.units[kSideB].col = 1;
+             fight.AIShowArrowAt(0);
+             fight.ShowHurtOf(kSideB, 0, 123, 4, 0, 0);
+         }},
+        {"the computer's stratagem with its arrow", 1, 0,
+         [](Fight& fight) {
+             fight.AIShowArrowAt(0);
+             fight.ShowSkillHurtOf(kSideB, 0, 0, 40, 8);
+         }},
+        {"a stratagem's effect", 1, 0, [](Fight& fight) { fight.ShowSkillHurtOf(0, kSideB, 0, 40, 8); }},
+        {"a stratagem played as an attack", 1, 0, [](Fight& fight) { fight.ShowSkillHurtOf(0, kSideB, 4, 30, 8); }},
+        {"a level-up", 0, 0, [](Fight& fight) { fight.ShowLevelUp(0); }},
+    };
+    for (int style = 0; style <= 2; ++style) {
+        kv::Config().color = style;
+        for (const Case& c : cases) {
+            MenuShow() = c.show;
+            MenuMove() = c.move;
+            const auto run = [&] { c.animation(*f); };
+            const Played parts = Play(run, false);
+            const Played whole = Play(run, true);
+            const std::string what = std::string(c.name) + ", style " + std::to_string(style);
+            EXPECT_GT(parts.parts, 0) << what << ": no frame was sent in part";
+            EXPECT_EQ(whole.parts, 0) << what;
+            ASSERT_EQ(parts.shown.size(), whole.shown.size()) << what;
+            for (size_t i = 0; i < parts.shown.size(); ++i)
+                EXPECT_EQ(parts.shown[i], whole.shown[i]) << what << ": frame " << i;
+        }
+    }
+}
+
+// A part is shown only when nothing else waits: a message drawn straight
+// onto the window and not yet seen makes the whole back buffer go out, as
+// a full present would.
+TEST_F(PartialFramesTest, APartWithUnseenWindowDrawingShowsTheWholeFrame) {
+    FrameKeeper keeper;
+    kv::InitCanvas(&keeper);
+    FillRect(kv::SurfaceId::Back, 0, 0, 800, 600, 0x102030);
+    PresentNow();
+    FillRect(kv::SurfaceId::Window, 600, 500, 700, 560, 0xFFFFFF);  // not shown yet
+    FillRect(kv::SurfaceId::Back, 10, 10, 20, 20, 0xFF0000);
+    PresentPartNow(plat::Box{10, 10, 10, 10});
+    Wait(1);
+    EXPECT_EQ(keeper.parts, 0);
+    EXPECT_EQ(std::memcmp(keeper.frames.shown(), kv::SurfaceOf(kv::SurfaceId::Back).px.data(), kv::PixelPlane::kBytes),
+              0);
+    // With nothing waiting, only the part is read: a change elsewhere on
+    // the back buffer stays off the screen until a whole present.
+    FillRect(kv::SurfaceId::Back, 300, 300, 310, 310, 0x00FF00);
+    FillRect(kv::SurfaceId::Back, 40, 40, 50, 50, 0x0000FF);
+    PresentPartNow(plat::Box{40, 40, 10, 10});
+    Wait(1);
+    EXPECT_EQ(keeper.parts, 1);
+    EXPECT_EQ(keeper.frames.shown()[45 * 800 + 45], 0x0000FFu);
+    EXPECT_EQ(keeper.frames.shown()[305 * 800 + 305], 0x102030u);
+    // A part off the screen is clipped to nothing.
+    PresentPartNow(plat::Box{900, 700, 10, 10});
+    EXPECT_EQ(keeper.parts, 1);
+    kv::ResetCanvas();
+}
+
+}  // namespace
