@@ -188,6 +188,11 @@ TEST_F(ComingOfAgeCampaignTest, AnOldSaveLoadsPlaysOnAndKeepsItsNewcomers) {
     LoadConstStrings();
     Game& game = TheGame();
     ASSERT_EQ(game.loadScreen.Read(0), 0);
+    // Loaded as the game loads: a fresh campaign of the saved period first,
+    // so that nothing another test left on the shared game carries over.
+    game.newGame.Int();
+    ASSERT_TRUE(game.newGame.StartForLoad(game.loadScreen.record->campaign[kWordPeriod],
+                                          game.loadScreen.record->campaign[kWordRulerPosition]));
     game.ChangeSaveToData();
     Who& played = game.newGame.who;
     ASSERT_EQ(played.period, 2);
