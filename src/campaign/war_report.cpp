@@ -1,5 +1,6 @@
 // The war report over the map: who marches on which city, who meets whom,
 // and who wins, each line followed by its picture for a second.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,12 @@ void Line(const std::string& text, int x) {
     const kv::GameFont font = MakeGameFont(0.8);
     kv::DrawText(kv::SurfaceId::Back, text.c_str(), x, kLineY, font);
 }
+
+// Where a line of `width` pixels starts: at `x` when it ends inside the
+// report's frame, else as far left as it needs (two names of three
+// characters with their words run past the frame from the usual place).
+constexpr int kLineRight = 700, kLineLeft = 100;
+int StartFor(int x, int width) { return x + width <= kLineRight ? x : std::max(kLineLeft, kLineRight - width); }
 
 // The whole report as one dated line of the campaign's chronicle, in the
 // order its panels show it.
@@ -69,11 +76,12 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
         code < 0 && defenderRuler + 1 != playerRuler && defenderRuler != -1 && code != kLostUndefended;
     const std::string first = oursFirst ? ours : attacker;
     const std::string marches = LookupString("STR_ATTACKC");
-    Line(first, 220);
-    Line(marches, 220 + kByteWidth * Bytes(first));
     const char* cityName = city >= 0 && city < kCityCount ? CityListName(city) : "";
+    const int x = StartFor(220, kByteWidth * (Bytes(first) + Bytes(marches) + Bytes(cityName)));
+    Line(first, x);
+    Line(marches, x + kByteWidth * Bytes(first));
     ChronicleWar(code, first + marches + cityName, attacker, defender, *this);
-    Line(cityName, 220 + kByteWidth * (Bytes(first) + Bytes(marches)));
+    Line(cityName, x + kByteWidth * (Bytes(first) + Bytes(marches)));
     pictureStep("fight_go.sbp");
     if (code == kToFight) return;
     if (code == kLostUndefended) {
@@ -87,10 +95,11 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
     if (fought) {
         const std::string with = LookupString("STR_FIGHT_NOTE1"), clash = LookupString("STR_FIGHT_NOTE2");
         Background();
-        Line(attacker, 220);
-        Line(with, kByteWidth * Bytes(attacker) + 230);
-        Line(defender, kByteWidth * (Bytes(attacker) + Bytes(with)) + 240);
-        Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + 250);
+        const int x = StartFor(220, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender) + Bytes(clash)) + 30);
+        Line(attacker, x);
+        Line(with, kByteWidth * Bytes(attacker) + x + 10);
+        Line(defender, kByteWidth * (Bytes(attacker) + Bytes(with)) + x + 20);
+        Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + x + 30);
         pictureStep("fight_vs.sbp");
     }
     if (fought || code == kMarchIn) {

@@ -1,6 +1,13 @@
 // The month end's and the wars' report panels leave their dated line in the
 // campaign's chronicle as they are shown.
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "campaign_fixture.h"
+#include "platform/platform.h"
+#include "toolkit/canvas.h"
+#include "toolkit/settings.h"
 #include "data/chronicle.h"
 #include "toolkit/gbk.h"
 #include "toolkit/name_tables.h"
@@ -41,6 +48,67 @@ TEST_F(ChronicleReportsTest, AWarReportIsOneLineFromTheMarchToTheWinner) {
     map->ShowItAfterWar(-1, attacker, defender, city);  // the march alone
     EXPECT_EQ(Last(), "190年1月 我军进攻洛阳") << "the player's own march";
     EXPECT_EQ(kv::TheChronicle().entries.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps every frame presented, to look at what a report showed on its way.
+class FramesKept final : public plat::Platform {
+public:
+    bool Open(const plat::WindowSpec&) override { return true; }
+    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
+    std::string Title() const override { return ""; }
+    bool Fullscreen() const override { return false; }
+    void Present(const uint32_t* px) override { frames.emplace_back(px, px + kv::kW * kv::kH); }
+    bool NextEvent(plat::Event&, int ms) override {
+        now += static_cast<uint32_t>(ms > 0 ? ms : 0);
+        return false;
+    }
+    uint32_t Ticks() override { return now; }
+    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
+    void MessageBox(const std::string&, const std::string&) override {}
+    bool StartProgram(const std::vector<std::string>&) override { return false; }
+    bool Headless() const override { return true; }
+    std::vector<std::vector<uint32_t>> frames;
+    uint32_t now = 0;
+};
+
+class WarReportLayoutTest : public CampaignTest {
+protected:
+    WarReportLayoutTest() : CampaignTest(true) {}
+    void SetUp() override {
+        CampaignTest::SetUp();
+        LoadConstStrings();
+        SeedGameRand(3);
+        map->InitMap(0, 0);
+    }
+};
+
+// Two rulers of three characters each: "<a> 与 <b> 展开激战！" stays inside the
+// report's frame (it ended past its right edge, over the map).
+TEST_F(WarReportLayoutTest, LongNamesStayInsideTheFrame) {
+    std::vector<int32_t> longNamed;
+    for (int32_t r = 0; r < kHeroCount && longNamed.size() < 2; ++r)
+        if (std::strlen(HeroName(r)) == 6) longNamed.push_back(r);
+    ASSERT_EQ(longNamed.size(), 2u) << "two generals of three characters";
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        FramesKept screen;
+        kv::InitCanvas(&screen);
+        map->Show(0);
+        PresentNow();
+        ASSERT_FALSE(screen.frames.empty());
+        const std::vector<uint32_t> mapOnly = screen.frames.back();
+        map->ShowItAfterWar(1, longNamed[0], longNamed[1], map->GetCityNum());
+        for (size_t f = 0; f < screen.frames.size(); ++f)
+            for (int y = 430; y < 480; ++y)
+                for (int x = 724; x < 800; ++x)
+                    ASSERT_EQ(screen.frames[f][y * kv::kW + x], mapOnly[y * kv::kW + x])
+                        << "style " << style << ", frame " << f << ": text at " << x << "," << y;
+        kv::InitCanvas(nullptr);
+    }
 }
 
 }  // namespace
