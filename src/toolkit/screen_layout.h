@@ -151,7 +151,9 @@ constexpr Rect kRetreatQuestion{20, 240, 720, 60};
 constexpr Rect kReportPanel{20, 250, 760, 250};
 // Its three lines of text, right of the portrait; a line holds this many
 // double-byte characters.
-constexpr int kReportLineX = 300;
+// Clear of the name box that the panel picture draws under the portrait,
+// which reaches x 308 beside the third line.
+constexpr int kReportLineX = 320;
 constexpr int kReportLineY[3] = {300, 370, 440};
 constexpr int kReportLineChars = 7;
 
