@@ -317,7 +317,7 @@ private:
     void ShowSmallMap();
     // The ring under a unit's feet in its side's colour, in the tile whose
     // corner is at (tileX, tileY) of the back buffer.
-    void ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY);
+    void ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY, bool spent = false);
     void ShowUnitPanel(int32_t slot);
     void ShowTerrainPanel();
     // The acting unit's points and the cost of each stratagem its menu lists.

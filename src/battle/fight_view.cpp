@@ -155,7 +155,9 @@ void Fight::ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase) {
     const bool inView = x >= 0 && x < kViewCols && y >= 0 && y < kViewRows;
     const bool sideB = slot >= kSideB;
     const int tileX = kTilePixels * x, tileY = kTilePixels * y + 50;
-    if (inView) ShowSideBase(SideBanner(sideB), sideB, tileX, tileY);
+    // A unit of the player's side that has had its turn stands on a shaded
+    // ring, so that the ones still to act are seen at a glance.
+    if (inView) ShowSideBase(SideBanner(sideB), sideB, tileX, tileY, !sideB && units[slot].canAct == 0);
     units[slot].Show(x, y, phase);
     if (!inView) return;
     // The flag stands in the top corner the figure faces: its troop pennant
@@ -165,7 +167,7 @@ void Fight::ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase) {
     kv::DrawBannerFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
 }
 
-void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY) {
+void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY, bool spent) {
     // A ring of ground under the figure's feet: in the colour style its
     // banner's colour in a dark rim, in the plain styles side A's black and
     // side B's white in a black rim, as on the small map.
@@ -191,7 +193,11 @@ void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY) {
         for (int i = 0; i < kBoxW; ++i) {
             const int px = left + i, py = top + j;
             if (px < 0 || px >= kv::kW || py < 0 || py >= kv::kH || ring[j][i] == 0) continue;
-            back.px[py * kv::kW + px] = ring[j][i] == 1 ? 0x000000 : inside;
+            uint32_t c = ring[j][i] == 1 ? 0x000000 : inside;
+            // Spent: every other pixel of the inside grey (white in the plain
+            // styles), a shade neither side's own ring has.
+            if (spent && ring[j][i] == 2 && (i + j) % 2 == 0) c = kv::ColourStyle() ? 0x808080 : 0xFFFFFF;
+            back.px[py * kv::kW + px] = c;
         }
 }
 
