@@ -1,6 +1,7 @@
 #include "battle_dump.h"
 
 #include "flow/game.h"
+#include "toolkit/gbk.h"
 #include "state_dump.h"
 
 namespace kv {
@@ -93,6 +94,7 @@ nlohmann::json BattleSection() {
             {"bannerA", f.bannerA},
             {"bannerB", f.bannerB},
             {"panelState", f.panelState},
+            {"goal", GbkToUtf8(f.lastGoal)},
             {"pageA", f.pageA},
             {"pageB", f.pageB},
             {"enemyProvisionsKnown", f.enemyProvisionsKnown},

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "fight_hero.h"
 #include "fightmap.h"
@@ -234,6 +235,7 @@ public:
     int32_t viewedUnit = 0;
     int32_t messageCode = 0;   // 0 none, 1..6 the status bar's refusals
     int32_t battleOver = 0;    // 1 or 2: the next key ends the battle lost or won
+    std::string lastGoal;  // the goal told at the start, GBK
     int32_t aiTarget = 0;      // the side A unit the computer's unit aims at
     int32_t aiBestDamage = 0;  // its best expected damage; a stratagem's damage
     int32_t aiLevel = 0;       // kStandardAI or kHarderAI, from the settings
@@ -306,6 +308,8 @@ private:
     // Drawing.
     void ShowField(int32_t phase, bool toWindow);
     void ShowBar();
+    // The message at the start on how this battle is won (kept in lastGoal).
+    void TellTheGoal();
     // The bar's picture, weather and provisions, without the message.
     void ShowBarFrame();
     void ShowGround();

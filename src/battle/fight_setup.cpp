@@ -5,7 +5,11 @@
 #include "battle_pictures.h"
 #include "fight.h"
 #include "fight_tables.h"
+#include <cstdio>
+
 #include "toolkit/banner_flag.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
@@ -135,6 +139,7 @@ void Fight::OpeningSequence() {
     ShowWeather();
     ShowWeatherBar();
     ShowDay();
+    TellTheGoal();
     map.Show();
     for (int32_t s = 0; s < kUnitSlots; ++s)
         if (Living(s)) ComputeAtDf(s);
@@ -144,6 +149,20 @@ void Fight::OpeningSequence() {
         units[s].rating = Rating(units[s]);
         units[s].skillPoints = MaxSkillPoints(units[s]);
     }
+}
+
+// Before the first move the player is told how this battle is won: riding
+// onto the city takes it, holding it to the last day keeps it.
+void Fight::TellTheGoal() {
+    char text[80];
+    if (warType == 1)
+        std::snprintf(text, sizeof text, "%s%d%s", kv::G("我军守城：敌军踏入城池即败，坚守至第"),
+                      static_cast<int>(kDayLimit - 1), kv::G("日即胜"));
+    else
+        std::snprintf(text, sizeof text, "%s%d%s", kv::G("我军攻城：踏入城池即胜，限"), static_cast<int>(kDayLimit - 1),
+                      kv::G("日之内"));
+    lastGoal = text;
+    ShowMessage(text, "", 50, 280, 12, 1, 1000);
 }
 
 bool Fight::Living(int32_t slot) const {
