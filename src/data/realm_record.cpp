@@ -9,6 +9,7 @@
 #include "toolkit/banner_flag.h"
 #include "toolkit/file_check.h"
 #include "toolkit/log.h"
+#include "toolkit/safe_write.h"
 
 namespace kv {
 
@@ -255,12 +256,13 @@ bool DecodeRealmRecord(const std::string& in, RealmRecord& out, std::string& why
 }
 
 bool WriteRealmRecord(const std::string& path) {
+    // Written aside and renamed into place like the slot, so that a kill in
+    // the middle leaves the old record or the new one, whole.
     const std::string bytes = EncodeRealmRecord(TheRealmRecord());
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) WriteLog(2, "WriteRealmRecord", path.c_str(), 0);
-    return static_cast<bool>(f);
+    std::string error;
+    if (WriteFileSafely(path, bytes, error)) return true;
+    WriteLog(2, "WriteRealmRecord", (path + ": " + error).c_str(), 0);
+    return false;
 }
 
 RealmRead ReadRealmRecord(const std::string& path, std::string& why) {

@@ -113,7 +113,7 @@ TEST_F(SlotFilesTest, AKillAtAnyStepNeverPairsASaveWithAnotherChronicle) {
                 EXPECT_EQ(got, "B:B|");
             }
         });
-    EXPECT_EQ(points, 12) << "two files of six steps each";
+    EXPECT_EQ(points, 18) << "the pair's two files of six steps each, then the realm record's six";
     EXPECT_EQ(seen.size(), 3u) << "the old pair, the chronicle renamed alone, the new pair";
 }
 
