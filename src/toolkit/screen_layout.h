@@ -44,7 +44,8 @@ constexpr Point kOptionAt[4] = {{25, 270}, {410, 270}, {25, 400}, {410, 400}};
 
 // The first four periods; later ones take the same places again.
 constexpr Size kPeriod{390, 165};
-constexpr Point kPeriodAt[4] = {{8, 170}, {8, 355}, {410, 170}, {410, 355}};
+// Two columns with the same margin at either edge of the window.
+constexpr Point kPeriodAt[4] = {{6, 170}, {6, 355}, {404, 170}, {404, 355}};
 
 // The two figures over the title picture.
 constexpr Size kFigure{275, 320};
