@@ -17,7 +17,8 @@ struct Header {
 const Header kHeaders[6][5] = {
     {{"ATRR_STR17", 40}, {"ATRR_STR18", 260}},
     {{"ATRR_STR17", 40}, {"ATRR_STR19", 260}, {"ATRR_STR20", 520}},
-    {{"ATRR_STR17", 40}, {"ATRR_STR21", 240}, {"ATRR_STR22", 380}, {"ATRR_STR23", 520}, {"ATRR_STR24", 660}},
+    // The experience column ends short of the close box.
+    {{"ATRR_STR17", 40}, {"ATRR_STR21", 240}, {"ATRR_STR22", 380}, {"ATRR_STR23", 510}, {"ATRR_STR24", 630}},
     {{"ATRR_STR17", 40}, {"ATRR_STR25", 240}, {"ATRR_STR26", 400}, {"ATRR_STR27", 560}},
     {{"ATRR_STR17", 40}, {"ATRR_STR28", 260}, {"ATRR_GOODS1", 480}},
     {{"ATRR_STR17", 40}, {"ATRR_GOODS2", 300}},
@@ -64,10 +65,10 @@ void HeroList::DrawRow(int32_t k, int32_t id) {
             DrawListNumber(h.force, 260, y);
             DrawListNumber(h.intellect, 400, y);
             if (h.ruler == kv::SatAdd(h.id, 1))
-                DrawListText(LookupString("ATRR_STR71"), 540, y);
+                DrawListText(LookupString("ATRR_STR71"), 530, y);
             else
-                DrawListNumber(h.loyalty, 540, y);
-            DrawListNumber(h.experience, 680, y);
+                DrawListNumber(h.loyalty, 530, y);
+            DrawListNumber(h.experience, 650, y);
             break;
         case 3:
             DrawListNumber(h.stamina, 260, y);
