@@ -47,25 +47,45 @@ View& TheView() {
 
 bool In(int x, int y, int x0, int x1, int y0, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 
-// Splits GBK text into rows of at most `units` half-width cells (a
-// double-byte character takes two), never inside a character.
-std::vector<std::string> Wrap(const std::string& gbk, int units) {
+// Full-width marks that close a phrase: a row never starts with one.
+bool ClosingMark(const std::string& gbk, size_t i) {
+    if (i + 1 >= gbk.size()) return false;
+    static const char* const kMarks[] = {"！", "，", "。", "？", "、", "：", "；", "）", "」", "』", "…"};
+    for (const char* m : kMarks) {
+        const std::string mark = G(m);
+        if (gbk.compare(i, mark.size(), mark) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapChronicleRow(const std::string& gbk, int units) {
     std::vector<std::string> out;
     std::string row;
+    std::vector<size_t> starts;  // where each character of the row begins
     int used = 0;
     for (size_t i = 0; i < gbk.size();) {
         const auto c = static_cast<unsigned char>(gbk[i]);
         const size_t len = c >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
         const int w = static_cast<int>(len);
         if (used + w > units && !row.empty()) {
+            // A closing mark takes the row's last character down with it.
+            std::string carried;
+            if (len == 2 && ClosingMark(gbk, i) && starts.size() > 1) {
+                carried = row.substr(starts.back());
+                row.erase(starts.back());
+            }
             out.push_back(row);
-            row.clear();
-            used = 0;
-            if (gbk[i] == ' ') {  // a row does not start with a blank
+            row = carried;
+            starts.assign(carried.empty() ? 0 : 1, 0);
+            used = static_cast<int>(carried.size());
+            if (carried.empty() && gbk[i] == ' ') {  // a row does not start with a blank
                 ++i;
                 continue;
             }
         }
+        starts.push_back(row.size());
         row.append(gbk, i, len);
         used += w;
         i += len;
@@ -74,13 +94,15 @@ std::vector<std::string> Wrap(const std::string& gbk, int units) {
     return out;
 }
 
+namespace {
+
 int RowHeight() { return std::max(1, MakeGameFont(kRowFont).height); }
 
 void Layout(View& v) {
     v.rows.clear();
     const int units = std::max(2, (kTextRight - kTextX) * 2 / RowHeight());
     for (const ChronicleEntry& e : TheChronicle().entries) {
-        const std::vector<std::string> parts = Wrap(e.text, units);
+        const std::vector<std::string> parts = WrapChronicleRow(e.text, units);
         for (size_t i = 0; i < parts.size(); ++i) v.rows.push_back({i == 0 ? ChronicleDate(e) : "", parts[i]});
     }
 }

@@ -4,6 +4,9 @@
 // closing it puts the screen back as it was.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
@@ -26,6 +29,11 @@ struct ChronicleLayout {
     int visible = 0;
 };
 ChronicleLayout ChronicleViewLayout();
+
+// GBK text cut into rows of at most `units` half-width cells (a double-byte
+// character takes two), never inside a character; a row starts with neither
+// a blank nor a closing mark (the mark takes the character before it along).
+std::vector<std::string> WrapChronicleRow(const std::string& gbk, int units);
 
 // The chronicle for the state dump: its length, its last entries (UTF-8)
 // and the reader's state.

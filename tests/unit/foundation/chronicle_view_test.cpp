@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/chronicle.h"
 #include "fresh_process.h"
 #include "shell/chronicle_view.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
+#include "toolkit/gbk.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
 #include "toolkit/settings.h"
@@ -96,6 +98,33 @@ TEST_F(ChronicleViewTest, AClickOutsideOrOnTheCrossCloses) {
     kv::ChronicleClear();
     kv::OpenChronicleView();
     EXPECT_EQ(kv::ChronicleViewLayout().rows, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A row never starts with a closing mark: the mark takes the character
+// before it down to the next row. Nor with a blank; and no character is cut.
+TEST(ChronicleWrap, ClosingMarksAndBlanksNeverStartARow) {
+    using kv::G;
+    struct Case {
+        const char* text;
+        int units;
+        std::vector<const char*> rows;
+    } const cases[] = {
+        {"一二三四！", 8, {"一二三", "四！"}},
+        {"一二三四，五", 8, {"一二三", "四，五"}},
+        {"一二三四五", 8, {"一二三四", "五"}},
+        {"ab cd", 2, {"ab", "cd"}},
+        {"！！！", 2, {"！", "！", "！"}},  // nothing to carry: each mark on its own
+        {"a一", 2, {"a", "一"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> want;
+        for (const char* r : c.rows) want.push_back(G(r));
+        EXPECT_EQ(kv::WrapChronicleRow(G(c.text), c.units), want) << c.text;
+    }
 }
 
 }  // namespace
