@@ -117,14 +117,14 @@ bool App::Start() {
     SetChronicleReader(OpenChronicleView);
     SetRealmChart(OpenChartView);
     SetCampaignEnd(RequestClosingView);
-    if (cfg.screen != 1) RefreshMenuBar();  // full screen has no menu bar
+    RefreshMenuBar();
     SeedGameRand(options_.seeded ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
     if (!options_.recordPath.empty()) {
         record_ = std::fopen(options_.recordPath.c_str(), "w");
         if (record_) std::fprintf(record_, "seed %u\n", GameRandState());
     }
     Modes().debugItemEnabled = cfg.debugEnable == 1;
-    if (cfg.screen != 1) RefreshMenuBar();
+    RefreshMenuBar();
     if (cfg.screen == 1) {
         // Full-screen: the window covers the screen; the sides follow it.
         int w = 0, h = 0;

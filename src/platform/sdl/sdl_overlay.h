@@ -17,7 +17,7 @@ namespace plat {
 
 class Overlay {
 public:
-    // withBar: false in full-screen mode (dialogs still show).
+    // withBar: false for no menu bar (dialogs still show).
     explicit Overlay(bool withBar);
     ~Overlay();
     Overlay(const Overlay&) = delete;

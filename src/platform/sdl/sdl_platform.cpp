@@ -182,7 +182,9 @@ private:
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         // The menu bar sits above the client area: the window grows by it.
-        overlay_ = std::make_unique<Overlay>(!request.fullscreen);
+        // Full screen keeps it too, over a strip of the screen, so that the
+        // settings and the files stay within reach there.
+        overlay_ = std::make_unique<Overlay>(true);
         bar_ = overlay_->BarHeight();
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                    request.height + bar_, flags);
