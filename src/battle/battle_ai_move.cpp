@@ -129,7 +129,7 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     // replaces only the field; in the same view the bare field comes back
     // where the markers and the unit stood, and the units' tiles follow.
     if (newTop == top && newLeft == left) {
-        map.ShowMove(top, left, FightMap::Shown::NotYet);
+        map.ShowMove(top, left, FightMap::Shown::ByCaller);
         for (int32_t m = 0; m < markCount; ++m) PresentPartNow(marked[m]);
         if (fromX >= 0 && fromX < kViewCols && fromY >= 0 && fromY < kViewRows)
             PresentPartNow(plat::Box{fromX * kTilePixels, fromY * kTilePixels + 50, kTilePixels, kTilePixels});

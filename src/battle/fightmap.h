@@ -24,11 +24,11 @@ public:
     void Show();
     // who -2: side B's start view, -1: side A's; anything else keeps the view.
     void ShowStart(int32_t who, int32_t warType);
-    // The view drawn from another origin and shown at once (a unit's move):
-    // the whole screen; only the view, when the screen outside it is what
-    // the window shows already; or not yet, when the caller shows the parts
-    // that changed.
-    enum class Shown { Whole, OnlyView, NotYet };
+    // The view drawn from another origin (a unit's move), and what of it
+    // goes to the window here: the whole screen; only the view, when the
+    // screen outside it is what the window shows already; or nothing, when
+    // the caller sends the parts that changed itself.
+    enum class Shown { Whole, OnlyView, ByCaller };
     void ShowMove(int32_t top, int32_t left, Shown shown = Shown::Whole);
     void LoadFromBMP();
     void LoadFromBMPStart();

@@ -171,7 +171,7 @@ TEST_F(PartialFramesTest, EveryAnimationShowsTheFramesOfAWholeRedraw) {
 }
 
 // A part is shown only when nothing else waits: a message drawn straight
-// onto the window and not yet seen makes the whole back buffer go out, as
+// onto the window and still unseen makes the whole back buffer go out, as
 // a full present would.
 TEST_F(PartialFramesTest, APartWithUnseenWindowDrawingShowsTheWholeFrame) {
     FrameKeeper keeper;
