@@ -95,11 +95,11 @@ void GameMap::ShowItAfterWar(int32_t code, int32_t attackerRuler, int32_t defend
     if (fought) {
         const std::string with = LookupString("STR_FIGHT_NOTE1"), clash = LookupString("STR_FIGHT_NOTE2");
         Background();
-        const int x = StartFor(220, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender) + Bytes(clash)) + 30);
-        Line(attacker, x);
-        Line(with, kByteWidth * Bytes(attacker) + x + 10);
-        Line(defender, kByteWidth * (Bytes(attacker) + Bytes(with)) + x + 20);
-        Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + x + 30);
+        const int at = StartFor(220, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender) + Bytes(clash)) + 30);
+        Line(attacker, at);
+        Line(with, kByteWidth * Bytes(attacker) + at + 10);
+        Line(defender, kByteWidth * (Bytes(attacker) + Bytes(with)) + at + 20);
+        Line(clash, kByteWidth * (Bytes(attacker) + Bytes(with) + Bytes(defender)) + at + 30);
         pictureStep("fight_vs.sbp");
     }
     if (fought || code == kMarchIn) {

@@ -6,6 +6,7 @@
 
 #include "data/list_paging.h"
 #include "mouse.h"
+#include "panel_view.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
@@ -25,7 +26,7 @@ struct View {
     bool open = false;
     ChartChoice choice;
     int span = 0;  // months in view; 0 the whole record
-    std::unique_ptr<Surface> under;
+    PanelUnder under;
 };
 
 View& TheView() {
@@ -67,7 +68,7 @@ void Text(const std::string& gbk, int x, int y, double scale, uint32_t colour = 
 }
 
 void Draw(View& v) {
-    if (v.under) SurfaceOf(SurfaceId::Back) = *v.under;
+    v.under.Restore();
     DrawChartPanel(v.choice, G("势力图表"));
     Text(G("←→ 月份  ↑↓ 项目  空格 放大  Home 全部  滚轮缩放  Esc 关闭"), 40, kBottom - 30, 0.4);
     RequestRepaint();
@@ -150,7 +151,7 @@ void OpenChartView() {
     View& v = TheView();
     if (v.open) return;
     v.open = true;
-    v.under = std::make_unique<Surface>(SurfaceOf(SurfaceId::Back));
+    v.under.Keep();
     v.span = 0;
     v.choice = ChartChoice{v.choice.measure, 0, -1, -1};  // the newest month under the cursor
     Redraw(v);
@@ -161,9 +162,7 @@ void CloseChartView() {
     View& v = TheView();
     if (!v.open) return;
     v.open = false;
-    if (v.under) SurfaceOf(SurfaceId::Back) = *v.under;
-    v.under.reset();
-    RequestRepaint();
+    v.under.PutBack();
 }
 
 bool ChartViewOpen() { return TheView().open; }
@@ -173,25 +172,8 @@ int ChartViewSpan() { return TheView().span; }
 bool ChartViewEvent(const plat::Event& e) {
     View& v = TheView();
     if (!v.open) return false;
-    using T = plat::Event::Type;
-    int x = 0, y = 0;
-    switch (e.type) {
-        case T::KeyDown: Key(v, e.key); return true;
-        case T::LeftUp:
-            if (Config().useMouse == 0) return true;
-            ToLogical(e.x, e.y, x, y);
-            Click(v, x, y);
-            return true;
-        case T::Wheel:
-            if (Config().useMouse == 0) return true;
-            Zoom(v, e.wheel < 30000);
-            return true;
-        case T::LeftDown:
-        case T::RightDown:
-        case T::RightUp:
-        case T::Timer: return true;  // the game waits while the chart is open
-        default: return false;
-    }
+    return PanelEvent(e, {[&v](int key) { Key(v, key); }, [&v](int x, int y) { Click(v, x, y); },
+                          [&v](bool up) { Zoom(v, up); }});
 }
 
 nlohmann::json ChartDump() {

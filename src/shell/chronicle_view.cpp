@@ -8,6 +8,7 @@
 #include "data/chronicle.h"
 #include "data/list_paging.h"
 #include "mouse.h"
+#include "panel_view.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/log.h"
@@ -37,7 +38,7 @@ struct View {
     bool open = false;
     int top = 0;
     std::vector<Row> rows;
-    std::unique_ptr<Surface> under;  // the back buffer as it was
+    PanelUnder under;  // the back buffer as it was
 };
 
 View& TheView() {
@@ -129,7 +130,7 @@ void Triangle(int x0, int x1, int y0, int y1, bool up, uint32_t rgb) {
 
 void Draw(View& v) {
     // Every drawing starts from the screen that was there.
-    if (v.under) SurfaceOf(SurfaceId::Back) = *v.under;
+    v.under.Restore();
     DrawFrameRect(SurfaceId::Back, kLeft, kTop, kRight, kBottom);
     DrawPicture("Res\\cross.sbp", layout::kCloseBox.x, layout::PictureY(layout::kCloseBox.y));
     Text(G("战役纪事"), 50, 85, 0.7, 1);
@@ -196,7 +197,7 @@ void OpenChronicleView() {
     View& v = TheView();
     if (v.open) return;
     v.open = true;
-    v.under = std::make_unique<Surface>(SurfaceOf(SurfaceId::Back));
+    v.under.Keep();
     Layout(v);
     v.top = LastTop(v);  // the newest reports first in view
     Draw(v);
@@ -207,9 +208,7 @@ void CloseChronicleView() {
     View& v = TheView();
     if (!v.open) return;
     v.open = false;
-    if (v.under) SurfaceOf(SurfaceId::Back) = *v.under;
-    v.under.reset();
-    RequestRepaint();
+    v.under.PutBack();
 }
 
 bool ChronicleViewOpen() { return TheView().open; }
@@ -217,25 +216,8 @@ bool ChronicleViewOpen() { return TheView().open; }
 bool ChronicleViewEvent(const plat::Event& e) {
     View& v = TheView();
     if (!v.open) return false;
-    using T = plat::Event::Type;
-    int x = 0, y = 0;
-    switch (e.type) {
-        case T::KeyDown: Key(v, e.key); return true;
-        case T::LeftUp:
-            if (Config().useMouse == 0) return true;
-            ToLogical(e.x, e.y, x, y);
-            Click(v, x, y);
-            return true;
-        case T::Wheel:
-            if (Config().useMouse == 0) return true;
-            ScrollTo(v, v.top + (e.wheel < 30000 ? -3 : 3));
-            return true;
-        case T::LeftDown:
-        case T::RightDown:
-        case T::RightUp:
-        case T::Timer: return true;  // the game waits while the chronicle is read
-        default: return false;
-    }
+    return PanelEvent(e, {[&v](int key) { Key(v, key); }, [&v](int x, int y) { Click(v, x, y); },
+                          [&v](bool up) { ScrollTo(v, v.top + (up ? -3 : 3)); }});
 }
 
 ChronicleLayout ChronicleViewLayout() {

@@ -351,7 +351,9 @@ TEST_F(SaveTest, ASlotThatIsThereButCannotBeReadIsDamagedNotEmpty) {
     Save s;
     EXPECT_EQ(s.Read(0), kSaveDamaged);
     EXPECT_EQ(s.Read(1), kSaveDamaged);
-    if (!readable) EXPECT_EQ(s.Read(2), kSaveDamaged);
+    if (!readable) {
+        EXPECT_EQ(s.Read(2), kSaveDamaged);
+    }
     s.Init(-1, -1);
     ASSERT_EQ(s.Read(-1), 0);
     EXPECT_EQ(std::string(s.slotName[0]), DamagedSaveText());
