@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fight_fixture.h"
+#include "test_platform.h"
 #include "platform/platform.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
@@ -20,26 +21,14 @@
 namespace {
 
 // A platform that counts what is shown and, when asked, keeps it as PNGs.
-class ScenePlatform final : public plat::Platform {
+class ScenePlatform final : public kvtest::TestPlatform {
 public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
     void Present(const uint32_t* px) override {
         ++presents;
         if (!folder.empty() && !name.empty())
             plat::WritePng(folder + "/" + name + "-" + std::to_string(presents) + ".png", px, 800, 600);
     }
-    bool NextEvent(plat::Event&, int) override { return false; }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
-    void MessageBox(const std::string&, const std::string&) override {}
-    bool StartProgram(const std::vector<std::string>&) override { return false; }
-    bool Headless() const override { return true; }
-
     int presents = 0;
-    uint32_t now = 0;
     std::string folder, name;
 };
 

@@ -10,6 +10,7 @@
 #include "fight_fixture.h"
 #include "platform/frame_copies.h"
 #include "platform/platform.h"
+#include "test_platform.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
 
@@ -17,12 +18,8 @@ namespace {
 
 // Keeps the frame a window would show, from whole frames and from parts,
 // and a fingerprint of it at every wait, when a window draws it.
-class FrameKeeper final : public plat::Platform {
+class FrameKeeper final : public kvtest::TestPlatform {
 public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
     void Present(const uint32_t* px) override { frames.Give(px); }
     void PresentPart(const uint32_t* px, const plat::Box& part) override {
         frames.GivePart(px, part);
@@ -33,16 +30,10 @@ public:
         now += static_cast<uint32_t>(ms > 0 ? ms : 0);
         return false;
     }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
-    void MessageBox(const std::string&, const std::string&) override {}
-    bool StartProgram(const std::vector<std::string>&) override { return false; }
-    bool Headless() const override { return true; }
 
     plat::FrameCopies frames;
     std::vector<uint64_t> shown;  // one fingerprint a present
     int parts = 0;
-    uint32_t now = 0;
 
 private:
     void Keep() {

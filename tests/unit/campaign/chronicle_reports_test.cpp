@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "campaign_fixture.h"
-#include "platform/platform.h"
+#include "test_platform.h"
 #include "toolkit/canvas.h"
 #include "toolkit/settings.h"
 #include "data/chronicle.h"
@@ -55,24 +55,14 @@ TEST_F(ChronicleReportsTest, AWarReportIsOneLineFromTheMarchToTheWinner) {
 namespace {
 
 // Keeps every frame presented, to look at what a report showed on its way.
-class FramesKept final : public plat::Platform {
+class FramesKept final : public kvtest::TestPlatform {
 public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
     void Present(const uint32_t* px) override { frames.emplace_back(px, px + kv::kW * kv::kH); }
     bool NextEvent(plat::Event&, int ms) override {
         now += static_cast<uint32_t>(ms > 0 ? ms : 0);
         return false;
     }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
-    void MessageBox(const std::string&, const std::string&) override {}
-    bool StartProgram(const std::vector<std::string>&) override { return false; }
-    bool Headless() const override { return true; }
     std::vector<std::vector<uint32_t>> frames;
-    uint32_t now = 0;
 };
 
 class WarReportLayoutTest : public CampaignTest {

@@ -10,6 +10,7 @@
 
 #include "bmp_fixture.h"
 #include "temp_root.h"
+#include "test_platform.h"
 #include "toolkit/canvas.h"
 #include "toolkit/gbk.h"
 #include "toolkit/paths.h"
@@ -20,12 +21,8 @@
 namespace {
 
 // A platform whose input queue the test fills: what a Wait must swallow.
-class QueuePlatform final : public plat::Platform {
+class QueuePlatform final : public kvtest::TestPlatform {
 public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
     void Present(const uint32_t*) override { ++presents; }
     bool NextEvent(plat::Event& e, int) override {
         if (queue.empty()) return false;
@@ -33,14 +30,7 @@ public:
         queue.pop_front();
         return true;
     }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
-    void MessageBox(const std::string&, const std::string&) override {}
-    bool StartProgram(const std::vector<std::string>&) override { return false; }
-    bool Headless() const override { return true; }
-
     std::deque<plat::Event> queue;
-    uint32_t now = 0;
     int presents = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "shell/menu_commands.h"
 #include "shell/screenshot.h"
 #include "temp_root.h"
+#include "test_platform.h"
 #include "toolkit/app_control.h"
 #include "toolkit/canvas.h"
 #include "toolkit/log.h"
@@ -21,26 +22,16 @@ namespace {
 
 // Keeps what the shell asks of the machine: message boxes, programs, the
 // menu bar and the dialog on show.
-class RecordingPlatform final : public plat::Platform {
+class RecordingPlatform final : public kvtest::TestPlatform {
 public:
-    bool Open(const plat::WindowSpec&) override { return true; }
-    void ClientSize(int& w, int& h) const override { w = 800, h = 600; }
-    std::string Title() const override { return ""; }
-    bool Fullscreen() const override { return false; }
-    void Present(const uint32_t*) override {}
-    bool NextEvent(plat::Event&, int) override { return false; }
-    uint32_t Ticks() override { return now; }
-    void Sleep(int ms) override { now += static_cast<uint32_t>(ms); }
     void MessageBox(const std::string& t, const std::string& text) override { boxes.push_back(t + "|" + text); }
     bool StartProgram(const std::vector<std::string>& argv) override {
         started.push_back(argv);
         return true;
     }
-    bool Headless() const override { return true; }
     void SetMenuBar(const std::vector<plat::MenuItem>& b) override { bar = b; }
     void ShowDialog(const plat::DialogView& v) override { view = v; }
 
-    uint32_t now = 0;
     std::vector<std::string> boxes;
     std::vector<std::vector<std::string>> started;
     std::vector<plat::MenuItem> bar;
