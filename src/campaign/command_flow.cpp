@@ -16,14 +16,13 @@
 
 bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
     result = 0;
-    Screen screen = TopScreen();
+    const Screen screen = TopScreen();
     if (screen == Screen::kReport) {
-        // The first key after a report or a note only clears it away, unless
-        // the order closed the chain: then the key goes on to the map.
-        const bool passes = keyPassesReport != 0;
+        // The first key after a report or a note only clears it away, after
+        // every order alike: a key meant for the report never acts on what
+        // lies under it.
         RedrawAfterReport();
-        if (!passes) return true;
-        screen = ChainScreen();
+        return true;
     }
     switch (screen) {
         // A computer army is at the gates: the player chooses his defenders.
@@ -54,7 +53,6 @@ bool GameMap::OrderChainKey(int32_t key, int32_t& result) {
 void GameMap::RedrawAfterReport() {
     LogBegin("GameMap::RedrawAfterReport", orderCode);
     listNeedsRedraw = 0;
-    keyPassesReport = 0;
     Show(0);
     if (orderCode == 0 || warDisplay == kChoosingDefenders) return;
     // The open screen comes back as it was; the general list is rebuilt, so
@@ -134,6 +132,8 @@ void GameMap::Note(const char* key) {
     LogBegin("GameMap::Note");
     lastNote = key;
     DrawMessageBox(LookupString(key), 0, 300, 15, 1);
+    // A note is cleared by the next key like a report, whatever drew it.
+    listNeedsRedraw = 1;
     RequestRepaint();
 }
 
@@ -142,7 +142,6 @@ void GameMap::CloseAll() {
     menuState = groupState = orderCode = 0;
     targetListOpen = goodsListOpen = amountOpen = 0;
     amountPurpose = goodsPurpose = 0;
-    keyPassesReport = 0;
     heroList.surrenderStep = heroList.generalTargetStep = heroList.rulerTargetStep = 0;
     kv::ScreenStateValue() = kv::kScreenMap;
 }

@@ -152,10 +152,8 @@ int32_t GameMap::AmountChosen(int32_t purpose, int32_t amount) {
 void GameMap::CloseUnderReport() {
     LogBegin("GameMap::CloseUnderReport", orderCode);
     CloseAll();
-    // The report or note stays on the map until the next key, which clears
-    // it and then does what it does on the map.
+    // The report or note stays on the map until the next key clears it.
     listNeedsRedraw = 1;
-    keyPassesReport = 1;
 }
 
 int32_t GameMap::NobodyHere(const char* key) {

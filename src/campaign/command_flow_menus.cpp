@@ -50,7 +50,6 @@ void GameMap::OpenEscapeMenu() {
 
 void GameMap::OpenCityMenu() {
     LogBegin("GameMap::OpenCityMenu", commandCity);
-    keyPassesReport = 0;
     SetUp(cityMenu, kCityMenu);
     cityMenu.Show(0);
     menuState = 2;

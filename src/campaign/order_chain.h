@@ -17,9 +17,6 @@ struct OrderChain {
     int32_t targetListOpen = 0, goodsListOpen = 0, amountOpen = 0;
     int32_t commandCity = 0;  // city index + 1 whose menu was opened
     int32_t listNeedsRedraw = 0;
-    // 1 when the chain was closed under a report: the key that clears the
-    // report goes on to the map as well.
-    int32_t keyPassesReport = 0;
     int32_t pendingMapChoice = 0;  // kNoMapChoice or the order waiting for its city (map_choices.h)
     int32_t amountPurpose = 0;
     int32_t orderReportFlag = 0;

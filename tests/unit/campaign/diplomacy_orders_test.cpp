@@ -54,6 +54,8 @@ TEST_F(DiplomacyOrdersTest, CounterEspionageSaysItIsNotOfferedYet) {
     Press(k.keyReturn);
     EXPECT_STREQ(map->lastNote, "STR_NOTOFFERED");
     EXPECT_EQ(map->orderCode, 0) << "no general list opens";
+    EXPECT_EQ(map->TopScreen(), GameMap::Screen::kReport) << "the note stays until a key";
+    Press(k.keyReturn);
     EXPECT_EQ(map->TopScreen(), GameMap::Screen::kMap);
     EXPECT_EQ(Hero(envoy).stamina, stamina);
     EXPECT_EQ(map->taskCount, tasks);

@@ -147,6 +147,8 @@ protected:
         Press(k.keyUp, foodKeys);
         Press(k.keyReturn);
         ASSERT_EQ(map->pendingMapChoice, 4);
+        Press(k.keyEsc);  // only takes the report away: the army waits for its target
+        ASSERT_EQ(map->pendingMapChoice, 4);
     }
     // A city reachable from home by road, of the given kind, or -1.
     int32_t Reachable(int32_t kind, bool reachable) {
@@ -176,6 +178,7 @@ TEST_F(ExpeditionTest, ArmyIsWrittenAsThreeEntries) {
     EXPECT_STREQ(map->lastNote, "NOTE_STR4");
     EXPECT_EQ(map->pendingMapChoice, 4);
     EXPECT_EQ(map->taskCount, 0);
+    Press(k.keyEsc);  // clears the note
     CursorTo(enemy);
     Press(k.keyReturn);
     EXPECT_STREQ(map->lastNote, "STR_ARMOUT");

@@ -149,6 +149,11 @@ TEST_F(OrderFlowTest, ReturnOnOtherCitiesOnlyNotes) {
         EXPECT_NE(band(), before) << "a note across the map, " << kind;
         EXPECT_TRUE(Bare()) << kind;
         EXPECT_EQ(map->commandCity, 0) << kind;
+        // The next key only takes the note away, as after any report.
+        Press(k.keyReturn);
+        EXPECT_EQ(band(), before) << kind;
+        EXPECT_EQ(map->TopScreen(), GameMap::Screen::kMap) << kind;
+        EXPECT_EQ(map->commandCity, 0) << kind;
     }
 }
 
@@ -241,12 +246,14 @@ TEST_F(OrderFlowTest, EveryItemReachesItsOrderWithTheChosenRow) {
             EXPECT_EQ(map->mapChoiceHero, second);
         }
         if (c.result == -2) {
-            // The key after a closing order clears its report and still
-            // does its own work on the map.
+            // A closing order's report takes its key as every report does:
+            // the key only clears it, and the next one moves the cursor.
             const int32_t rowBefore = map->row;
             Press(k.keyDown);
             EXPECT_EQ(map->listNeedsRedraw, 0);
-            EXPECT_EQ(map->row, rowBefore + 1) << "the key moved the cursor";
+            EXPECT_EQ(map->row, rowBefore) << "the key only cleared the report";
+            Press(k.keyDown);
+            EXPECT_EQ(map->row, rowBefore + 1);
             Press(k.keyUp);
         }
         // Out to the bare map again whatever is open (the expedition's back
@@ -277,6 +284,7 @@ TEST_F(OrderFlowTest, TargetAndGoodsListsHandOverTheirRows) {
     EXPECT_EQ(map->lastOrderResult, -2);
     EXPECT_TRUE(Bare());
     EXPECT_EQ(map->heroList.generalTargetStep, 0);
+    Press(k.keyEsc);  // takes the envoy's report away
 
     // Back from the second list closes everything, step flags too.
     OpenOrder(19);
@@ -539,6 +547,7 @@ TEST_F(OrderFlowTest, EmptyDomesticListClosesWithOneNote) {
     Press(k.keyReturn);
     EXPECT_TRUE(Bare()) << "nobody may act: back to the map";
     EXPECT_EQ(Screen(), kv::kScreenMap);
+    Press(k.keyReturn);  // clears the note
     // The diplomacy list of nobody confirms at once and the order says so.
     Press(k.keyReturn);
     Press(k.keyDown);
