@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "log.h"
 #include "paths.h"
@@ -387,14 +388,31 @@ void DrawMessageBox(const char* text, int left, int top, int wCells, int hCells)
 
 namespace {
 
+// The back buffer's rows under a message's plank, as they were before it:
+// the plank is laid into the lasting buffer, so when the message has had its
+// time these rows go back and no empty plank outlives its text.
+struct UnderPlank {
+    int top = 0, bottom = 0;
+    std::vector<uint32_t> px;
+};
+
 // Steps 1-2 of every message: the panel (picture into the back buffer and
-// presented, or a frame on the window surface).
-void MessagePanel(int left, int top, int wCells, int hCells) {
+// presented, or a frame on the window surface, which the next repaint wipes).
+UnderPlank MessagePanel(int left, int top, int wCells, int hCells) {
+    UnderPlank under;
     if (kv::PanelPictureStyle()) {
+        const auto pic = LoadPicture("Res\\messageback.sbp");
+        const int h = pic ? std::min(pic->height(), 480) : 0;
+        under.top = std::clamp(top, 0, kv::kH);
+        under.bottom = std::clamp(top + h, under.top, kv::kH);
+        const uint32_t* back = kv::SurfaceOf(SurfaceId::Back).px;
+        under.px.assign(back + static_cast<size_t>(under.top) * kv::kW,
+                        back + static_cast<size_t>(under.bottom) * kv::kW);
         ShowPicture("Res\\messageback.sbp", left - 20, top - 50, 0);
     } else {
         DrawFrameRect(SurfaceId::Window, left, top, left + 60 * wCells, top + 60 * hCells);
     }
+    return under;
 }
 
 void MessageText(const char* text, int x, int y, bool white) {
@@ -406,16 +424,21 @@ void MessageText(const char* text, int x, int y, bool white) {
     kv::TheCanvas().windowDirty = true;
 }
 
-void EndMessage(int delay) {
+void EndMessage(int delay, const UnderPlank& under) {
     RequestRepaint();
     kv::SurfaceOf(SurfaceId::Window).textColour = 0;
     Wait(delay);
+    if (under.px.empty()) return;
+    kv::Surface& back = kv::SurfaceOf(SurfaceId::Back);
+    std::copy(under.px.begin(), under.px.end(), back.px + static_cast<size_t>(under.top) * kv::kW);
+    back.NoteDrawnRows(under.top, under.bottom);
+    RequestRepaint();
 }
 
 }  // namespace
 
 void ShowMessage(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay) {
-    MessagePanel(left, top, wCells, hCells);
+    const UnderPlank under = MessagePanel(left, top, wCells, hCells);
     // White suits the colour panel, where text has no background of its
     // own. The grey style lays text on opaque white cells, so white there
     // would vanish; it keeps the style's normal colour as the other
@@ -423,32 +446,32 @@ void ShowMessage(const char* text1, const char* text2, int left, int top, int wC
     const bool white = kv::ColourStyle();
     MessageText(text1, left + 5, top + 5, white);
     MessageText(text2, left + 25 * Bytes(text1) + 40, top + 5, white);
-    EndMessage(delay);
+    EndMessage(delay, under);
 }
 
 void ShowMessage3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells, int hCells,
                   int delay) {
-    MessagePanel(left, top, wCells, hCells);
+    const UnderPlank under = MessagePanel(left, top, wCells, hCells);
     MessageText(text1, left + 5, top + 5, false);
     MessageText(text2, left + 25 * Bytes(text1) + 40, top + 5, false);
     MessageText(text3, left + 25 * Bytes(text1) + 25 * Bytes(text2) + 75, top + 5, false);
-    EndMessage(delay);
+    EndMessage(delay, under);
 }
 
 void ShowMessageCols2(const char* text1, const char* text2, int left, int top, int wCells, int hCells, int delay) {
-    MessagePanel(left, top, wCells, hCells);
+    const UnderPlank under = MessagePanel(left, top, wCells, hCells);
     MessageText(text1, left + 5, top + 5, false);
     MessageText(text2, left + 125, top + 5, false);
-    EndMessage(delay);
+    EndMessage(delay, under);
 }
 
 void ShowMessageCols3(const char* text1, const char* text2, const char* text3, int left, int top, int wCells,
                       int hCells, int delay) {
-    MessagePanel(left, top, wCells, hCells);
+    const UnderPlank under = MessagePanel(left, top, wCells, hCells);
     MessageText(text2, left + 5, top + 5, false);
     MessageText(text1, left + 135, top + 5, false);
     MessageText(text3, left + 375, top + 5, false);
-    EndMessage(delay);
+    EndMessage(delay, under);
 }
 
 bool Head::Init(const std::string& sheet, int32_t cell) {

@@ -288,6 +288,27 @@ TEST_F(CanvasTest, FramedMessagePanelInBlackAndWhite) {
     EXPECT_EQ(Win(100, 480), Back(100, 480));
 }
 
+// A plank laid into the back buffer goes when its message has had its time:
+// no empty plank is left on the screen for the next repaint to show.
+TEST_F(CanvasTest, PlankMessagesLeaveNothingBehind) {
+    root.Write("Res/messageback.sbp", Bmp24(760, 60, [](int, int) { return 0x804020u; }));
+    root.Write("Res/messageback_c.sbp", Bmp24(760, 60, [](int, int) { return 0x804020u; }));
+    for (const int style : {1, 2}) {
+        kv::Config().color = style;
+        kv::ResetCanvas();
+        kv::InitCanvas(&platform);
+        uint32_t* back = kv::TheCanvas().back.px;
+        for (int i = 0; i < kv::kW * kv::kH; ++i) back[i] = static_cast<uint32_t>(i * 7919u) & 0xFFFFFFu;
+        const std::vector<uint32_t> before(back, back + kv::kW * kv::kH);
+        const int shown = platform.presents;
+        ShowMessage(kv::G("存"), kv::G("档"), 50, 280, 12, 1, 1000);
+        EXPECT_GT(platform.presents, shown) << "the plank was seen, style " << style;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), back)) << "style " << style;
+        kv::ServiceRepaint();
+        EXPECT_EQ(Win(60, 300), before[300 * kv::kW + 60]) << style;
+    }
+}
+
 // The two texts of a message in each style: white on the colour panel,
 // where text has no background of its own; the normal text colour in the
 // other two, whose text sits on opaque white cells.
