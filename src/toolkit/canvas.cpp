@@ -410,6 +410,14 @@ UnderPlank MessagePanel(int left, int top, int wCells, int hCells) {
                         back + static_cast<size_t>(under.bottom) * kv::kW);
         ShowPicture("Res\\messageback.sbp", left - 20, top - 50, 0);
     } else {
+        // The frame goes over what the back buffer shows now, not over a
+        // window still showing what was there before (a menu just closed).
+        kv::Canvas& c = kv::TheCanvas();
+        if (c.repaintPending) {
+            std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
+            c.repaintPending = false;
+            c.windowDirty = true;
+        }
         DrawFrameRect(SurfaceId::Window, left, top, left + 60 * wCells, top + 60 * hCells);
     }
     return under;

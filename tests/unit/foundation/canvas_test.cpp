@@ -286,6 +286,15 @@ TEST_F(CanvasTest, FramedMessagePanelInBlackAndWhite) {
     // The repaint that follows wipes it.
     kv::ServiceRepaint();
     EXPECT_EQ(Win(100, 480), Back(100, 480));
+
+    // A menu closed just before (the window still shows it, the back buffer
+    // no longer does): the frame comes over the back buffer's picture.
+    kv::TheCanvas().window.px[10 * kv::kW + 10] = 0x123456u;
+    kv::TheCanvas().back.px[10 * kv::kW + 10] = 0x654321u;
+    RequestRepaint();
+    ShowMessage("a", "", 100, 450, 10, 1, 0);
+    EXPECT_EQ(Win(10, 10), 0x654321u);
+    EXPECT_EQ(Win(100, 480), 0x000000u);
 }
 
 // A plank laid into the back buffer goes when its message has had its time:
