@@ -699,6 +699,38 @@ TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
     EXPECT_EQ(CityAt(0).owner, kPlayer);
 }
 
+TEST_F(ComputerRulersTest, TheLastSlotsGeneralNeverRules) {
+    // Ruler numbers stop at 299, so the general in slot 299 can carry none.
+    // As the wisest heir he is passed over.
+    House(1, {1, 10});
+    Place(kHeroCount - 1, 2, 1), Hero(kHeroCount - 1).intellect = 90;
+    Hero(1).ruler = 0, Hero(1).city = 0;
+    Turn().SettleHouses();
+    EXPECT_EQ(CityAt(1).owner, 11);
+    EXPECT_EQ(Hero(kHeroCount - 1).ruler, 11);
+
+    // Incited, he stays loyal where the general in slot 298 rebels. The
+    // ruler of house 2 schemes alone in city 2; the target governs city 4.
+    for (const int32_t target : {kHeroCount - 2, kHeroCount - 1}) {
+        int32_t rebellions = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            World();
+            House(1, {1});
+            Own(3, 2);
+            Place(target, 2, 3);
+            Hero(target).loyalty = 0, Hero(target).intellect = 0, Hero(target).character = 3;
+            SeedGameRand(seed);
+            Turn().ComputerTacticDiplomatism(1);
+            if (CityAt(3).owner != 2) ++rebellions;
+            for (int32_t h = 0; h < kHeroCount; ++h) ASSERT_LT(Hero(h).ruler, kHeroCount) << "seed " << seed;
+        }
+        if (target == kHeroCount - 2)
+            EXPECT_GT(rebellions, 0) << "the fixture reaches a rebellion";
+        else
+            EXPECT_EQ(rebellions, 0);
+    }
+}
+
 TEST_F(ComputerRulersTest, AWarOnThePlayerIsFoughtAtTheMonthEnd) {
     HighAttackMode() = 1;
     uint32_t seed = 1;
