@@ -6,7 +6,8 @@
 // A subsystem of its own, working on the campaign's records alone and telling
 // the player through ComputerReports: computer_rulers
 // (the turn, the floors, the odds and who rules where), computer_tactics
-// (domestic work, harmonising, military work), computer_actions (diplomacy
+// (domestic work, harmonising, military work), computer_muster (a ruler with
+// no road out going to the front), computer_actions (diplomacy
 // and intrigue), auto_battle (the enemy city, the automatic battle, the war
 // queued against the player) and war_aftermath_auto (captives, flight,
 // treasures dropped, successors and fallen houses).
