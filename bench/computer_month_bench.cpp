@@ -144,7 +144,7 @@ constexpr int32_t kDecade = 120;
 struct Run {
     std::vector<int32_t> realByDecade, successionsByDecade, aliveByDecade, warsByDecade, onPlayerByDecade;
     int32_t longestQuiet = 0;  // months in a row without a real change
-    int32_t ownAimed = 0, wars = 0;
+    int32_t ownAimed = 0, wars = 0, musters = 0;
     int32_t aliveAtEnd = 0, emptyAtStart = 0, emptyAt60 = -1, housesAt100 = 0, mostCities = 0;
     bool united = false;
     int32_t cameOfAge = 0;
@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
                 run.wars += record.warCount;
                 for (int32_t i = 0; i < record.deedCount && i < ComputerMonth::kDeedSlots; ++i)
                     if (std::string(record.deeds[i].what) == "warOnOwn") ++run.ownAimed;
+                    else if (std::string(record.deeds[i].what) == "muster" && record.deeds[i].success == 1) ++run.musters;
                 mostDeeds = std::max(mostDeeds, record.deedCount);
                 faults += Faults(*map, month);
                 if ((month - 1) % kDecade == 0) {
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
                 "  computer turn alone: mean %.3f ms, median %.3f ms, worst %.3f ms; at most %d deeds a month\n",
                 turn.total / static_cast<double>(turn.each.size()), turn.each[turn.each.size() / 2], turn.worst,
                 mostDeeds);
+            std::printf("  rulers gone to the front from a city with no road out: %d\n", run.musters);
             std::printf("  real changes by decade:");
             for (int32_t n : run.realByDecade) std::printf(" %d", n);
             std::printf("\n  wars between computer houses by decade:");

@@ -91,7 +91,10 @@ void ComputerRulers::ComputerTacticDiplomatism(int32_t c) {
                     // A ruler governing the city in person keeps it, and
                     // the player's cities fall only to war.
                     if (home.owner == home.prefect || home.owner == m_.playerRuler) break;
+                    // The last slot's general has no number a ruler can
+                    // carry (numbers stop at 299): he stays loyal.
                     const int32_t rebel = target + 1;
+                    if (rebel >= kHeroCount) break;
                     g.ruler = rebel;
                     g.loyalty = 100;
                     home.owner = rebel;

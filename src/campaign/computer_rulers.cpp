@@ -153,7 +153,9 @@ void ComputerRulers::Succeed(int32_t number, bool announce) {
 
 int32_t ComputerRulers::Heir(int32_t number) const {
     int32_t heir = -1;
-    for (int32_t h = 0; h < kHeroCount; ++h) {
+    // The last slot's general cannot rule: his number would be 300, past
+    // the numbers a ruler may carry.
+    for (int32_t h = 0; h < kHeroCount - 1; ++h) {
         const HeroRecord& g = heroes_[h];
         if (g.id < 0 || g.ruler != number) continue;
         if (heir < 0 || g.intellect > heroes_[heir].intellect) heir = h;

@@ -6,7 +6,8 @@
 // A subsystem of its own, working on the campaign's records alone and telling
 // the player through ComputerReports: computer_rulers
 // (the turn, the floors, the odds and who rules where), computer_tactics
-// (domestic work, harmonising, military work), computer_actions (diplomacy
+// (domestic work, harmonising, military work), computer_muster (a ruler with
+// no road out going to the front), computer_actions (diplomacy
 // and intrigue), auto_battle (the enemy city, the automatic battle, the war
 // queued against the player) and war_aftermath_auto (captives, flight,
 // treasures dropped, successors and fallen houses).
@@ -72,6 +73,10 @@ private:
     bool LeadsWar(int32_t k, int32_t c) const;
     void Search(int32_t h, int32_t c, ComputerDeed& deed);
     void War(int32_t c, int32_t k, ComputerDeed& deed);
+    // A ruler's war roll in a city with no road to another house takes him
+    // and a few of his men to the nearest front; false when a road leads out
+    // and the war is fought from here.
+    bool Muster(int32_t c, int32_t k, ComputerDeed& deed);
     void QueuePlayerWar(int32_t c, int32_t t, int32_t k);
     void Capture(int32_t g, int32_t c);
     void FallenRulerNews(int32_t number, int32_t fate);  // fate: a RulerFate

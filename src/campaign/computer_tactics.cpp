@@ -127,7 +127,10 @@ void ComputerRulers::ComputerTacticArmament(int32_t c) {
             city.gold = kv::SatAdd(city.gold, 2 * (g.force + g.intellect));
             Deed(c, k, "plunder");
         } else if (d == 7 && n >= kWarGenerals && LeadsWar(k, c)) {
-            War(c, k, Deed(c, k, "war"));
+            ComputerDeed& deed = Deed(c, k, "war");
+            // Only the ruler himself leaves for the front; a prefect keeps
+            // the city he governs.
+            if (g.ruler != k + 1 || !Muster(c, k, deed)) War(c, k, deed);
         } else {
             Deed(c, k, "rest");
         }

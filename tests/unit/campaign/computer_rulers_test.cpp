@@ -517,6 +517,70 @@ TEST_F(ComputerRulersTest, WhereTheRulerIsAwayHisPrefectLeadsTheWar) {
     }
 }
 
+TEST_F(ComputerRulersTest, ARulerWithNoRoadOutTakesThreeMenToTheNearestFront) {
+    // Roads: 1-2, 2-3, 3-4, 1-5, 5-6. House 2 holds 1, 2, 3 and 5; its ruler
+    // (hero 1) and five men stand in 1, whose roads all lead home. Cities
+    // are numbers here; owner -1 stands for the player.
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> others;  // city, owner
+        int32_t front;                                    // city number, 0 none
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {{{4, 20}}, 3, "through his own land to the city facing a rival"},
+        {{{6, 20}}, 5, "the other way round"},
+        {{{4, 20}, {6, 20}}, 5, "the nearer of two fronts"},
+        {{{4, -1}}, 3, "the player's city is a front too"},
+        {{{4, 9}}, 3, "so is a fallen house's city"},
+        {{}, 0, "land nobody holds is no front: nobody moves"},
+    };
+    HighAttackMode() = 1;
+    for (const Case& row : cases) {
+        uint32_t seed = 1;
+        for (; seed <= 50; ++seed) {
+            World();
+            Write("Res/arrive.sdt", "1 2\n2 1\n2 3\n3 2\n3 4\n4 3\n1 5\n5 1\n5 6\n6 5\n");
+            Own(0, 0), Hero(0).city = 0;
+            for (int32_t city : {1, 2, 3, 5}) Own(city - 1, 2);
+            for (auto [city, owner] : row.others) Own(city - 1, owner == -1 ? kPlayer : owner);
+            Hero(19).ruler = 20;
+            House(0, {1, 5, 6, 7, 8, 9}, 3000);
+            Map().computerMonth.Clear();
+            SeedGameRand(seed);
+            Turn().ComputerTacticArmament(0);
+            bool rolled = false;
+            for (const ComputerDeed& d : Record(0).deeds) {
+                if (d.hero == 1 && std::string(d.what) == "muster") {
+                    rolled = true;
+                    EXPECT_EQ(d.target, row.front - 1) << row.why;
+                }
+            }
+            if (rolled) break;
+        }
+        ASSERT_LE(seed, 50u) << "the ruler never rolled war: " << row.why;
+        const int32_t goal = row.front == 0 ? 1 : row.front;
+        for (int32_t h : {1, 5, 6, 7}) EXPECT_EQ(Hero(h).city, goal) << row.why << ": hero " << h;
+        for (int32_t h : {8, 9}) EXPECT_EQ(Hero(h).city, 1) << row.why << ": the rest stay, hero " << h;
+        EXPECT_EQ(Map().computerMonth.warCount, 0) << row.why;
+        EXPECT_EQ(Map().taskCount, 0) << row.why;
+    }
+
+    // His prefect, governing an inner city while he is away, keeps it.
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        World();
+        Write("Res/arrive.sdt", "1 2\n2 1\n2 3\n3 2\n3 4\n4 3\n1 5\n5 1\n5 6\n6 5\n");
+        Own(0, 0), Hero(0).city = 0;
+        for (int32_t city : {1, 2, 3, 5}) Own(city - 1, 2);
+        Own(3, 20), Hero(19).ruler = 20;
+        Place(1, 2, 4);  // the ruler away in city 5
+        for (int32_t h : {5, 6, 7, 8}) Place(h, 2, 0, 3000);
+        CityAt(0).prefect = 6;
+        SeedGameRand(seed);
+        Turn().ComputerTacticArmament(0);
+        for (int32_t h : {5, 6, 7, 8}) EXPECT_EQ(Hero(h).city, 1) << "seed " << seed;
+    }
+}
+
 TEST_F(ComputerRulersTest, MissingRoadsLeadNowhere) {
     root.Write("Res/arrive.sdt", "");
     EXPECT_EQ(Turn().GetEnemyCity(2), 0);
@@ -633,6 +697,38 @@ TEST_F(ComputerRulersTest, HousesWithoutARulerAreSettled) {
     EXPECT_EQ(Hero(15).ruler, 16);
     EXPECT_EQ(Hero(14).ruler, 315);
     EXPECT_EQ(CityAt(0).owner, kPlayer);
+}
+
+TEST_F(ComputerRulersTest, TheLastSlotsGeneralNeverRules) {
+    // Ruler numbers stop at 299, so the general in slot 299 can carry none.
+    // As the wisest heir he is passed over.
+    House(1, {1, 10});
+    Place(kHeroCount - 1, 2, 1), Hero(kHeroCount - 1).intellect = 90;
+    Hero(1).ruler = 0, Hero(1).city = 0;
+    Turn().SettleHouses();
+    EXPECT_EQ(CityAt(1).owner, 11);
+    EXPECT_EQ(Hero(kHeroCount - 1).ruler, 11);
+
+    // Incited, he stays loyal where the general in slot 298 rebels. The
+    // ruler of house 2 schemes alone in city 2; the target governs city 4.
+    for (const int32_t target : {kHeroCount - 2, kHeroCount - 1}) {
+        int32_t rebellions = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            World();
+            House(1, {1});
+            Own(3, 2);
+            Place(target, 2, 3);
+            Hero(target).loyalty = 0, Hero(target).intellect = 0, Hero(target).character = 3;
+            SeedGameRand(seed);
+            Turn().ComputerTacticDiplomatism(1);
+            if (CityAt(3).owner != 2) ++rebellions;
+            for (int32_t h = 0; h < kHeroCount; ++h) ASSERT_LT(Hero(h).ruler, kHeroCount) << "seed " << seed;
+        }
+        if (target == kHeroCount - 2)
+            EXPECT_GT(rebellions, 0) << "the fixture reaches a rebellion";
+        else
+            EXPECT_EQ(rebellions, 0);
+    }
 }
 
 TEST_F(ComputerRulersTest, AWarOnThePlayerIsFoughtAtTheMonthEnd) {
