@@ -144,11 +144,29 @@ constexpr int32_t kDecade = 120;
 struct Run {
     std::vector<int32_t> realByDecade, successionsByDecade, aliveByDecade, warsByDecade, onPlayerByDecade;
     int32_t longestQuiet = 0;  // months in a row without a real change
+    // The same while another house still stands to be fought, and the first
+    // month one house held all the land any house holds (0: never).
+    int32_t longestQuietWithRivals = 0, aloneFrom = 0;
     int32_t ownAimed = 0, wars = 0, musters = 0;
     int32_t aliveAtEnd = 0, emptyAtStart = 0, emptyAt60 = -1, housesAt100 = 0, mostCities = 0;
-    bool united = false;
+    bool united = false, aloneAt100 = false;
     int32_t cameOfAge = 0;
 };
+
+// One house holds every city that any house holds. What is left is the land
+// that began the campaign empty, which only the player takes: nobody is left
+// for a war, so the quiet that follows is not the world running down.
+bool OneHouseLeft(const GameMap& m) {
+    int32_t holder = 0;
+    for (const City& c : m.cityList.cities) {
+        if (c.owner == 0) continue;
+        if (holder == 0)
+            holder = c.owner;
+        else if (c.owner != holder)
+            return false;
+    }
+    return holder != 0 && (holder == m.playerRuler || LivingRuler(m, holder));
+}
 
 int32_t Empty(const GameMap& m) {
     int32_t n = 0;
@@ -204,7 +222,7 @@ int main(int argc, char** argv) {
             map->Show(0);
             Figures f;
             Run run;
-            int32_t faults = 0, mostDeeds = 0, quiet = 0;
+            int32_t faults = 0, mostDeeds = 0, quiet = 0, quietWithRivals = 0;
             int32_t houses[kCityCount];
             Houses labels(*map);
             for (int32_t c = 0; c < kCityCount; ++c) houses[c] = labels.Of(*map, map->cityList.cities[c].owner);
@@ -270,6 +288,10 @@ int main(int argc, char** argv) {
                 if (month % kDecade == 0) run.aliveByDecade.push_back(AliveCount(*map));
                 quiet = changed ? 0 : quiet + 1;
                 run.longestQuiet = std::max(run.longestQuiet, quiet);
+                const bool alone = OneHouseLeft(*map);
+                if (alone && run.aloneFrom == 0) run.aloneFrom = month;
+                quietWithRivals = changed || alone ? 0 : quietWithRivals + 1;
+                run.longestQuietWithRivals = std::max(run.longestQuietWithRivals, quietWithRivals);
                 const int32_t alive = AliveCount(*map);
                 run.cameOfAge += std::max(0, alive - aliveBefore);
                 aliveBefore = alive;
@@ -280,6 +302,7 @@ int main(int argc, char** argv) {
                 if (month == months) {
                     run.housesAt100 = standing;
                     run.united = most == kCityCount;
+                    run.aloneAt100 = alone;
                 }
             }
             run.aliveAtEnd = AliveCount(*map);
@@ -312,6 +335,8 @@ int main(int argc, char** argv) {
             for (int32_t n : run.onPlayerByDecade) std::printf(" %d", n);
             std::printf("\n  generals alive by decade:");
             for (int32_t n : run.aliveByDecade) std::printf(" %d", n);
+            std::printf("\n  longest quiet %d months, %d while another house stood; one house left from month %d",
+                        run.longestQuiet, run.longestQuietWithRivals, run.aloneFrom);
             std::printf("\n  longest quiet: %d months; generals alive at the end %d; empty cities %d at the start, "
                         "%d at year 60; houses standing at the end %d; most cities held %d%s\n",
                         run.longestQuiet, run.aliveAtEnd, run.emptyAtStart, run.emptyAt60, run.housesAt100,
@@ -349,19 +374,25 @@ int main(int argc, char** argv) {
         least = std::min(least, sum / n);
     }
     int32_t quietRuns = 0, own = 0, bigHouse = 0, emptyGrew = 0, fewHouses = 0;
+    int32_t quietWithRivals = 0, alone = 0;
     for (const Run& r : runs) {
         quietRuns += r.longestQuiet >= kDecade ? 1 : 0;
+        quietWithRivals += r.longestQuietWithRivals >= kDecade ? 1 : 0;
+        alone += r.aloneAt100 && !r.united ? 1 : 0;
         own += r.ownAimed;
         bigHouse += r.mostCities >= 40 ? 1 : 0;
         emptyGrew += r.emptyAt60 > r.emptyAtStart ? 1 : 0;
-        fewHouses += r.housesAt100 < 2 && !r.united ? 1 : 0;
+        fewHouses += r.housesAt100 < 2 && !r.united && !r.aloneAt100 ? 1 : 0;
     }
     std::sort(medians.begin(), medians.end());
     std::printf("\n  least decade %.1f (goal >= 8); runs with ten quiet years %d (goal 0); wars aimed at an own "
                 "city %d (goal 0)\n",
                 least, quietRuns, own);
+    std::printf("  of these, ten quiet years while another house stood %d (goal 0); runs ending with one house "
+                "holding all the land any house holds, the land that began empty aside, %d\n",
+                quietWithRivals, alone);
     std::printf("  runs with more empty cities at year 60 than at the start %d (goal 0); runs ending with fewer "
-                "than 2 houses, not united %d (goal 0); runs where a house held 40 cities or more %d (goal >= 1)\n",
+                "than 2 houses, not united and not one house left %d (goal 0); runs where a house held 40 cities or more %d (goal >= 1)\n",
                 emptyGrew, fewHouses, bigHouse);
     std::printf("  month end median over the runs' medians %.3f ms (goal <= 3)\n", medians[medians.size() / 2]);
     std::printf("all runs: worst month %.3f ms, highest 99th percentile %.3f ms (goals: 5 ms and 3 ms)\n",
