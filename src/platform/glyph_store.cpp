@@ -1,5 +1,6 @@
 // The glyph store's file: a header with the fingerprints, the face matches,
-// then each font record with its glyphs, and a checksum over all of it.
+// then each font record with its glyphs, the stored atlases, and a checksum
+// over all of it.
 // Integers are little-endian; every count and size is checked before use.
 #include "glyph_store.h"
 
@@ -18,7 +19,7 @@ namespace plat {
 namespace {
 
 constexpr char kMagic[4] = {'K', 'V', 'G', 'S'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;
 constexpr uint32_t kMaxString = 4096;
 constexpr int32_t kMaxGlyphSide = 1024;
 
@@ -175,8 +176,22 @@ bool GlyphStore::Parse(const uint8_t* data, size_t size) {
         }
         fonts[std::move(key)] = std::move(rec);
     }
+    std::vector<StoredAtlas> atlases;
+    size_t atlasBytes = 0;
+    const uint32_t atlasCount = r.U32();
+    if (atlasCount > kMaxAtlases) return false;
+    for (uint32_t i = 0; i < atlasCount && r.ok(); ++i) {
+        StoredAtlas a;
+        a.key = r.Str();
+        const uint32_t len = r.U32();
+        atlasBytes += len;
+        if (atlasBytes > kMaxAtlasBytes) return false;
+        r.Bytes(a.bytes, len);
+        atlases.push_back(std::move(a));
+    }
     if (!r.ok() || r.left() != 0) return false;
     fonts_ = std::move(fonts);
+    atlases_ = std::move(atlases);
     glyphBytes_ = bytes;
     // A changed font configuration may match other files for the same names.
     if (configPrint == configPrint_) faces_ = std::move(faces);
@@ -228,6 +243,12 @@ std::vector<uint8_t> GlyphStore::Serialise() const {
             w.out.insert(w.out.end(), f.glyph.alpha.begin(), f.glyph.alpha.end());
         }
     }
+    w.U32(static_cast<uint32_t>(atlases_.size()));
+    for (const StoredAtlas& a : atlases_) {
+        w.Str(a.key);
+        w.U32(static_cast<uint32_t>(a.bytes.size()));
+        w.out.insert(w.out.end(), a.bytes.begin(), a.bytes.end());
+    }
     w.U64(Fnv(w.out.data(), w.out.size()));
     return std::move(w.out);
 }
@@ -246,6 +267,31 @@ const std::string* GlyphStore::Face(const std::string& name) const {
 void GlyphStore::SetFace(const std::string& name, const std::string& file) {
     if (name.size() > kMaxString || file.size() > kMaxString) return;
     faces_[name] = file;
+    dirty_ = true;
+}
+
+const std::vector<uint8_t>* GlyphStore::Atlas(const std::string& key) const {
+    for (const StoredAtlas& a : atlases_)
+        if (a.key == key) return &a.bytes;
+    return nullptr;
+}
+
+void GlyphStore::SetAtlas(const std::string& key, std::vector<uint8_t> bytes) {
+    if (key.size() > kMaxString || bytes.size() > kMaxAtlasBytes) return;
+    DropAtlas(key);
+    atlases_.insert(atlases_.begin(), StoredAtlas{key, std::move(bytes)});
+    // The oldest give way, by count and by bytes.
+    size_t total = 0, keep = 0;
+    while (keep < atlases_.size() && keep < kMaxAtlases && total + atlases_[keep].bytes.size() <= kMaxAtlasBytes)
+        total += atlases_[keep++].bytes.size();
+    atlases_.resize(keep);
+    dirty_ = true;
+}
+
+void GlyphStore::DropAtlas(const std::string& key) {
+    const auto it = std::find_if(atlases_.begin(), atlases_.end(), [&](const StoredAtlas& a) { return a.key == key; });
+    if (it == atlases_.end()) return;
+    atlases_.erase(it);
     dirty_ = true;
 }
 
