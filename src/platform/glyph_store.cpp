@@ -102,7 +102,19 @@ private:
 
 }  // namespace
 
-uint64_t GlyphStoreChecksum(const uint8_t* data, size_t size) { return Fnv(data, size); }
+// Eight bytes a step: the store is read at every start, and with the menu
+// bar's atlas in it is over a megabyte.
+uint64_t GlyphStoreChecksum(const uint8_t* data, size_t size) {
+    uint64_t h = 14695981039346656037ull ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + i, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    return Fnv(data + i, size - i, h);
+}
 
 FileIdentity IdentityOf(const std::string& path) {
     struct stat st {};
@@ -114,14 +126,14 @@ FileIdentity IdentityOf(const std::string& path) {
 
 bool GlyphStore::Parse(const uint8_t* data, size_t size) {
     if (!data || size < sizeof kMagic + 4 + 16 + 8 || size > kMaxFileBytes) return false;
-    uint64_t sum = 0;
-    for (int i = 0; i < 8; ++i) sum |= static_cast<uint64_t>(data[size - 8 + i]) << (8 * i);
-    if (Fnv(data, size - 8) != sum) return false;
     Reader r(data, size - 8);
     for (char c : kMagic) {
         if (r.U8() != static_cast<uint8_t>(c)) return false;
     }
     if (r.U32() != kFormat) return true;  // another format: start afresh
+    uint64_t sum = 0;
+    for (int i = 0; i < 8; ++i) sum |= static_cast<uint64_t>(data[size - 8 + i]) << (8 * i);
+    if (GlyphStoreChecksum(data, size - 8) != sum) return false;
     const uint64_t libraryPrint = r.U64();
     const uint64_t configPrint = r.U64();
     if (libraryPrint != libraryPrint_) return true;  // other libraries draw differently
@@ -249,7 +261,7 @@ std::vector<uint8_t> GlyphStore::Serialise() const {
         w.U32(static_cast<uint32_t>(a.bytes.size()));
         w.out.insert(w.out.end(), a.bytes.begin(), a.bytes.end());
     }
-    w.U64(Fnv(w.out.data(), w.out.size()));
+    w.U64(GlyphStoreChecksum(w.out.data(), w.out.size()));
     return std::move(w.out);
 }
 

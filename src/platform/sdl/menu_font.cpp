@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kMagic[4] = {'K', 'V', 'M', 'A'};
 // Raised whenever the bake below or this layout changes.
-constexpr uint32_t kLayout = 1;
+constexpr uint32_t kLayout = 2;
 constexpr int kMaxSide = 8192;
 constexpr int kLines = IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1;
 
@@ -38,12 +38,12 @@ public:
 
 class In {
 public:
-    In(const std::vector<uint8_t>& b) : b_(b) {}
+    In(const uint8_t* p, size_t n) : p_(p), n_(n) {}
     bool ok() const { return ok_; }
-    size_t left() const { return b_.size() - at_; }
+    size_t left() const { return n_ - at_; }
     bool Raw(void* p, size_t n) {
         if (!ok_ || left() < n) return ok_ = false;
-        std::memcpy(p, b_.data() + at_, n);
+        std::memcpy(p, p_ + at_, n);
         at_ += n;
         return true;
     }
@@ -75,7 +75,8 @@ public:
     }
 
 private:
-    const std::vector<uint8_t>& b_;
+    const uint8_t* p_;
+    size_t n_;
     size_t at_ = 0;
     bool ok_ = true;
 };
@@ -129,8 +130,7 @@ bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontA
     PutHeader(want, spec);
     if (bytes.size() < want.bytes.size() || std::memcmp(bytes.data(), want.bytes.data(), want.bytes.size()) != 0)
         return false;  // another spec, layout or toolkit
-    std::vector<uint8_t> rest(bytes.begin() + static_cast<long>(want.bytes.size()), bytes.end());
-    In in(rest);
+    In in(bytes.data() + want.bytes.size(), bytes.size() - want.bytes.size());
     const int w = in.I32(), h = in.I32();
     if (!in.ok() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
     const ImVec2 white = in.Uv();
@@ -188,6 +188,9 @@ bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontA
 // The bake itself: the font file rasterised at the size over the ranges.
 bool Bake(const MenuFontSpec& spec, ImFontAtlas& atlas) {
     atlas.Clear();
+    // As tall as the glyphs need, not the next power of two: half the
+    // pixels to convert, upload and keep.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.PixelSnapH = true;
