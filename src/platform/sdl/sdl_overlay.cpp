@@ -369,7 +369,8 @@ void Overlay::DrawDialog() {
             ImGui::SameLine(0, 20);
             ImGui::TextUnformatted("高");
             ImGui::SameLine();
-            if (ImGui::InputText("##height", height_, 10, kNumberField)) Answer({"height", height_});
+            if (ImGui::InputText("##height", height_, 10, kNumberField))
+                Answer({"height", height_});
             ImGui::PopItemWidth();
             okCancel(true);
             break;
