@@ -140,7 +140,9 @@ bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontA
         l = ImVec4(a.x, a.y, b.x, b.y);
     }
     const float limit = spec.pixelSize * 8 + 64;  // no glyph reaches this far from its pen
-    const float size = in.F32(0, limit), ascent = in.F32(-limit, limit), descent = in.F32(-limit, limit);
+    // The bake keeps the size asked for; text is scaled by it.
+    const float size = in.F32(spec.pixelSize, spec.pixelSize);
+    const float ascent = in.F32(-limit, limit), descent = in.F32(-limit, limit);
     const int surface = in.I32();
     const uint16_t fallback = in.U16(), ellipsis = in.U16(), dot = in.U16();
     const uint32_t count = in.U32();

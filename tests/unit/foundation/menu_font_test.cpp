@@ -161,6 +161,9 @@ TEST(MenuFont, DamagedStoredAtlasesAreRefusedAndBakedAgain) {
     auto nan = good;
     PutF32(nan, at.metrics, std::numeric_limits<float>::quiet_NaN());
     cases.push_back({"not a number", nan});
+    auto size = good;
+    PutF32(size, at.metrics, 0.0f);
+    cases.push_back({"a font size of nothing", size});
     auto line = good;
     PutF32(line, at.lines, -1.0f);
     cases.push_back({"a line's coordinate outside", line});
