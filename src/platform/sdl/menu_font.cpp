@@ -90,18 +90,18 @@ uint64_t Fnv(const void* p, size_t n) {
     return h;
 }
 
-void PutHeader(Out& o, const MenuFontSpec& spec) {
+void PutHeader(Out& o, const MenuFontRequest& request) {
     o.Raw(kMagic, sizeof kMagic);
     o.U32(kLayout);
     o.U32(IMGUI_VERSION_NUM);
-    o.F32(spec.pixelSize);
-    o.U32(static_cast<uint32_t>(spec.ranges.size()));
-    for (unsigned short r : spec.ranges) o.U16(r);
+    o.F32(request.pixelSize);
+    o.U32(static_cast<uint32_t>(request.ranges.size()));
+    for (unsigned short r : request.ranges) o.U16(r);
 }
 
-std::vector<uint8_t> Encode(const MenuFontSpec& spec, const ImFontAtlas& atlas) {
+std::vector<uint8_t> Encode(const MenuFontRequest& request, const ImFontAtlas& atlas) {
     Out o;
-    PutHeader(o, spec);
+    PutHeader(o, request);
     const ImFont& f = *atlas.Fonts[0];
     o.I32(atlas.TexWidth);
     o.I32(atlas.TexHeight);
@@ -124,12 +124,12 @@ std::vector<uint8_t> Encode(const MenuFontSpec& spec, const ImFontAtlas& atlas) 
 }
 
 // Puts the atlas together from stored bytes; false (the atlas left empty)
-// when they are not a whole atlas of this spec.
-bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontAtlas& atlas) {
+// when they are not a whole atlas of this request.
+bool Decode(const MenuFontRequest& request, const std::vector<uint8_t>& bytes, ImFontAtlas& atlas) {
     Out want;
-    PutHeader(want, spec);
+    PutHeader(want, request);
     if (bytes.size() < want.bytes.size() || std::memcmp(bytes.data(), want.bytes.data(), want.bytes.size()) != 0)
-        return false;  // another spec, layout or toolkit
+        return false;  // another request, layout or toolkit
     In in(bytes.data() + want.bytes.size(), bytes.size() - want.bytes.size());
     const int w = in.I32(), h = in.I32();
     if (!in.ok() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
@@ -139,9 +139,9 @@ bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontA
         const ImVec2 a = in.Uv(), b = in.Uv();
         l = ImVec4(a.x, a.y, b.x, b.y);
     }
-    const float limit = spec.pixelSize * 8 + 64;  // no glyph reaches this far from its pen
+    const float limit = request.pixelSize * 8 + 64;  // no glyph reaches this far from its pen
     // The bake keeps the size asked for; text is scaled by it.
-    const float size = in.F32(spec.pixelSize, spec.pixelSize);
+    const float size = in.F32(request.pixelSize, request.pixelSize);
     const float ascent = in.F32(-limit, limit), descent = in.F32(-limit, limit);
     const int surface = in.I32();
     const uint16_t fallback = in.U16(), ellipsis = in.U16(), dot = in.U16();
@@ -188,7 +188,7 @@ bool Decode(const MenuFontSpec& spec, const std::vector<uint8_t>& bytes, ImFontA
 }
 
 // The bake itself: the font file rasterised at the size over the ranges.
-bool Bake(const MenuFontSpec& spec, ImFontAtlas& atlas) {
+bool Bake(const MenuFontRequest& request, ImFontAtlas& atlas) {
     atlas.Clear();
     // As tall as the glyphs need, not the next power of two: half the
     // pixels to convert, upload and keep.
@@ -196,8 +196,9 @@ bool Bake(const MenuFontSpec& spec, ImFontAtlas& atlas) {
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.PixelSnapH = true;
-    const bool ok = atlas.AddFontFromFileTTF(spec.file.c_str(), spec.pixelSize, &cfg, spec.ranges.data()) != nullptr &&
-                    atlas.Build();
+    const bool ok =
+        atlas.AddFontFromFileTTF(request.file.c_str(), request.pixelSize, &cfg, request.ranges.data()) != nullptr &&
+        atlas.Build();
     // The font file (a Chinese one is some 17 MB) was only needed for the bake.
     atlas.ClearInputData();
     if (!ok) atlas.Clear();
@@ -206,27 +207,27 @@ bool Bake(const MenuFontSpec& spec, ImFontAtlas& atlas) {
 
 }  // namespace
 
-std::string MenuFontKey(const MenuFontSpec& spec) {
-    const FileIdentity id = IdentityOf(spec.file);
-    return "menu " + spec.file + " " + std::to_string(id.size) + " " + std::to_string(id.mtimeNs) + " " +
-           std::to_string(id.inode) + " " + std::to_string(spec.pixelSize) + " " +
-           std::to_string(Fnv(spec.ranges.data(), spec.ranges.size() * sizeof(unsigned short)));
+std::string MenuFontKey(const MenuFontRequest& request) {
+    const FileIdentity id = IdentityOf(request.file);
+    return "menu " + request.file + " " + std::to_string(id.size) + " " + std::to_string(id.mtimeNs) + " " +
+           std::to_string(id.inode) + " " + std::to_string(request.pixelSize) + " " +
+           std::to_string(Fnv(request.ranges.data(), request.ranges.size() * sizeof(unsigned short)));
 }
 
-MenuFontFrom LoadMenuFont(const MenuFontSpec& spec, GlyphStore* store) {
+MenuFontFrom LoadMenuFont(const MenuFontRequest& request, GlyphStore* store) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    const bool usable =
-        !spec.file.empty() && !spec.ranges.empty() && spec.ranges.back() == 0 && IdentityOf(spec.file).size > 0;
+    const bool usable = !request.file.empty() && !request.ranges.empty() && request.ranges.back() == 0 &&
+                        IdentityOf(request.file).size > 0;
     if (usable) {
-        const std::string key = MenuFontKey(spec);
+        const std::string key = MenuFontKey(request);
         if (store) {
             const std::vector<uint8_t>* stored = store->Atlas(key);
-            if (stored && Decode(spec, *stored, atlas)) return MenuFontFrom::Store;
+            if (stored && Decode(request, *stored, atlas)) return MenuFontFrom::Store;
             // Damaged or of another build: baked again below, and replaced.
             if (stored) store->DropAtlas(key);
         }
-        if (Bake(spec, atlas)) {
-            if (store) store->SetAtlas(key, Encode(spec, atlas));
+        if (Bake(request, atlas)) {
+            if (store) store->SetAtlas(key, Encode(request, atlas));
             return MenuFontFrom::Bake;
         }
     }

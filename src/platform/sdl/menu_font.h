@@ -12,7 +12,7 @@ namespace plat {
 
 class GlyphStore;
 
-struct MenuFontSpec {
+struct MenuFontRequest {
     std::string file;  // the font file; empty when no Chinese font is installed
     float pixelSize = 16.0f;
     std::vector<unsigned short> ranges;  // pairs of first and last code point, closed by a 0
@@ -24,15 +24,15 @@ enum class MenuFontFrom { Store, Bake, Default };
 // only when it was baked from the same file (same stamp), size and ranges
 // by this build of the toolkit, and holds together; anything else is baked
 // afresh and stored in its place. store may be null (nothing kept).
-MenuFontFrom LoadMenuFont(const MenuFontSpec& spec, GlyphStore* store);
+MenuFontFrom LoadMenuFont(const MenuFontRequest& request, GlyphStore* store);
 
 // Everything of the current atlas that drawn text depends on (the pixels,
 // the glyph table and the tables built from it), as bytes: two atlases with
 // equal snapshots draw the same.
 std::vector<uint8_t> MenuFontSnapshot();
 
-// The key a spec's atlas is stored under.
-std::string MenuFontKey(const MenuFontSpec& spec);
+// The key a request's atlas is stored under.
+std::string MenuFontKey(const MenuFontRequest& request);
 
 // A toolkit context of its own for as long as it lives, for loading a font
 // outside a window (tests).

@@ -123,11 +123,11 @@ void Overlay::RebuildFont() {
         if (cp <= 0xffff) builder.AddChar(static_cast<ImWchar>(cp));
     ImVector<ImWchar> built;
     builder.BuildRanges(&built);
-    MenuFontSpec spec;
-    spec.file = fontFile_;
-    spec.pixelSize = fontSize_;
-    spec.ranges.assign(built.begin(), built.end());
-    LoadMenuFont(spec, TheGlyphStore());
+    MenuFontRequest request;
+    request.file = fontFile_;
+    request.pixelSize = fontSize_;
+    request.ranges.assign(built.begin(), built.end());
+    LoadMenuFont(request, TheGlyphStore());
     fontDirty_ = false;
 }
 
@@ -369,8 +369,7 @@ void Overlay::DrawDialog() {
             ImGui::SameLine(0, 20);
             ImGui::TextUnformatted("高");
             ImGui::SameLine();
-            if (ImGui::InputText("##height", height_, 10, kNumberField))
-                Answer({"height", height_});
+            if (ImGui::InputText("##height", height_, 10, kNumberField)) Answer({"height", height_});
             ImGui::PopItemWidth();
             okCancel(true);
             break;

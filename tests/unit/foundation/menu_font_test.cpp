@@ -1,6 +1,6 @@
 // The menu bar's font atlas kept in the glyph store: a stored atlas draws
 // exactly as a fresh bake, and one that is damaged, stale or of another
-// spec is never used but baked again and replaced.
+// request is never used but baked again and replaced.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,8 +16,8 @@ namespace {
 
 using plat::MenuFontFrom;
 
-plat::MenuFontSpec Spec() {
-    plat::MenuFontSpec s;
+plat::MenuFontRequest Request() {
+    plat::MenuFontRequest s;
     s.file = plat::ResolveFontFile("宋体");
     s.pixelSize = 16.0f;
     // ASCII, CJK punctuation and a block of common characters.
@@ -30,10 +30,10 @@ struct Loaded {
     std::vector<uint8_t> snapshot;
 };
 
-Loaded Load(const plat::MenuFontSpec& spec, plat::GlyphStore* store) {
+Loaded Load(const plat::MenuFontRequest& request, plat::GlyphStore* store) {
     plat::MenuFontContext context;
     Loaded l;
-    l.from = plat::LoadMenuFont(spec, store);
+    l.from = plat::LoadMenuFont(request, store);
     l.snapshot = plat::MenuFontSnapshot();
     return l;
 }
@@ -41,19 +41,19 @@ Loaded Load(const plat::MenuFontSpec& spec, plat::GlyphStore* store) {
 constexpr uint64_t kLibs = 7, kConfig = 9;
 
 TEST(MenuFont, AStoredAtlasIsTheFreshBakeAndSurvivesTheStoreFile) {
-    const plat::MenuFontSpec spec = Spec();
-    ASSERT_FALSE(spec.file.empty()) << "no Chinese font installed";
+    const plat::MenuFontRequest request = Request();
+    ASSERT_FALSE(request.file.empty()) << "no Chinese font installed";
     plat::GlyphStore first(kLibs, kConfig);
-    const Loaded baked = Load(spec, &first);
+    const Loaded baked = Load(request, &first);
     ASSERT_EQ(baked.from, MenuFontFrom::Bake);
     EXPECT_TRUE(first.dirty());
-    ASSERT_NE(first.Atlas(plat::MenuFontKey(spec)), nullptr);
+    ASSERT_NE(first.Atlas(plat::MenuFontKey(request)), nullptr);
 
     // The next start reads the store's file and draws from it.
     const std::vector<uint8_t> file = first.Serialise();
     plat::GlyphStore next(kLibs, kConfig);
     ASSERT_TRUE(next.Parse(file.data(), file.size()));
-    const Loaded stored = Load(spec, &next);
+    const Loaded stored = Load(request, &next);
     EXPECT_EQ(stored.from, MenuFontFrom::Store);
     EXPECT_FALSE(next.dirty());
     ASSERT_EQ(stored.snapshot.size(), baked.snapshot.size());
@@ -62,35 +62,35 @@ TEST(MenuFont, AStoredAtlasIsTheFreshBakeAndSurvivesTheStoreFile) {
     // Other rasterising libraries: the store holds nothing, the atlas is baked.
     plat::GlyphStore otherLibs(kLibs + 1, kConfig);
     ASSERT_TRUE(otherLibs.Parse(file.data(), file.size()));
-    EXPECT_EQ(Load(spec, &otherLibs).from, MenuFontFrom::Bake);
+    EXPECT_EQ(Load(request, &otherLibs).from, MenuFontFrom::Bake);
 }
 
-TEST(MenuFont, AnotherSpecOrFontStampIsBakedBesideTheStoredOne) {
-    const plat::MenuFontSpec spec = Spec();
-    ASSERT_FALSE(spec.file.empty());
+TEST(MenuFont, AnotherRequestOrFontStampIsBakedBesideTheStoredOne) {
+    const plat::MenuFontRequest request = Request();
+    ASSERT_FALSE(request.file.empty());
     plat::GlyphStore store(kLibs, kConfig);
-    Load(spec, &store);
-    plat::MenuFontSpec wider = spec;
+    Load(request, &store);
+    plat::MenuFontRequest wider = request;
     wider.ranges.insert(wider.ranges.end() - 1, {0x5000, 0x5010});
-    plat::MenuFontSpec larger = spec;
+    plat::MenuFontRequest larger = request;
     larger.pixelSize = 18.0f;
-    for (const plat::MenuFontSpec& other : {wider, larger}) {
+    for (const plat::MenuFontRequest& other : {wider, larger}) {
         const Loaded l = Load(other, &store);
         EXPECT_EQ(l.from, MenuFontFrom::Bake);
         EXPECT_TRUE(l.snapshot == Load(other, nullptr).snapshot);
         EXPECT_EQ(Load(other, &store).from, MenuFontFrom::Store);
     }
     // Only the newest few are kept, the first of them among them.
-    EXPECT_EQ(Load(spec, &store).from, MenuFontFrom::Store);
+    EXPECT_EQ(Load(request, &store).from, MenuFontFrom::Store);
 
-    // Bytes stored under one spec never stand for another's atlas, even
+    // Bytes stored under one request never stand for another's atlas, even
     // when the keys were to meet.
-    const std::vector<uint8_t> own = *store.Atlas(plat::MenuFontKey(spec));
+    const std::vector<uint8_t> own = *store.Atlas(plat::MenuFontKey(request));
     store.SetAtlas(plat::MenuFontKey(wider), own);
     EXPECT_EQ(Load(wider, &store).from, MenuFontFrom::Bake);
 
     // No font at all: the toolkit's own, nothing stored.
-    plat::MenuFontSpec none = spec;
+    plat::MenuFontRequest none = request;
     none.file = "/nonexistent/font.ttf";
     plat::GlyphStore empty(kLibs, kConfig);
     EXPECT_EQ(Load(none, &empty).from, MenuFontFrom::Default);
@@ -101,9 +101,9 @@ TEST(MenuFont, AnotherSpecOrFontStampIsBakedBesideTheStoredOne) {
 struct Layout {
     size_t header, width, height, lines, metrics, count, glyphs;
 };
-Layout LayoutOf(const plat::MenuFontSpec& spec) {
+Layout LayoutOf(const plat::MenuFontRequest& request) {
     Layout l;
-    l.header = 4 + 4 + 4 + 4 + 4 + 2 * spec.ranges.size();
+    l.header = 4 + 4 + 4 + 4 + 4 + 2 * request.ranges.size();
     l.width = l.header;
     l.height = l.header + 4;
     l.lines = l.header + 8 + 8;
@@ -117,13 +117,13 @@ void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(&b[at]
 void PutF32(std::vector<uint8_t>& b, size_t at, float v) { std::memcpy(&b[at], &v, 4); }
 
 TEST(MenuFont, DamagedStoredAtlasesAreRefusedAndBakedAgain) {
-    const plat::MenuFontSpec spec = Spec();
-    ASSERT_FALSE(spec.file.empty());
-    const std::string key = plat::MenuFontKey(spec);
+    const plat::MenuFontRequest request = Request();
+    ASSERT_FALSE(request.file.empty());
+    const std::string key = plat::MenuFontKey(request);
     plat::GlyphStore source(kLibs, kConfig);
-    const Loaded fresh = Load(spec, &source);
+    const Loaded fresh = Load(request, &source);
     const std::vector<uint8_t> good = *source.Atlas(key);
-    const Layout at = LayoutOf(spec);
+    const Layout at = LayoutOf(request);
     ASSERT_GT(good.size(), at.glyphs + 40);
 
     struct Case {
@@ -175,7 +175,7 @@ TEST(MenuFont, DamagedStoredAtlasesAreRefusedAndBakedAgain) {
         plat::GlyphStore store(kLibs, kConfig);
         store.SetAtlas(key, c.bytes);
         store.MarkClean();
-        const Loaded l = Load(spec, &store);
+        const Loaded l = Load(request, &store);
         EXPECT_EQ(l.from, MenuFontFrom::Bake) << c.what;
         EXPECT_TRUE(l.snapshot == fresh.snapshot) << c.what;
         // Replaced by the good atlas, to be written at the end of the run.
