@@ -13,7 +13,9 @@
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: kelvarin [--headless] [--root DIR] [--seed N] [--script FILE|-] [--record FILE]\n");
+    std::fprintf(stderr,
+                 "usage: kelvarin [--headless] [--root DIR] [--seed N] [--script FILE|-] [--record FILE]\n"
+                 "                [--quit-after-first-frame]\n");
 }
 
 bool ParseSeed(const char* text, uint32_t& seed) {
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
             scriptPath = argv[++i];
         } else if (a == "--record" && hasValue) {
             options.recordPath = argv[++i];
+        } else if (a == "--quit-after-first-frame") {
+            options.quitAfterFirstFrame = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;

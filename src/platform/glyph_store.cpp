@@ -1,5 +1,6 @@
 // The glyph store's file: a header with the fingerprints, the face matches,
-// then each font record with its glyphs, and a checksum over all of it.
+// then each font record with its glyphs, the stored atlases, and a checksum
+// over all of it.
 // Integers are little-endian; every count and size is checked before use.
 #include "glyph_store.h"
 
@@ -18,7 +19,7 @@ namespace plat {
 namespace {
 
 constexpr char kMagic[4] = {'K', 'V', 'G', 'S'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;
 constexpr uint32_t kMaxString = 4096;
 constexpr int32_t kMaxGlyphSide = 1024;
 
@@ -101,7 +102,19 @@ private:
 
 }  // namespace
 
-uint64_t GlyphStoreChecksum(const uint8_t* data, size_t size) { return Fnv(data, size); }
+// Eight bytes a step: the store is read at every start, and with the menu
+// bar's atlas in it is over a megabyte.
+uint64_t GlyphStoreChecksum(const uint8_t* data, size_t size) {
+    uint64_t h = 14695981039346656037ull ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + i, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    return Fnv(data + i, size - i, h);
+}
 
 FileIdentity IdentityOf(const std::string& path) {
     struct stat st {};
@@ -113,14 +126,14 @@ FileIdentity IdentityOf(const std::string& path) {
 
 bool GlyphStore::Parse(const uint8_t* data, size_t size) {
     if (!data || size < sizeof kMagic + 4 + 16 + 8 || size > kMaxFileBytes) return false;
-    uint64_t sum = 0;
-    for (int i = 0; i < 8; ++i) sum |= static_cast<uint64_t>(data[size - 8 + i]) << (8 * i);
-    if (Fnv(data, size - 8) != sum) return false;
     Reader r(data, size - 8);
     for (char c : kMagic) {
         if (r.U8() != static_cast<uint8_t>(c)) return false;
     }
     if (r.U32() != kFormat) return true;  // another format: start afresh
+    uint64_t sum = 0;
+    for (int i = 0; i < 8; ++i) sum |= static_cast<uint64_t>(data[size - 8 + i]) << (8 * i);
+    if (GlyphStoreChecksum(data, size - 8) != sum) return false;
     const uint64_t libraryPrint = r.U64();
     const uint64_t configPrint = r.U64();
     if (libraryPrint != libraryPrint_) return true;  // other libraries draw differently
@@ -175,8 +188,22 @@ bool GlyphStore::Parse(const uint8_t* data, size_t size) {
         }
         fonts[std::move(key)] = std::move(rec);
     }
+    std::vector<StoredAtlas> atlases;
+    size_t atlasBytes = 0;
+    const uint32_t atlasCount = r.U32();
+    if (atlasCount > kMaxAtlases) return false;
+    for (uint32_t i = 0; i < atlasCount && r.ok(); ++i) {
+        StoredAtlas a;
+        a.key = r.Str();
+        const uint32_t len = r.U32();
+        atlasBytes += len;
+        if (atlasBytes > kMaxAtlasBytes) return false;
+        r.Bytes(a.bytes, len);
+        atlases.push_back(std::move(a));
+    }
     if (!r.ok() || r.left() != 0) return false;
     fonts_ = std::move(fonts);
+    atlases_ = std::move(atlases);
     glyphBytes_ = bytes;
     // A changed font configuration may match other files for the same names.
     if (configPrint == configPrint_) faces_ = std::move(faces);
@@ -228,7 +255,13 @@ std::vector<uint8_t> GlyphStore::Serialise() const {
             w.out.insert(w.out.end(), f.glyph.alpha.begin(), f.glyph.alpha.end());
         }
     }
-    w.U64(Fnv(w.out.data(), w.out.size()));
+    w.U32(static_cast<uint32_t>(atlases_.size()));
+    for (const StoredAtlas& a : atlases_) {
+        w.Str(a.key);
+        w.U32(static_cast<uint32_t>(a.bytes.size()));
+        w.out.insert(w.out.end(), a.bytes.begin(), a.bytes.end());
+    }
+    w.U64(GlyphStoreChecksum(w.out.data(), w.out.size()));
     return std::move(w.out);
 }
 
@@ -246,6 +279,31 @@ const std::string* GlyphStore::Face(const std::string& name) const {
 void GlyphStore::SetFace(const std::string& name, const std::string& file) {
     if (name.size() > kMaxString || file.size() > kMaxString) return;
     faces_[name] = file;
+    dirty_ = true;
+}
+
+const std::vector<uint8_t>* GlyphStore::Atlas(const std::string& key) const {
+    for (const StoredAtlas& a : atlases_)
+        if (a.key == key) return &a.bytes;
+    return nullptr;
+}
+
+void GlyphStore::SetAtlas(const std::string& key, std::vector<uint8_t> bytes) {
+    if (key.size() > kMaxString || bytes.size() > kMaxAtlasBytes) return;
+    DropAtlas(key);
+    atlases_.insert(atlases_.begin(), StoredAtlas{key, std::move(bytes)});
+    // The oldest give way, by count and by bytes.
+    size_t total = 0, keep = 0;
+    while (keep < atlases_.size() && keep < kMaxAtlases && total + atlases_[keep].bytes.size() <= kMaxAtlasBytes)
+        total += atlases_[keep++].bytes.size();
+    atlases_.resize(keep);
+    dirty_ = true;
+}
+
+void GlyphStore::DropAtlas(const std::string& key) {
+    const auto it = std::find_if(atlases_.begin(), atlases_.end(), [&](const StoredAtlas& a) { return a.key == key; });
+    if (it == atlases_.end()) return;
+    atlases_.erase(it);
     dirty_ = true;
 }
 

@@ -1,5 +1,6 @@
 // What the fonts told us, kept in a file between runs: which font file each
-// face name matched, each face's metrics, and every glyph it rendered. A
+// face name matched, each face's metrics, every glyph it rendered, and the
+// menu bar's baked font atlas. A
 // start with a warm store draws its text without reading the font
 // configuration or opening a font. Everything is keyed by what could change
 // it (the font file's stamp, the rasterising libraries, the font
@@ -59,6 +60,13 @@ public:
     const std::string* Face(const std::string& name) const;
     void SetFace(const std::string& name, const std::string& file);
 
+    // Baked atlases of the menu bar's font, kept as the bytes their owner
+    // made of them (the store checks only that they fit). The key names
+    // everything the atlas was baked from; the newest few are kept.
+    const std::vector<uint8_t>* Atlas(const std::string& key) const;
+    void SetAtlas(const std::string& key, std::vector<uint8_t> bytes);
+    void DropAtlas(const std::string& key);
+
     // Something was learned since the last Serialise().
     bool dirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
@@ -67,8 +75,10 @@ public:
     bool Full() const { return glyphBytes_ >= kMaxGlyphBytes; }
     void CountGlyph(const Glyph& g) { glyphBytes_ += g.alpha.size(); }
 
-    static constexpr size_t kMaxFileBytes = 16u << 20;
+    static constexpr size_t kMaxFileBytes = 24u << 20;
     static constexpr size_t kMaxGlyphBytes = 8u << 20;
+    static constexpr size_t kMaxAtlases = 3;
+    static constexpr size_t kMaxAtlasBytes = 6u << 20;  // all of them together
 
 private:
     struct FontKey {
@@ -80,6 +90,11 @@ private:
     uint64_t libraryPrint_, configPrint_;
     std::map<FontKey, std::unique_ptr<FontRecord>> fonts_;  // records never move
     std::map<std::string, std::string> faces_;
+    struct StoredAtlas {
+        std::string key;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<StoredAtlas> atlases_;  // the newest first
     size_t glyphBytes_ = 0;
     bool dirty_ = false;
 };

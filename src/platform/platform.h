@@ -101,6 +101,9 @@ struct WindowSpec {
     int width = 800;    // client area
     int height = 600;
     bool fullscreen = false;
+    // For measuring the start: the run ends as soon as the first picture
+    // of the game is on screen (the glyph store written, the window closed).
+    bool quitAfterFirstFrame = false;
 };
 
 class Platform {

@@ -95,6 +95,7 @@ bool App::Start() {
     window.width = cfg.width;
     window.height = cfg.height;
     window.fullscreen = cfg.screen == 1;
+    window.quitAfterFirstFrame = options_.quitAfterFirstFrame;
     bool opened = platform_->Open(window);
     if (!opened && (window.width != 800 || window.height != 600 || window.fullscreen)) {
         // A size the display cannot give: the default window still lets the

@@ -15,6 +15,7 @@ struct AppOptions {
     bool seeded = false;
     uint32_t seed = 0;
     std::string recordPath;  // write every input as a replayable script
+    bool quitAfterFirstFrame = false;  // end once the first picture is on screen
 };
 
 class App {

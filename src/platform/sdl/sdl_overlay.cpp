@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "menu_font.h"
+#include "platform/glyph_store.h"
+
 namespace plat {
 
 namespace {
@@ -85,7 +88,9 @@ Overlay::Overlay(bool withBar) : withBar_(withBar) {
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavNoCaptureKeyboard;
     Style();
     fontFile_ = ResolveFontFile("宋体");
-    RebuildFont();
+    // The atlas is made at the first frame, once the bar has said which
+    // characters it needs beyond the common ones: one atlas, not two.
+    fontDirty_ = true;
     barHeight_ = withBar_ ? static_cast<int>(fontSize_ + 2 * ImGui::GetStyle().FramePadding.y) : 0;
 }
 
@@ -103,12 +108,14 @@ bool Overlay::Attach(SDL_Window* window, SDL_Renderer* renderer) {
         ImGui_ImplSDL2_Shutdown();
     }
     attached_ = ImGui_ImplSDL2_InitForSDLRenderer(window) && ImGui_ImplSDLRenderer_Init(renderer);
+    // A new renderer needs the font's texture again, and its pixels were let
+    // go once the last texture had them.
+    fontDirty_ = true;
     return attached_;
 }
 
 void Overlay::RebuildFont() {
     ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
     builder.AddText("…—（）：，！？");
@@ -116,19 +123,11 @@ void Overlay::RebuildFont() {
         if (cp <= 0xffff) builder.AddChar(static_cast<ImWchar>(cp));
     ImVector<ImWchar> built;
     builder.BuildRanges(&built);
-    ranges_.assign(built.begin(), built.end());
-    ImFont* font = nullptr;
-    if (!fontFile_.empty()) {
-        ImFontConfig cfg;
-        cfg.OversampleH = 1;
-        cfg.PixelSnapH = true;
-        font = io.Fonts->AddFontFromFileTTF(fontFile_.c_str(), fontSize_, &cfg, ranges_.data());
-    }
-    if (!font) io.Fonts->AddFontDefault();  // no Chinese font installed: at least the digits show
-    io.Fonts->Build();
-    // The font file (a Chinese one is some 17 MB) was only needed to build
-    // the atlas; a rebuild reads it again.
-    io.Fonts->ClearInputData();
+    MenuFontRequest request;
+    request.file = fontFile_;
+    request.pixelSize = fontSize_;
+    request.ranges.assign(built.begin(), built.end());
+    LoadMenuFont(request, TheGlyphStore());
     fontDirty_ = false;
 }
 
@@ -370,8 +369,7 @@ void Overlay::DrawDialog() {
             ImGui::SameLine(0, 20);
             ImGui::TextUnformatted("高");
             ImGui::SameLine();
-            if (ImGui::InputText("##height", height_, 10, kNumberField))
-                Answer({"height", height_});
+            if (ImGui::InputText("##height", height_, 10, kNumberField)) Answer({"height", height_});
             ImGui::PopItemWidth();
             okCancel(true);
             break;
@@ -484,6 +482,9 @@ void Overlay::Build() {
         RebuildFont();
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
         ImGui_ImplSDLRenderer_CreateFontsTexture();
+        // The texture has the pixels now; the copies here (some megabytes
+        // in four channels) are not needed again.
+        ImGui::GetIO().Fonts->ClearTexData();
     }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -64,7 +64,6 @@ private:
     std::string fontFile_;
     std::set<unsigned> wanted_;  // code points the texts use
     bool fontDirty_ = false;
-    std::vector<unsigned short> ranges_;
     std::vector<MenuItem> bar_;
     DialogView view_;
     bool menuOpen_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -179,6 +180,7 @@ private:
     bool TryOpen(const WindowSpec& request) {
         title_ = request.title;
         fullscreen_ = request.fullscreen;
+        quitAfterFirstFrame_ = request.quitAfterFirstFrame;
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         // The menu bar sits above the client area: the window grows by it.
@@ -236,6 +238,7 @@ private:
     // that differ go to the texture.
     void TakePending() {
         if (!frames_.waiting() || !texture_) return;
+        pictureTaken_ = true;
         const Box b = frames_.Take();
         if (b.empty()) return;  // nothing changed
         const SDL_Rect changed{b.x, b.y, b.w, b.h};
@@ -301,6 +304,18 @@ private:
         } else {
             SDL_RenderPresent(renderer_);
         }
+        if (quitAfterFirstFrame_ && pictureTaken_) EndAfterFirstFrame();
+    }
+
+    // Leaves at once, as a measured start ends: what the next start reads
+    // is written and the window closed. SDL is not shut down: closing the
+    // sound device waits out the buffer its thread is playing (a fifth of
+    // a second with the dummy driver), which is no part of a start.
+    [[noreturn]] void EndAfterFirstFrame() {
+        SaveGlyphStore();
+        Close();
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     // An SDL event turned into the game's; false when the game has nothing
@@ -435,6 +450,8 @@ private:
     std::string title_;
     bool fullscreen_ = false;
     bool initialised_ = false;
+    bool quitAfterFirstFrame_ = false;
+    bool pictureTaken_ = false;         // a picture of the game has gone to the texture
     bool software_ = false;             // SDL's software renderer on the window's surface
     FrameCopies frames_;                // the game picture as the window has it, and the one waiting
     SDL_Rect gameChanged_{0, 0, 0, 0};  // of the game picture, since the last frame

@@ -163,6 +163,11 @@ TEST(GlyphStore, DamagedStoresAreRefusedWhole) {
     longer.insert(longer.end() - 8, {1, 2, 3});
     Reseal(longer);
     cases.push_back({"bytes left over", longer});
+    // The stored atlases' count (the last field of a store without any).
+    auto atlases = good;
+    std::memset(&atlases[atlases.size() - 8 - 4], 0xFF, 4);
+    Reseal(atlases);
+    cases.push_back({"absurd atlas count", atlases});
 
     for (const Case& c : cases) {
         plat::GlyphStore store(kLibs, kConfig);
