@@ -93,6 +93,7 @@ void GameMap::ShowMapAgain() {
     if (top < bottom) {
         const size_t from = static_cast<size_t>(top) * kv::kW, count = static_cast<size_t>(bottom - top) * kv::kW;
         std::memcpy(back.px.data() + from, kept.frame.data() + from, count * sizeof(uint32_t));
+        back.NoteDrawnRows(top, bottom);  // drawn again, for the next present
     }
     back.ForgetDrawnRows();
     back.textColour = kept.textColour;
