@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,6 +133,22 @@ std::string Division(const GameMap& m) {
     return s + "  (-1 player, 0 nobody)";
 }
 
+// The yardstick of the same run: one copy of the whole 800 x 600 frame, as a
+// present makes it (median of many, the planes warm).
+double FrameCopyMs() {
+    kv::PixelPlane from, to;
+    std::vector<double> each;
+    for (int i = 0; i < 201; ++i) {
+        from.data()[i] = static_cast<uint32_t>(i);
+        const auto t0 = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), kv::PixelPlane::kBytes);
+        each.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (to.data()[i] != from.data()[i]) std::abort();  // the copy is used
+    }
+    std::sort(each.begin(), each.end());
+    return each[each.size() / 2];
+}
+
 struct Figures {
     double total = 0, worst = 0;
     int32_t worstMonth = 0;
@@ -207,6 +224,9 @@ int main(int argc, char** argv) {
     std::vector<Run> runs;
     std::vector<double> medians;
     double worstOfAll = 0, p99OfAll = 0;  // over every period and seed
+    std::vector<double> allMonths;
+    int32_t worstPeriod = 0, worstSeed = 0, worstMonth = 0;
+    const double copyBefore = FrameCopyMs();
     for (int32_t period = 0; period < 4; ++period) {
         if (onlyPeriod >= 0 && period != onlyPeriod) continue;
         double alivePeriod = 0;
@@ -312,7 +332,9 @@ int main(int argc, char** argv) {
             const double median = f.each[f.each.size() / 2];
             const double p99 = f.each[std::min(f.each.size() - 1, f.each.size() * 99 / 100)];
             medians.push_back(median);
+            if (f.worst > worstOfAll) worstPeriod = period, worstSeed = seed, worstMonth = f.worstMonth;
             worstOfAll = std::max(worstOfAll, f.worst);
+            allMonths.insert(allMonths.end(), f.each.begin(), f.each.end());
             p99OfAll = std::max(p99OfAll, p99);
             int32_t real = 0, heirs = 0;
             for (int32_t n : run.realByDecade) real += n;
@@ -395,7 +417,13 @@ int main(int argc, char** argv) {
                 "than 2 houses, not united and not one house left %d (goal 0); runs where a house held 40 cities or more %d (goal >= 1)\n",
                 emptyGrew, fewHouses, bigHouse);
     std::printf("  month end median over the runs' medians %.3f ms (goal <= 3)\n", medians[medians.size() / 2]);
-    std::printf("all runs: worst month %.3f ms, highest 99th percentile %.3f ms (goals: 5 ms and 3 ms)\n",
-                worstOfAll, p99OfAll);
+    std::sort(allMonths.begin(), allMonths.end());
+    const double p99Pooled = allMonths[std::min(allMonths.size() - 1, allMonths.size() * 99 / 100)];
+    std::printf("all runs: worst month %.3f ms (period %d seed %d month %d), 99th percentile of all %d month ends "
+                "%.3f ms, highest 99th percentile of a run %.3f ms (goals: 5 ms and 3 ms)\n",
+                worstOfAll, worstPeriod, worstSeed, worstMonth, static_cast<int>(allMonths.size()), p99Pooled,
+                p99OfAll);
+    std::printf("  one copy of the whole frame, same run: %.3f ms before the runs, %.3f ms after\n", copyBefore,
+                FrameCopyMs());
     return allFaults == 0 ? 0 : 1;
 }

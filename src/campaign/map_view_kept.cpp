@@ -12,9 +12,12 @@
 #include "toolkit/log.h"
 #include "toolkit/paths.h"
 #include "toolkit/profile.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/settings.h"
 
 namespace {
+
+namespace lay = kv::layout;
 
 // Everything a map redraw (Show(0)) reads besides the game's pictures and
 // tables, which do not change while it runs. Not in it: what the map does
@@ -60,6 +63,14 @@ struct KeptMap {
     uint32_t textColour = 0;  // the back surface's text colour as the redraw left it
 };
 
+// The two keys differ at most in what the side panel shows: the date and
+// the player's counts of cities and generals.
+bool OnlyThePanelDiffers(const MapViewKey& kept, const MapViewKey& now) {
+    MapViewKey k = kept;
+    k.year = now.year, k.month = now.month, k.cityCount = now.cityCount, k.heroCount = now.heroCount;
+    return k == now;
+}
+
 KeptMap& Kept() {
     static KeptMap* kept = new KeptMap();  // one screen's worth, kept for the whole run
     return *kept;
@@ -71,7 +82,10 @@ void GameMap::ShowMapAgain() {
     KeptMap& kept = Kept();
     MapViewKey key = KeyOf(*this);
     kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
-    if (!kept.valid || !(kept.key == key)) {
+    // A new month changes only the side panel: the map is put back and the
+    // panel alone drawn again, as the redraw draws it last.
+    const bool panelOnly = kept.valid && !(kept.key == key) && OnlyThePanelDiffers(kept.key, key);
+    if (!panelOnly && (!kept.valid || !(kept.key == key))) {
         kept.valid = false;
         Show(0);
         std::memcpy(kept.frame.data(), back.px.data(), kv::PixelPlane::kBytes);
@@ -93,8 +107,26 @@ void GameMap::ShowMapAgain() {
     if (top < bottom) {
         const size_t from = static_cast<size_t>(top) * kv::kW, count = static_cast<size_t>(bottom - top) * kv::kW;
         std::memcpy(back.px.data() + from, kept.frame.data() + from, count * sizeof(uint32_t));
+        back.NoteDrawnRows(top, bottom);  // drawn again, for the next present
     }
     back.ForgetDrawnRows();
+    if (panelOnly) {
+        // What the redraw draws from the side panel's picture on; nothing
+        // else it draws after that picture reaches into the panel.
+        kept.valid = false;
+        DrawPicture("Res\\right.sbp", lay::kSidePanel.x, lay::PictureY(lay::kSidePanel.y));
+        DrawPicture("Res\\menu.sbp", lay::kMenuButton.x, lay::PictureY(lay::kMenuButton.y));
+        ShowSidePanel();
+        const int from = back.drawnTop, to = std::min(back.drawnBottom, kv::kH);
+        if (from < to) {
+            const size_t at = static_cast<size_t>(from) * kv::kW, count = static_cast<size_t>(to - from) * kv::kW;
+            std::memcpy(kept.frame.data() + at, back.px.data() + at, count * sizeof(uint32_t));
+        }
+        kept.textColour = back.textColour;
+        kept.key = std::move(key);
+        kept.valid = true;
+        back.ForgetDrawnRows();
+    }
     back.textColour = kept.textColour;
     FollowCursorCity();
     RequestRepaint();

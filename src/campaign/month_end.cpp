@@ -110,6 +110,8 @@ void GameMap::DoEndEvent() {
     // Some 500 lines a month, the check of every general among them: they
     // go out together (see LogBatch).
     kv::LogBatch logBatch;
+    // Each report panel covers a band of the map: only that band is shown.
+    kv::PresentChangesOnly presentChanges;
     LogBegin("GameMap::DoEndEvent", date.month);
     // The player chooses his new ruler first; that choice takes it on.
     if (successorFlag == kSuccessorChoosing) return;

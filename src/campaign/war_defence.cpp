@@ -72,7 +72,11 @@ std::string GameMap::GiveUpQuestion() const {
 // The map, the list and under it the line that says who has come and where,
 // so that this list is never taken for another.
 void GameMap::ShowDefenderChoice() {
-    Show(0);
+    // The list goes over the map as a redraw shows it, put back from the
+    // copy kept for the month's panels; the map's music goes on as after a
+    // redraw.
+    kv::PlayMusic(kv::MapMusic(period));
+    ShowMapAgain();
     heroList.Show(0);
     const int top = ListFrameBottom(heroList.ShownRows()) + lay::kDefenceCaptionGap;
     const int left = lay::kListRows.x;

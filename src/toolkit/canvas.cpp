@@ -84,8 +84,30 @@ void ResetCanvas() {
         s->backColour = 0x00FFFFFF;
     }
     c.repaintPending = c.windowDirty = c.quitPending = c.wholeFrames = false;
+    c.windowMatches = false;
     c.platform = nullptr;
 }
+
+PresentChangesOnly::PresentChangesOnly() {
+    Canvas& c = TheCanvas();
+    // What was drawn before is not known row by row: the first present
+    // inside shows the whole surface.
+    if (c.changesOnly++ == 0) c.windowMatches = false;
+}
+
+PresentChangesOnly::~PresentChangesOnly() {
+    Canvas& c = TheCanvas();
+    if (c.changesOnly > 0) --c.changesOnly;
+}
+
+namespace {
+// The window surface has just taken the whole back buffer.
+void WindowTookBack(Canvas& c) {
+    c.back.ForgetUnshownRows();
+    c.window.ForgetUnshownRows();
+    c.windowMatches = true;
+}
+}  // namespace
 
 void ShowWindowSurface() {
     Canvas& c = TheCanvas();
@@ -97,6 +119,7 @@ void ServiceRepaint() {
     Canvas& c = TheCanvas();
     if (c.repaintPending) {
         std::memcpy(c.window.px, c.back.px, PixelPlane::kBytes);
+        WindowTookBack(c);
         c.repaintPending = false;
         c.windowDirty = true;
     }
@@ -234,7 +257,22 @@ void BlitRect(SurfaceId target, int x, int y, int w, int h, const kv::Picture* p
 
 void PresentNow() {
     kv::Canvas& c = kv::TheCanvas();
+    if (c.changesOnly > 0 && c.windowMatches && !c.wholeFrames) {
+        const int top = std::min(c.back.unshownTop, c.window.unshownTop);
+        const int bottom = std::min(std::max(c.back.unshownBottom, c.window.unshownBottom), kH);
+        c.back.ForgetUnshownRows();
+        c.window.ForgetUnshownRows();
+        if (top >= bottom) {
+            c.windowDirty = false;  // nothing differs from what is shown
+            return;
+        }
+        const size_t from = static_cast<size_t>(top) * kW, count = static_cast<size_t>(bottom - top) * kW;
+        std::memcpy(c.window.px.data() + from, c.back.px.data() + from, count * sizeof(uint32_t));
+        ShowWindowPart(plat::Box{0, top, kW, bottom - top});
+        return;
+    }
     std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
+    kv::WindowTookBack(c);
     kv::ShowWindowSurface();
 }
 

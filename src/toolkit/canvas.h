@@ -53,6 +53,10 @@ struct Surface {
     // drawing operation notes the rows it writes, so that the map kept
     // between report panels needs to put back only those.
     int drawnTop = 0, drawnBottom = kH;
+    // The rows drawn on since the whole window surface last took the back
+    // buffer, [unshownTop, unshownBottom): what a present limited to the
+    // changes copies (see PresentChangesOnly).
+    int unshownTop = 0, unshownBottom = kH;
 
     void NoteDrawnRows(int top, int bottom) {
         top = top < 0 ? 0 : top;
@@ -60,8 +64,11 @@ struct Surface {
         if (top >= bottom) return;
         if (top < drawnTop) drawnTop = top;
         if (bottom > drawnBottom) drawnBottom = bottom;
+        if (top < unshownTop) unshownTop = top;
+        if (bottom > unshownBottom) unshownBottom = bottom;
     }
     void ForgetDrawnRows() { drawnTop = kH, drawnBottom = 0; }
+    void ForgetUnshownRows() { unshownTop = kH, unshownBottom = 0; }
 };
 
 enum class SurfaceId { Window, Back, Scratch };
@@ -77,7 +84,24 @@ struct Canvas {
     // Every present shows the whole surface, the parts too: what a check of
     // the partial presents compares them with.
     bool wholeFrames = false;
+    // While a PresentChangesOnly lives: the window surface equals the back
+    // buffer outside the rows either of them noted since the last present.
+    int changesOnly = 0;
+    bool windowMatches = false;
     plat::Platform* platform = nullptr;
+};
+
+// While one lives, PresentNow copies and shows only the rows drawn on (in the
+// back buffer or straight onto the window) since the last present, after a
+// first present of the whole surface. For a burst of panels shown over one
+// screen, such as a month end's reports; inside it every drawing on the two
+// surfaces must go through the drawing operations, which note their rows.
+class PresentChangesOnly {
+public:
+    PresentChangesOnly();
+    ~PresentChangesOnly();
+    PresentChangesOnly(const PresentChangesOnly&) = delete;
+    PresentChangesOnly& operator=(const PresentChangesOnly&) = delete;
 };
 
 Canvas& TheCanvas();

@@ -1,9 +1,14 @@
 #include "log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "gbk.h"
 #include "paths.h"
@@ -230,10 +235,44 @@ void WriteLog(int level, const char* where, const char* text, int32_t value) {
     WriteOut(day, line);
 }
 
+namespace {
+
+// A day log of a long campaign runs to tens of megabytes, and the file
+// system takes tens of milliseconds to give such a file's space back: more
+// than a month end may take, and a lost campaign ends the run inside one.
+// The space is given back when the last descriptor of the file closes, so
+// that last close goes to a thread of its own (the end of the process
+// closes it as well, should the process end first). A small file is closed
+// at once: that costs nothing worth a thread.
+constexpr off_t kCloseAsideBytes = 1 << 20;
+
+void CloseAside(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= kCloseAsideBytes) {
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: the close is made here.
+        }
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
 void CloseLog() {
     kv::FlushLog();
-    TheLog().Close();
-    std::remove(DayLogPath(kv::LogNow()).c_str());
+    OpenLog& log = TheLog();
+    const std::string day = DayLogPath(kv::LogNow());
+    // A descriptor of its own keeps the file alive past its name, which goes
+    // at once: the next start finds nothing to keep, and a line written after
+    // this one starts a new file.
+    const int keep = log.file && log.path == day ? ::fcntl(::fileno(log.file), F_DUPFD_CLOEXEC, 0)
+                                                 : ::open(day.c_str(), O_RDONLY | O_CLOEXEC);
+    log.Close();
+    ::unlink(day.c_str());
+    if (keep >= 0) CloseAside(keep);
 }
 
 bool OverflowCheck(const char* fileStem, int line, int32_t limit, int32_t index) {

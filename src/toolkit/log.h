@@ -13,7 +13,8 @@
 // Other levels are ignored.
 void WriteLog(int level, const char* where, const char* text, int32_t value);
 
-// Called on every clean exit: today's trace is not needed any more.
+// Called on every clean exit: today's trace is not needed any more. Its
+// name is gone on return; a long file's space is given back by a thread.
 void CloseLog();
 
 // The guard before a table access: an index outside 0..limit-1 leaves three

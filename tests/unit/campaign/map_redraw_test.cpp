@@ -3,15 +3,44 @@
 // The map put back between report panels: the same screen and the same
 // records as a redraw, whatever changed in between; neither chooses a
 // prefect. The real report panels, each followed by the map put back: not
-// one pixel of a panel left over.
+// one pixel of a panel left over. The panels shown band by band: the same
+// frames on screen as when each is shown whole.
 #include <functional>
 #include <vector>
 
 #include "campaign_fixture.h"
+#include "platform/frame_copies.h"
+#include "test_platform.h"
 #include "toolkit/picture.h"
 #include "toolkit/profile.h"
 
 namespace {
+
+// Keeps the frame a window would show and a fingerprint of it at every
+// wait, when a window draws it.
+class FrameKeeper final : public kvtest::TestPlatform {
+public:
+    void Present(const uint32_t* px) override { frames.Give(px); }
+    void PresentPart(const uint32_t* px, const plat::Box& part) override {
+        frames.GivePart(px, part);
+        ++parts;
+    }
+    bool NextEvent(plat::Event&, int ms) override {
+        if (frames.waiting()) {
+            frames.Take();
+            uint64_t h = 1469598103934665603ull;  // FNV-1a
+            const uint32_t* p = frames.shown();
+            for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) h = (h ^ p[i]) * 1099511628211ull;
+            shown.push_back(h);
+        }
+        now += static_cast<uint32_t>(ms > 0 ? ms : 0);
+        return false;
+    }
+
+    plat::FrameCopies frames;
+    std::vector<uint64_t> shown;
+    int parts = 0;
+};
 
 class MapRedrawTest : public CampaignTest {
 protected:
@@ -177,6 +206,60 @@ TEST_F(MapRedrawTest, NoPixelOfAReportPanelStaysOnTheMap) {
             r.report();
             ASSERT_TRUE(MapOnScreen()) << "style " << style << ", " << r.what;
         }
+    }
+}
+
+// A month end shows its panels band by band; the window must see exactly
+// the frames it sees when every panel is shown whole, messages drawn
+// straight onto the window and a city changing hands between them included.
+TEST_F(MapRedrawTest, PanelsShownInPartShowTheFramesOfWholePresents) {
+    for (int style : {0, 1, 2}) {
+        kv::Config().color = style;
+        struct Played {
+            std::vector<uint64_t> shown;
+            int parts = 0;
+            bool windowIsBack = false;
+        };
+        const auto play = [&](bool whole) {
+            kv::ResetCanvas();
+            FrameKeeper keeper;
+            kv::InitCanvas(&keeper);
+            kv::TheCanvas().wholeFrames = whole;
+            map = std::make_unique<Who>();
+            map->InitMap(1, 0);
+            const int32_t mine = map->GetCityNum();
+            const int32_t other = CityOfKind(2);
+            EXPECT_TRUE(mine >= 0 && other >= 0);
+            const int32_t rival = map->cityList.cities[other].owner - 1;
+            map->Show(0);
+            PresentNow();
+            {
+                kv::PresentChangesOnly changesOnly;
+                map->ReportCityState(mine, 1, map->playerRuler);
+                map->ReportCityState(other, 2, map->playerRuler);
+                ShowMessage("message", "", 100, 450, 10, 1, 100);
+                map->ReportCityState(mine, 4, map->playerRuler);
+                map->cityList.cities[other].owner = map->playerRuler;
+                map->ShowItAfterWar(1, rival, map->playerRuler - 1, other);
+                ShowMessage("on the window", "", 50, 280, 12, 1, 100);
+                map->ShowItAfterWar(-3, rival, map->playerRuler - 1, mine);
+                map->ReportCityState(mine, 3, map->playerRuler);
+                PresentNow();
+            }
+            Wait(1);
+            const kv::Canvas& c = kv::TheCanvas();
+            Played out{keeper.shown, keeper.parts,
+                       std::equal(c.window.px.data(), c.window.px.data() + kv::PixelPlane::kCount, c.back.px.data())};
+            kv::ResetCanvas();
+            return out;
+        };
+        const Played parts = play(false), whole = play(true);
+        const std::string what = "style " + std::to_string(style);
+        EXPECT_GT(parts.parts, 0) << what << ": no panel was shown in part";
+        EXPECT_EQ(whole.parts, 0) << what;
+        EXPECT_TRUE(parts.windowIsBack) << what;
+        ASSERT_EQ(parts.shown.size(), whole.shown.size()) << what;
+        for (size_t i = 0; i < parts.shown.size(); ++i) EXPECT_EQ(parts.shown[i], whole.shown[i]) << what << ", frame " << i;
     }
 }
 

@@ -96,6 +96,21 @@ TEST_F(LogTest, StartOfRunArchivesAndCloseDeletes) {
     EXPECT_FALSE(root.Exists("Res/Log/20261231.log"));
 }
 
+// A day log of more than a megabyte is closed on a thread of its own; its
+// name must still be gone when CloseLog returns, and a later line must not
+// land in the file being let go.
+TEST_F(LogTest, ACloseAfterALongDayLeavesNoLogAndTheNextLineStartsAFreshFile) {
+    for (size_t lines : {3u, 20000u}) {
+        for (size_t i = 0; i < lines; ++i) WriteLog(1, "Long::Day", kLogBegin, static_cast<int32_t>(i + 1));
+        ASSERT_GT(DayLog().size(), lines * 40) << lines;
+        CloseLog();
+        EXPECT_FALSE(root.Exists("Res/Log/20261231.log")) << lines;
+        WriteLog(1, "After::Close", kLogBegin, 0);
+        EXPECT_EQ(DayLog(), "2026-12-31 09:05:07::常规:After::Close开始\n") << lines;
+        CloseLog();
+    }
+}
+
 TEST_F(LogTest, TwoStartsInOneSecondKeepBothLeftoverLogs) {
     namespace fs = std::filesystem;
     WriteLog(1, "First::Run", kLogBegin, 0);
