@@ -58,7 +58,7 @@ void OnEndRequest(int sig) {
     g_inHandler = 1;
     const bool saved = EmergencySave() && EmergencySave()();
     WriteLog(1, "EndRequest", saved ? "emergency save written" : "no emergency save", sig);
-    CloseLog();
+    CloseLog(true);
     _exit(128 + sig);
 }
 

@@ -261,7 +261,7 @@ void CloseAside(int fd) {
 
 }  // namespace
 
-void CloseLog() {
+void CloseLog(bool exiting) {
     kv::FlushLog();
     OpenLog& log = TheLog();
     const std::string day = DayLogPath(kv::LogNow());
@@ -272,7 +272,7 @@ void CloseLog() {
                                                  : ::open(day.c_str(), O_RDONLY | O_CLOEXEC);
     log.Close();
     ::unlink(day.c_str());
-    if (keep >= 0) CloseAside(keep);
+    if (keep >= 0 && !exiting) CloseAside(keep);
 }
 
 bool OverflowCheck(const char* fileStem, int line, int32_t limit, int32_t index) {

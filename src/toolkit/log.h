@@ -15,7 +15,9 @@ void WriteLog(int level, const char* where, const char* text, int32_t value);
 
 // Called on every clean exit: today's trace is not needed any more. Its
 // name is gone on return; a long file's space is given back by a thread.
-void CloseLog();
+// `exiting`: the process ends straight after (a signal's handler, where no
+// thread may be started), so the last close is left to the process's end.
+void CloseLog(bool exiting = false);
 
 // The guard before a table access: an index outside 0..limit-1 leaves three
 // lines in the trace (where, the limit, the index) and answers false, so the
