@@ -27,6 +27,26 @@ void FightHero::Init(int32_t p, int32_t city) {
     ReadFormations();
 }
 
+void FightHero::InitLike(const FightHero& first) {
+    period = first.period;
+    battlefield = first.battlefield;
+    canAct = 1;
+    skillPoints = atk = def = status = skillCount = isRuler = 0;
+    std::fill(std::begin(skillList), std::end(skillList), -1);
+    std::copy(&first.tiles[0][0], &first.tiles[0][0] + kGridSize * kGridSize, &tiles[0][0]);
+    std::copy(std::begin(first.troopSkillCount), std::end(first.troopSkillCount), troopSkillCount);
+    std::copy(&first.troopSkills[0][0], &first.troopSkills[0][0] + kTroopTypes * kSkillListSize, &troopSkills[0][0]);
+    std::copy(std::begin(first.defStartRow), std::end(first.defStartRow), defStartRow);
+    std::copy(std::begin(first.defStartCol), std::end(first.defStartCol), defStartCol);
+    std::copy(std::begin(first.approachRow), std::end(first.approachRow), approachRow);
+    std::copy(std::begin(first.approachCol), std::end(first.approachCol), approachCol);
+    defenderRow = first.defenderRow, defenderCol = first.defenderCol;
+    approach = first.approach;
+    attackerRow = first.attackerRow, attackerCol = first.attackerCol;
+    std::copy(&first.formationRow[0][0], &first.formationRow[0][0] + kApproaches * kSideSlots, &formationRow[0][0]);
+    std::copy(&first.formationCol[0][0], &first.formationCol[0][0] + kApproaches * kSideSlots, &formationCol[0][0]);
+}
+
 int32_t FightHero::KeyDown(int32_t /*key*/) { return 0; }
 
 void FightHero::ReadTroopSkills() {

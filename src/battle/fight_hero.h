@@ -30,6 +30,9 @@ public:
     // A fresh unit for the battle at city index `battlefield`: the map copy,
     // the troop stratagem lists, the start anchors and the formations.
     void Init(int32_t period, int32_t battlefield);
+    // The same for a unit of the battle `first` was set up for (same period,
+    // field and approach): what the tables gave it is copied, not read again.
+    void InitLike(const FightHero& first);
     int32_t KeyDown(int32_t key);
 
     // Puts the unit of slot 0..19 in its side's formation.

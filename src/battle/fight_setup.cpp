@@ -33,9 +33,14 @@ void Fight::InitData(int32_t countA, int32_t code, int32_t city, int32_t provisi
     ForgetSkillSums();
     map.Init(period, city);
     map.fromCity = fromCity;
+    // Every unit of the battle reads the same tables: the first reads them,
+    // the others take what it read.
     for (FightHero& u : units) {
         u.fromCity = fromCity;
-        u.Init(period, city);
+        if (&u == &units[0])
+            u.Init(period, city);
+        else
+            u.InitLike(units[0]);
         // Slots the hand-over leaves empty hold nobody.
         u.general = -1;
         u.soldiers = u.experience = u.rating = u.specialIndex = 0;
