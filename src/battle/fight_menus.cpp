@@ -96,6 +96,9 @@ int32_t Fight::SysMenu(int32_t key) {
     } else if (r == 1) {
         switch (escMenu.cursor) {
             case kSysEndTurn: {
+                // The computer's turn and the day's end write their trace
+                // lines in one go, as the computer's turn alone does.
+                kv::LogBatch logBatch;
                 if (AIRun() < 0) return kSideALost;
                 enemyProvisionsKnown = 0;
                 ShowWeather();
