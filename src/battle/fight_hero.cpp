@@ -130,12 +130,8 @@ void FightHero::Draw(bool toWindow, int32_t x, int32_t y, int32_t column) {
     kv::Surface& out = kv::SurfaceOf(target);
     if (toWindow) kv::TheCanvas().windowDirty = true;
     out.NoteDrawnRows(py, py + kTilePixels);
-    for (int j = 0; j < kTilePixels; ++j) {
-        uint32_t* __restrict to = &out.px[(py + j) * kv::kW + px];
-        const uint32_t* __restrict m = mask->Row(sy + j) + sx;
-        const uint32_t* __restrict f = sprite->Row(sy + j) + sx;
-        for (int i = 0; i < kTilePixels; ++i) to[i] = (to[i] | m[i]) & f[i];
-    }
+    for (int j = 0; j < kTilePixels; ++j)
+        MaskedRow(&out.px[(py + j) * kv::kW + px], mask->Row(sy + j) + sx, sprite->Row(sy + j) + sx, kTilePixels);
 }
 
 void FightHero::Show(int32_t x, int32_t y, int32_t phase) {
