@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "battle_pictures.h"
 #include "data/period_info.h"
@@ -62,20 +63,136 @@ const char* Named(int32_t general, const char* key) {
     return text;
 }
 
+constexpr uint32_t kRim = 0xFFFFFF, kInk = 0xB00000;
+
+// A share a of 255 of colour over px, as text is laid on the screen.
+uint32_t BlendOver(uint32_t px, uint32_t colour, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t r = (((colour >> 16) & 0xFF) * a + ((px >> 16) & 0xFF) * ia) / 255;
+    const uint32_t g = (((colour >> 8) & 0xFF) * a + ((px >> 8) & 0xFF) * ia) / 255;
+    const uint32_t b = ((colour & 0xFF) * a + (px & 0xFF) * ia) / 255;
+    return (r << 16) | (g << 8) | b;
+}
+constexpr int kRimWidth = 2;
+
 // Text straight onto the window, dark inside a light rim, so that it reads
-// on grass, water and the figures alike.
+// on grass, water and the figures alike: the rim is the text drawn light at
+// every offset up to two pixels around, the dark text last on top.
+void OutlinedByPasses(const char* text, int x, int y, const kv::GameFont& font) {
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    window.textColour = kRim;
+    for (int dy = -kRimWidth; dy <= kRimWidth; ++dy)
+        for (int dx = -kRimWidth; dx <= kRimWidth; ++dx)
+            if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Window, text, x + dx, y + dy, font);
+    window.textColour = kInk;
+    kv::DrawText(kv::SurfaceId::Window, text, x, y, font);
+}
+
+// The same pixels from a single drawing of the text. Its coverage is read
+// from a drawing of it light on black in a corner of the scratch surface,
+// which is then put back as it was. A pixel that some light copy covers
+// fully is light from then on (light over light stays light), so only the
+// dark text's edge is laid over it; a pixel on the rim's soft outer edge
+// gets each copy's share in turn, as the copies would give it. False, with
+// nothing drawn, when the text does not fit the corner.
+bool OutlinedFromCoverage(const char* text, int x, int y, const kv::GameFont& font) {
+    const int h = std::min(font.height, kv::kH);
+    const int margin = h;
+    const int w = static_cast<int>(std::strlen(text)) * (h / 2 + 1) + 2 * margin, rows = h + 2 * margin;
+    if (h < kRimWidth || w > kv::kW || rows > kv::kH) return false;
+    kv::Surface& scratch = kv::SurfaceOf(kv::SurfaceId::Scratch);
+    std::vector<uint32_t> kept(static_cast<size_t>(w) * rows);
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* row = &scratch.px[j * kv::kW];
+        std::memcpy(&kept[static_cast<size_t>(j) * w], row, static_cast<size_t>(w) * 4);
+        std::memset(row, 0, static_cast<size_t>(w) * 4);
+    }
+    const int keptTop = scratch.drawnTop, keptBottom = scratch.drawnBottom;
+    const bool transparent = scratch.transparentText;
+    const uint32_t colour = scratch.textColour;
+    scratch.transparentText = true;
+    scratch.textColour = kRim;
+    kv::DrawText(kv::SurfaceId::Scratch, text, margin, margin, font);
+    std::vector<uint8_t> cover(static_cast<size_t>(w) * rows);
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* row = &scratch.px[j * kv::kW];
+        for (int i = 0; i < w; ++i) cover[static_cast<size_t>(j) * w + i] = static_cast<uint8_t>(row[i] & 0xFF);
+        std::memcpy(row, &kept[static_cast<size_t>(j) * w], static_cast<size_t>(w) * 4);
+    }
+    scratch.transparentText = transparent;
+    scratch.textColour = colour;
+    scratch.drawnTop = keptTop, scratch.drawnBottom = keptBottom;
+    // The inked box, which must keep clear of the corner's edges.
+    int x0 = w, x1 = 0, y0 = rows, y1 = 0;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < w; ++i)
+            if (cover[static_cast<size_t>(j) * w + i]) {
+                x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
+                y0 = std::min(y0, j), y1 = std::max(y1, j + 1);
+            }
+    if (x1 == 0) return true;  // nothing to draw
+    if (x0 < 2 * kRimWidth || y0 < 2 * kRimWidth || x1 > w - 2 * kRimWidth || y1 > rows - 2 * kRimWidth) return false;
+    const auto at = [&](int i, int j) { return cover[static_cast<size_t>(j) * w + i]; };
+    // Whether a light copy covers a cell fully: spread over the rim's reach
+    // along the rows, then down the columns.
+    std::vector<uint8_t> across(cover.size(), 0), full(cover.size(), 0);
+    for (int j = y0; j < y1; ++j)
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            uint8_t any = 0;
+            for (int d = -kRimWidth; d <= kRimWidth; ++d) any |= at(i - d, j) == 255;
+            across[static_cast<size_t>(j) * w + i] = any;
+        }
+    for (int j = y0 - kRimWidth; j < y1 + kRimWidth; ++j)
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            uint8_t any = 0;
+            for (int d = -kRimWidth; d <= kRimWidth; ++d) {
+                const int k = j - d;
+                if (k >= y0 && k < y1) any |= across[static_cast<size_t>(k) * w + i];
+            }
+            full[static_cast<size_t>(j) * w + i] = any;
+        }
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    const int left = x - margin, top = y - margin;  // the corner's origin on the window
+    window.NoteDrawnRows(top + y0 - kRimWidth, top + y1 + kRimWidth);
+    for (int j = y0 - kRimWidth; j < y1 + kRimWidth; ++j) {
+        const int sy = top + j;
+        if (sy < 0 || sy >= kv::kH) continue;
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            const int sx = left + i;
+            if (sx < 0 || sx >= kv::kW) continue;
+            uint32_t& px = window.px[sy * kv::kW + sx];
+            const uint8_t ink = at(i, j);
+            if (ink == 255) {
+                px = kInk;
+                continue;
+            }
+            uint32_t c = px;
+            if (full[static_cast<size_t>(j) * w + i]) {
+                c = kRim;
+            } else {
+                // The copies in the order they would be drawn: the one
+                // drawn dy, dx away covers this pixel by its own (-dx, -dy).
+                for (int dy = -kRimWidth; dy <= kRimWidth; ++dy)
+                    for (int dx = -kRimWidth; dx <= kRimWidth; ++dx) {
+                        if (dx == 0 && dy == 0) continue;
+                        const uint8_t a = at(i - dx, j - dy);
+                        if (a) c = a == 255 ? kRim : BlendOver(c, kRim, a);
+                    }
+            }
+            if (ink) c = BlendOver(c, kInk, ink);
+            px = c;
+        }
+    }
+    return true;
+}
+
 void OutlinedScreenText(const char* text, int x, int y) {
     kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
     const bool transparent = window.transparentText;
     const uint32_t colour = window.textColour;
     window.transparentText = true;
     const kv::GameFont font = MakeGameFont(1.0);
-    window.textColour = 0xFFFFFF;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Window, text, x + dx, y + dy, font);
-    window.textColour = 0xB00000;
-    kv::DrawText(kv::SurfaceId::Window, text, x, y, font);
+    if (!OutlinedFromCoverage(text, x, y, font)) OutlinedByPasses(text, x, y, font);
     window.textColour = colour;
     window.transparentText = transparent;
     kv::TheCanvas().windowDirty = true;

@@ -14,6 +14,7 @@
 #include "test_platform.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 
@@ -244,6 +245,58 @@ TEST_F(PartialFramesTest, AShownMoveLeavesTheFieldAFreshDrawingGives) {
         for (int y = 50; y < 50 + kViewRows * kTilePixels; ++y)
             for (int x = 0; x < kViewCols * kTilePixels; ++x) wrong += after.data()[y * 800 + x] != fresh.data()[y * 800 + x];
         EXPECT_EQ(wrong, 0) << c.name;
+    }
+    kv::ResetCanvas();
+}
+
+// The damage number on the field, light-rimmed: what the window first shows
+// is the number drawn light at every offset up to two pixels and dark on
+// top, over any ground, up to the screen's edge.
+TEST_F(PartialFramesTest, TheRimmedDamageNumberIsTheTextDrawnAtEveryOffset) {
+    struct FirstFrame final : kvtest::TestPlatform {
+        std::vector<uint32_t> frame;
+        void Present(const uint32_t* px) override {
+            if (frame.empty()) frame.assign(px, px + kv::PixelPlane::kCount);
+        }
+    };
+    struct Case {
+        int32_t damage, row, col;
+    };
+    const Case cases[] = {{7, 2, 4}, {123, 0, 0}, {4096, 4, 9}, {88, 3, 8}};
+    MenuShow() = 0;
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        for (const Case& c : cases) {
+            kv::ResetCanvas();
+            FirstFrame window;
+            kv::InitCanvas(&window);
+            // Ground of every shade, so that each copy's blending shows.
+            kv::Surface& screen = kv::SurfaceOf(kv::SurfaceId::Window);
+            SeedGameRand(5);
+            for (uint32_t& px : screen.px) px = static_cast<uint32_t>(GameRand()) * 2654435761u & 0xFFFFFFu;
+            const kv::PixelPlane ground = screen.px;
+            const kv::PixelPlane scratch = kv::SurfaceOf(kv::SurfaceId::Scratch).px;
+            f->ShowHurtOf(kSideB, 0, c.damage, 1, c.row, c.col);
+            // The same number drawn copy by copy over the same ground.
+            screen.px = ground;
+            const std::string text = "-" + std::to_string(c.damage);
+            const kv::GameFont font = MakeGameFont(1.0);
+            screen.transparentText = true;
+            screen.textColour = 0xFFFFFF;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (dx != 0 || dy != 0)
+                        kv::DrawText(kv::SurfaceId::Window, text.c_str(), c.col * 80 + dx, c.row * 80 + 50 + dy, font);
+            screen.textColour = 0xB00000;
+            kv::DrawText(kv::SurfaceId::Window, text.c_str(), c.col * 80, c.row * 80 + 50, font);
+            ASSERT_EQ(window.frame.size(), kv::PixelPlane::kCount);
+            int wrong = 0;
+            for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) wrong += window.frame[i] != screen.px.data()[i];
+            EXPECT_EQ(wrong, 0) << text << " at " << c.row << "," << c.col << ", style " << style;
+            EXPECT_EQ(std::memcmp(kv::SurfaceOf(kv::SurfaceId::Scratch).px.data(), scratch.data(), kv::PixelPlane::kBytes),
+                      0)
+                << "the scratch surface is put back";
+        }
     }
     kv::ResetCanvas();
 }
