@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frame_copies.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
 
@@ -97,6 +98,15 @@ plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y) {
     const plat::Box a = DrawBattlePicture(kv::SurfaceId::Back, black, x, y, kv::BlitMode::Or);
     const plat::Box b = DrawBattlePicture(kv::SurfaceId::Back, white, x, y, kv::BlitMode::And);
     return plat::Union(a, b);
+}
+
+void DrawBattleFlag(int32_t banner, int x, int y) {
+    if (banner < 0 || banner >= kv::kBannerCount) return;
+    // Where the flag's own drawing puts the corner of its 18 x 22 picture
+    // (a picture operation adds 50 to y).
+    constexpr int kFlagW = 18, kFlagH = 22;
+    DrawBattleMasked(kv::BannerPicture(banner).c_str(), kv::BannerMask(banner).c_str(), x - kFlagW / 4,
+                     y - kFlagH - 50);
 }
 
 void HoldBattlePictures(bool scenes) {

@@ -311,8 +311,8 @@ void Fight::ShowSceneFlags(int32_t left, int32_t right, int sceneX, int sceneW) 
     const bool leftB = left >= kSideB, rightB = right >= kSideB;
     band(SideBanner(leftB), leftB, sceneX + kEdge, mid - 4);
     band(SideBanner(rightB), rightB, mid + 4, end - kEdge);
-    kv::DrawBannerFlag(SideBanner(leftB), sceneX + 15, kTop);
-    kv::DrawBannerFlag(SideBanner(rightB), end - 26, kTop);
+    DrawBattleFlag(SideBanner(leftB), sceneX + 15, kTop);
+    DrawBattleFlag(SideBanner(rightB), end - 26, kTop);
 }
 
 void Fight::ShowHurt(int32_t damage, int32_t exp) {

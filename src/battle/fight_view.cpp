@@ -164,7 +164,7 @@ void Fight::ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase) {
     // flies in the other one.
     const bool right = units[slot].facing == 0;
     const int px = tileX + (right ? kTilePixels - kSideFlagInset - 14 : kSideFlagInset);
-    kv::DrawBannerFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
+    DrawBattleFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
 }
 
 void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY, bool spent) {
