@@ -265,20 +265,40 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
     constexpr plat::Box kDefender{500, 200, kRightW, kRightH};
+    const auto arrowPicture = [](int i) { return i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp"; };
+    const auto shoots = [&f](int i) { return f.arrows && (i == 1 || i == 2); };
     plat::Box lastFigure, lastArrow;
     for (int i = 0; i < f.frames; ++i) {
-        BlitRect(kv::SurfaceId::Back, kScenePanel.x, kScenePanel.y, kScenePanel.w, kScenePanel.h, back, 0, 0,
-                 kv::BlitMode::Copy);
         const plat::Box figure{120 + f.step * i, 200, kLeftW, kLeftH};
+        // The first frame lays the whole background; the others only where
+        // a figure or an arrow was or will be. The flags and bands are laid
+        // again on every frame, over themselves where they stay.
+        plat::Box ground = kScenePanel;
+        if (i > 0) {
+            plat::Box arrowNext;
+            if (shoots(i)) {
+                const kv::Picture* shot = BattlePicture(arrowPicture(i));
+                const int ax = 270 + 70 * i, ay = 230 + 50;
+                arrowNext = shot ? plat::Box{ax, ay, std::min(shot->width(), kv::kW), std::min(shot->height(), kv::kH - 120)}
+                              : plat::Box{ax, ay, kv::kW, kv::kH - 120};
+            }
+            const plat::Box changes =
+                plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender), plat::Union(lastArrow, arrowNext));
+            const int x0 = std::max(changes.x, kScenePanel.x), y0 = std::max(changes.y, kScenePanel.y);
+            const int x1 = std::min(changes.x + changes.w, kScenePanel.x + kScenePanel.w);
+            const int y1 = std::min(changes.y + changes.h, kScenePanel.y + kScenePanel.h);
+            ground = x1 > x0 && y1 > y0 ? plat::Box{x0, y0, x1 - x0, y1 - y0} : plat::Box{};
+        }
+        if (!ground.empty())
+            BlitRect(kv::SurfaceId::Back, ground.x, ground.y, ground.w, ground.h, back, ground.x - kScenePanel.x,
+                     ground.y - kScenePanel.y, kv::BlitMode::Copy);
         BlitRect(kv::SurfaceId::Back, figure.x, figure.y, figure.w, figure.h, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
         BlitRect(kv::SurfaceId::Back, kDefender.x, kDefender.y, kDefender.w, kDefender.h, right,
                  kRightW * defenderColumn, defenderRow, kv::BlitMode::Copy);
         plat::Box arrow;  // where the troops shoot
-        if (f.arrows && (i == 1 || i == 2))
-            arrow = DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
-                                      270 + 70 * i, 230);
+        if (shoots(i)) arrow = DrawBattlePicture(kv::SurfaceId::Back, arrowPicture(i), 270 + 70 * i, 230);
         ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
         if (i == 0 && !arrowJustShown) {
             PresentNow();
