@@ -8,6 +8,9 @@
 #include "toolkit/sound.h"
 
 int32_t Fight::AIRun() {
+    // The turn's trace lines go out together: at each pause of a shown
+    // scene, at the turn's end, or from the crash handler.
+    kv::LogBatch logBatch;
     LogBegin("Fight::AIRun", unitCountB);
     const bool hard = HarderAI();
     for (int32_t i = 0; i < unitCountB && i < kSideSlots; ++i) {

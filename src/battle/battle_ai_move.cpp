@@ -19,6 +19,7 @@ int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : v > hi ? hi : v; }
 // and the name of the unit the bar is about.
 constexpr int kBarTop = 50 + kViewRows * kTilePixels;
 constexpr plat::Box kBarBox{0, kBarTop, 800, 80};
+constexpr plat::Box kViewAndBar{0, 50, 800, kBarTop + 80 - 50};
 }  // namespace
 
 void Fight::AIMoveHero() {
@@ -82,24 +83,28 @@ void Fight::AIMoveHero() {
         u.row = destRow, u.col = destCol;
 }
 
-void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot) {
-    // Called on a view just shown (and a bar drawn since): what changes is
-    // the tiles of the units and the bar with the unit's name, and only
-    // those go to the window.
-    bool shown[kViewRows][kViewCols] = {};
+void Fight::ShowViewAt(int32_t top, int32_t left, int32_t slot, const bool cells[kViewRows][kViewCols],
+                       ViewShown shown) {
+    // The units standing on the cells given (on every cell without them)
+    // and the bar naming the unit; then what of it goes to the window, and
+    // the pause on the frame.
     for (int32_t s = 0; s < kUnitSlots; ++s) {
         if (!Living(s)) continue;
         const int32_t x = units[s].col - left, y = units[s].row - top;
-        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) {
-            ShowUnit(s, x, y, 0);
-            shown[y][x] = true;
-        }
+        if (x >= 0 && x < kViewCols && y >= 0 && y < kViewRows && (!cells || cells[y][x])) ShowUnit(s, x, y, 0);
     }
     DrawBufferText(HeroName(units[slot].general), 390, 460, 60);
-    for (int32_t y = 0; y < kViewRows; ++y)
-        for (int32_t x = 0; x < kViewCols; ++x)
-            if (shown[y][x]) PresentPartNow(plat::Box{x * kTilePixels, y * kTilePixels + 50, kTilePixels, kTilePixels});
-    PresentPartNow(kBarBox);
+    switch (shown) {
+        case ViewShown::Whole: PresentNow(); break;
+        case ViewShown::ViewAndBar: PresentPartNow(kViewAndBar); break;
+        case ViewShown::Cells:
+            for (int32_t y = 0; y < kViewRows; ++y)
+                for (int32_t x = 0; x < kViewCols; ++x)
+                    if (cells && cells[y][x])
+                        PresentPartNow(plat::Box{x * kTilePixels, y * kTilePixels + 50, kTilePixels, kTilePixels});
+            PresentPartNow(kBarBox);
+            break;
+    }
     Wait(MenuSpeed() * 800 + 200);
 }
 
@@ -108,33 +113,44 @@ void Fight::ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol) {
     kv::PlayEffect(kv::SoundCue::March);
     FightHero& u = units[slot];
     int32_t top = Clamp(u.row - 2, kViewTopMax), left = Clamp(u.col - 4, kViewLeftMax);
-    map.ShowMove(top, left);
-    plat::Box marked[kViewRows * kViewCols];
-    int32_t markCount = 0;
+    // The first frame: the view around the unit with the tiles it may reach
+    // marked, its units and the bar, sent whole (the window may show a
+    // scene or a message anywhere before it).
+    map.ShowMove(top, left, FightMap::Shown::ByCaller);
+    // The cells of the grid whose picture the move makes wrong: those
+    // marked, the one the unit leaves and the one it takes.
+    bool stale[kGridSize][kGridSize] = {};
     for (int32_t i = 0; i < kViewRows; ++i)
         for (int32_t j = 0; j < kViewCols; ++j)
             if (reachGrid[top + i][left + j] == 1) {
-                // Only the tile marked since the last frame goes to the window.
-                marked[markCount] = DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp",
-                                                     j * kTilePixels, i * kTilePixels);
-                PresentPartNow(marked[markCount++]);
+                DrawBattleMasked("Res\\Fight\\stepcross.sbp", "Res\\Fight\\stepcrossmask.sbp", j * kTilePixels,
+                                 i * kTilePixels);
+                stale[top + i][left + j] = true;
             }
     ShowBarFrame();
-    ShowViewAt(top, left, slot);
-    const int32_t fromX = u.col - left, fromY = u.row - top;
+    ShowViewAt(top, left, slot, nullptr, ViewShown::Whole);
+    const int32_t fromRow = u.row, fromCol = u.col;
     u.row = toRow;
     u.col = toCol;
+    if (fromRow >= 0 && fromRow < kGridSize && fromCol >= 0 && fromCol < kGridSize) stale[fromRow][fromCol] = true;
+    if (toRow >= 0 && toRow < kGridSize && toCol >= 0 && toCol < kGridSize) stale[toRow][toCol] = true;
     const int32_t newTop = Clamp(toRow - 2, kViewTopMax), newLeft = Clamp(toCol - 4, kViewLeftMax);
-    // Everything drawn since the first view has been shown. A new view
-    // replaces only the field; in the same view the bare field comes back
-    // where the markers and the unit stood, and the units' tiles follow.
-    if (newTop == top && newLeft == left) {
-        map.ShowMove(top, left, FightMap::Shown::ByCaller);
-        for (int32_t m = 0; m < markCount; ++m) PresentPartNow(marked[m]);
-        if (fromX >= 0 && fromX < kViewCols && fromY >= 0 && fromY < kViewRows)
-            PresentPartNow(plat::Box{fromX * kTilePixels, fromY * kTilePixels + 50, kTilePixels, kTilePixels});
-    } else {
-        map.ShowMove(newTop, newLeft, FightMap::Shown::OnlyView);
+    // Everything drawn has been shown, and every cell of the view holds its
+    // ground and its unit. The cells the new view shares with it move to
+    // their new places; the rest get their ground and units again.
+    bool redraw[kViewRows][kViewCols];
+    if (!map.ScrollView(top, left, newTop, newLeft)) {
+        map.ShowMove(newTop, newLeft, FightMap::Shown::ByCaller);
+        ShowViewAt(newTop, newLeft, slot, nullptr, ViewShown::ViewAndBar);
+        return;
     }
-    ShowViewAt(newTop, newLeft, slot);
+    for (int32_t i = 0; i < kViewRows; ++i)
+        for (int32_t j = 0; j < kViewCols; ++j) {
+            const int32_t r = newTop + i, c = newLeft + j;
+            const bool shared = r >= top && r < top + kViewRows && c >= left && c < left + kViewCols;
+            redraw[i][j] = !shared || stale[r][c];
+        }
+    map.RedrawCells(newTop, newLeft, redraw);
+    ShowViewAt(newTop, newLeft, slot, redraw,
+               newTop == top && newLeft == left ? ViewShown::Cells : ViewShown::ViewAndBar);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frame_copies.h"
+#include "toolkit/banner_flag.h"
 #include "toolkit/paths.h"
 #include "toolkit/settings.h"
 
@@ -62,10 +63,50 @@ plat::Box DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y
     return plat::Box{x, y + 50, std::min(picture->width(), kMostW), std::min(picture->height(), kMostH)};
 }
 
+void MaskedRow(uint32_t* out, const uint32_t* mask, const uint32_t* picture, int w) {
+    // Four pixels a step.
+    typedef uint32_t Four __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 4 <= w; i += 4) {
+        Four o, m, p;
+        std::memcpy(&o, out + i, sizeof o);
+        std::memcpy(&m, mask + i, sizeof m);
+        std::memcpy(&p, picture + i, sizeof p);
+        o = (o | m) & p;
+        std::memcpy(out + i, &o, sizeof o);
+    }
+    for (; i < w; ++i) out[i] = (out[i] | mask[i]) & picture[i];
+}
+
 plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y) {
+    const kv::Picture* wp = BattlePicture(white);
+    const kv::Picture* bp = BattlePicture(black);
+    // Two pictures of one size, wholly on the screen: both copies in one
+    // pass over the rows.
+    constexpr int kMostW = kv::kW, kMostH = kv::kH - 120;
+    const int top = y + 50;
+    if (wp && bp && wp->decoded() && bp->decoded() && wp->width() == bp->width() && wp->height() == bp->height() &&
+        x >= 0 && top >= 0) {
+        const plat::Box drawn{x, top, std::min(wp->width(), kMostW), std::min(wp->height(), kMostH)};
+        const int cw = std::min(drawn.w, kv::kW - x), ch = std::min(drawn.h, kv::kH - top);
+        if (cw <= 0 || ch <= 0) return drawn;
+        kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+        back.NoteDrawnRows(top, top + ch);
+        for (int j = 0; j < ch; ++j) MaskedRow(&back.px[(top + j) * kv::kW + x], bp->Row(j), wp->Row(j), cw);
+        return drawn;
+    }
     const plat::Box a = DrawBattlePicture(kv::SurfaceId::Back, black, x, y, kv::BlitMode::Or);
     const plat::Box b = DrawBattlePicture(kv::SurfaceId::Back, white, x, y, kv::BlitMode::And);
     return plat::Union(a, b);
+}
+
+void DrawBattleFlag(int32_t banner, int x, int y) {
+    if (banner < 0 || banner >= kv::kBannerCount) return;
+    // Where the flag's own drawing puts the corner of its 18 x 22 picture
+    // (a picture operation adds 50 to y).
+    constexpr int kFlagW = 18, kFlagH = 22;
+    DrawBattleMasked(kv::BannerPicture(banner).c_str(), kv::BannerMask(banner).c_str(), x - kFlagW / 4,
+                     y - kFlagH - 50);
 }
 
 void HoldBattlePictures(bool scenes) {

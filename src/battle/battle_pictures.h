@@ -17,6 +17,14 @@ plat::Box DrawBattlePicture(kv::SurfaceId target, const char* path, int x, int y
                             kv::BlitMode mode = kv::BlitMode::Copy);
 plat::Box DrawBattleMasked(const char* white, const char* black, int x, int y);
 
+// A banner's flag with its foot's left part at (x, y), as kv::DrawBannerFlag
+// draws it, from the held pictures.
+void DrawBattleFlag(int32_t banner, int x, int y);
+
+// One row of a masked drawing: the mask's pixels or'ed in, then the
+// picture's and'ed, as the two copies of DrawBattleMasked leave them.
+void MaskedRow(uint32_t* out, const uint32_t* mask, const uint32_t* picture, int w);
+
 // Reads at once what every turn draws (and the scenes' pictures when they
 // are shown), so that the first blow of the battle does not wait for them.
 void HoldBattlePictures(bool scenes);

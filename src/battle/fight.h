@@ -142,7 +142,10 @@ public:
     // The view a scene puts around a unit.
     void SceneView(int32_t slot, int32_t& top, int32_t& left) const;
     void ShowAIMove(int32_t slot, int32_t toRow, int32_t toCol);
-    void ShowViewAt(int32_t top, int32_t left, int32_t slot);
+    // What of a move's frame goes to the window: all of it; the view and
+    // the bar; or only the cells drawn on and the bar.
+    enum class ViewShown { Whole, ViewAndBar, Cells };
+    void ShowViewAt(int32_t top, int32_t left, int32_t slot, const bool cells[kViewRows][kViewCols], ViewShown shown);
     void ShowHurt2(int32_t slot, int32_t loss);
     // The part of the window its frames were drawn on (empty when none).
     plat::Box ShowCellScene(int32_t slot, const char* picture, const char* mask, int frameMs = 300);

@@ -136,10 +136,22 @@ void FightHero::Draw(bool toWindow, int32_t x, int32_t y, int32_t column) {
         return;
     }
     const int32_t px = kTilePixels * x, py = kTilePixels * y + 50;
-    BlitRect(target, px, py, kTilePixels, kTilePixels, mask, kTilePixels * column, kTilePixels * facing,
-             kv::BlitMode::Or);
-    BlitRect(target, px, py, kTilePixels, kTilePixels, sprite, kTilePixels * column, kTilePixels * facing,
-             kv::BlitMode::And);
+    const int32_t sx = kTilePixels * column, sy = kTilePixels * facing;
+    const auto holds = [sx, sy](const kv::Picture* p) {
+        return p->decoded() && sx + kTilePixels <= p->width() && sy + kTilePixels <= p->height();
+    };
+    if (!holds(mask) || !holds(sprite)) {
+        BlitRect(target, px, py, kTilePixels, kTilePixels, mask, sx, sy, kv::BlitMode::Or);
+        BlitRect(target, px, py, kTilePixels, kTilePixels, sprite, sx, sy, kv::BlitMode::And);
+        return;
+    }
+    // The mask's black and the figure in one pass over the cell, as the two
+    // copies above would leave it.
+    kv::Surface& out = kv::SurfaceOf(target);
+    if (toWindow) kv::TheCanvas().windowDirty = true;
+    out.NoteDrawnRows(py, py + kTilePixels);
+    for (int j = 0; j < kTilePixels; ++j)
+        MaskedRow(&out.px[(py + j) * kv::kW + px], mask->Row(sy + j) + sx, sprite->Row(sy + j) + sx, kTilePixels);
 }
 
 void FightHero::Show(int32_t x, int32_t y, int32_t phase) {

@@ -96,6 +96,9 @@ int32_t Fight::SysMenu(int32_t key) {
     } else if (r == 1) {
         switch (escMenu.cursor) {
             case kSysEndTurn: {
+                // The trace lines of the computer's turn and of the day's
+                // end are gathered, written at each pause and at the end.
+                kv::LogBatch logBatch;
                 if (AIRun() < 0) return kSideALost;
                 enemyProvisionsKnown = 0;
                 ShowWeather();

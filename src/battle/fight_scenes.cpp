@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "battle_pictures.h"
 #include "data/period_info.h"
@@ -62,20 +63,136 @@ const char* Named(int32_t general, const char* key) {
     return text;
 }
 
+constexpr uint32_t kRim = 0xFFFFFF, kInk = 0xB00000;
+
+// A share a of 255 of colour over px, as text is laid on the screen.
+uint32_t BlendOver(uint32_t px, uint32_t colour, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t r = (((colour >> 16) & 0xFF) * a + ((px >> 16) & 0xFF) * ia) / 255;
+    const uint32_t g = (((colour >> 8) & 0xFF) * a + ((px >> 8) & 0xFF) * ia) / 255;
+    const uint32_t b = ((colour & 0xFF) * a + (px & 0xFF) * ia) / 255;
+    return (r << 16) | (g << 8) | b;
+}
+constexpr int kRimWidth = 2;
+
 // Text straight onto the window, dark inside a light rim, so that it reads
-// on grass, water and the figures alike.
+// on grass, water and the figures alike: the rim is the text drawn light at
+// every offset up to two pixels around, the dark text last on top.
+void OutlinedByPasses(const char* text, int x, int y, const kv::GameFont& font) {
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    window.textColour = kRim;
+    for (int dy = -kRimWidth; dy <= kRimWidth; ++dy)
+        for (int dx = -kRimWidth; dx <= kRimWidth; ++dx)
+            if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Window, text, x + dx, y + dy, font);
+    window.textColour = kInk;
+    kv::DrawText(kv::SurfaceId::Window, text, x, y, font);
+}
+
+// The same pixels from a single drawing of the text. Its coverage is read
+// from a drawing of it light on black in a corner of the scratch surface,
+// which is then put back as it was. A pixel that some light copy covers
+// fully is light from then on (light over light stays light), so only the
+// dark text's edge is laid over it; a pixel on the rim's soft outer edge
+// gets each copy's share in turn, as the copies would give it. False, with
+// nothing drawn, when the text does not fit the corner.
+bool OutlinedFromCoverage(const char* text, int x, int y, const kv::GameFont& font) {
+    const int h = std::min(font.height, kv::kH);
+    const int margin = h;
+    const int w = static_cast<int>(std::strlen(text)) * (h / 2 + 1) + 2 * margin, rows = h + 2 * margin;
+    if (h < kRimWidth || w > kv::kW || rows > kv::kH) return false;
+    kv::Surface& scratch = kv::SurfaceOf(kv::SurfaceId::Scratch);
+    std::vector<uint32_t> kept(static_cast<size_t>(w) * rows);
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* row = &scratch.px[j * kv::kW];
+        std::memcpy(&kept[static_cast<size_t>(j) * w], row, static_cast<size_t>(w) * 4);
+        std::memset(row, 0, static_cast<size_t>(w) * 4);
+    }
+    const int keptTop = scratch.drawnTop, keptBottom = scratch.drawnBottom;
+    const bool transparent = scratch.transparentText;
+    const uint32_t colour = scratch.textColour;
+    scratch.transparentText = true;
+    scratch.textColour = kRim;
+    kv::DrawText(kv::SurfaceId::Scratch, text, margin, margin, font);
+    std::vector<uint8_t> cover(static_cast<size_t>(w) * rows);
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* row = &scratch.px[j * kv::kW];
+        for (int i = 0; i < w; ++i) cover[static_cast<size_t>(j) * w + i] = static_cast<uint8_t>(row[i] & 0xFF);
+        std::memcpy(row, &kept[static_cast<size_t>(j) * w], static_cast<size_t>(w) * 4);
+    }
+    scratch.transparentText = transparent;
+    scratch.textColour = colour;
+    scratch.drawnTop = keptTop, scratch.drawnBottom = keptBottom;
+    // The inked box, which must keep clear of the corner's edges.
+    int x0 = w, x1 = 0, y0 = rows, y1 = 0;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < w; ++i)
+            if (cover[static_cast<size_t>(j) * w + i]) {
+                x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
+                y0 = std::min(y0, j), y1 = std::max(y1, j + 1);
+            }
+    if (x1 == 0) return true;  // nothing to draw
+    if (x0 < 2 * kRimWidth || y0 < 2 * kRimWidth || x1 > w - 2 * kRimWidth || y1 > rows - 2 * kRimWidth) return false;
+    const auto at = [&](int i, int j) { return cover[static_cast<size_t>(j) * w + i]; };
+    // Whether a light copy covers a cell fully: spread over the rim's reach
+    // along the rows, then down the columns.
+    std::vector<uint8_t> across(cover.size(), 0), full(cover.size(), 0);
+    for (int j = y0; j < y1; ++j)
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            uint8_t any = 0;
+            for (int d = -kRimWidth; d <= kRimWidth; ++d) any |= at(i - d, j) == 255;
+            across[static_cast<size_t>(j) * w + i] = any;
+        }
+    for (int j = y0 - kRimWidth; j < y1 + kRimWidth; ++j)
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            uint8_t any = 0;
+            for (int d = -kRimWidth; d <= kRimWidth; ++d) {
+                const int k = j - d;
+                if (k >= y0 && k < y1) any |= across[static_cast<size_t>(k) * w + i];
+            }
+            full[static_cast<size_t>(j) * w + i] = any;
+        }
+    kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
+    const int left = x - margin, top = y - margin;  // the corner's origin on the window
+    window.NoteDrawnRows(top + y0 - kRimWidth, top + y1 + kRimWidth);
+    for (int j = y0 - kRimWidth; j < y1 + kRimWidth; ++j) {
+        const int sy = top + j;
+        if (sy < 0 || sy >= kv::kH) continue;
+        for (int i = x0 - kRimWidth; i < x1 + kRimWidth; ++i) {
+            const int sx = left + i;
+            if (sx < 0 || sx >= kv::kW) continue;
+            uint32_t& px = window.px[sy * kv::kW + sx];
+            const uint8_t ink = at(i, j);
+            if (ink == 255) {
+                px = kInk;
+                continue;
+            }
+            uint32_t c = px;
+            if (full[static_cast<size_t>(j) * w + i]) {
+                c = kRim;
+            } else {
+                // The copies in the order they would be drawn: the one
+                // drawn dy, dx away covers this pixel by its own (-dx, -dy).
+                for (int dy = -kRimWidth; dy <= kRimWidth; ++dy)
+                    for (int dx = -kRimWidth; dx <= kRimWidth; ++dx) {
+                        if (dx == 0 && dy == 0) continue;
+                        const uint8_t a = at(i - dx, j - dy);
+                        if (a) c = a == 255 ? kRim : BlendOver(c, kRim, a);
+                    }
+            }
+            if (ink) c = BlendOver(c, kInk, ink);
+            px = c;
+        }
+    }
+    return true;
+}
+
 void OutlinedScreenText(const char* text, int x, int y) {
     kv::Surface& window = kv::SurfaceOf(kv::SurfaceId::Window);
     const bool transparent = window.transparentText;
     const uint32_t colour = window.textColour;
     window.transparentText = true;
     const kv::GameFont font = MakeGameFont(1.0);
-    window.textColour = 0xFFFFFF;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            if (dx != 0 || dy != 0) kv::DrawText(kv::SurfaceId::Window, text, x + dx, y + dy, font);
-    window.textColour = 0xB00000;
-    kv::DrawText(kv::SurfaceId::Window, text, x, y, font);
+    if (!OutlinedFromCoverage(text, x, y, font)) OutlinedByPasses(text, x, y, font);
     window.textColour = colour;
     window.transparentText = transparent;
     kv::TheCanvas().windowDirty = true;
@@ -148,20 +265,40 @@ void Fight::ShowAttackScene(int32_t attacker, int32_t defender) {
     const kv::Picture* right = BattlePicture("Res\\Fight\\fight_right.sbp");
     const int defenderRow = d.troopType >= 0 && d.troopType < kTroopTypes ? d.troopType * kRightH : 0;
     constexpr plat::Box kDefender{500, 200, kRightW, kRightH};
+    const auto arrowPicture = [](int i) { return i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp"; };
+    const auto shoots = [&f](int i) { return f.arrows && (i == 1 || i == 2); };
     plat::Box lastFigure, lastArrow;
     for (int i = 0; i < f.frames; ++i) {
-        BlitRect(kv::SurfaceId::Back, kScenePanel.x, kScenePanel.y, kScenePanel.w, kScenePanel.h, back, 0, 0,
-                 kv::BlitMode::Copy);
         const plat::Box figure{120 + f.step * i, 200, kLeftW, kLeftH};
+        // The first frame lays the whole background; the others only where
+        // a figure or an arrow was or will be. The flags and bands are laid
+        // again on every frame, over themselves where they stay.
+        plat::Box ground = kScenePanel;
+        if (i > 0) {
+            plat::Box arrowNext;
+            if (shoots(i)) {
+                const kv::Picture* shot = BattlePicture(arrowPicture(i));
+                const int ax = 270 + 70 * i, ay = 230 + 50;
+                arrowNext = shot ? plat::Box{ax, ay, std::min(shot->width(), kv::kW), std::min(shot->height(), kv::kH - 120)}
+                              : plat::Box{ax, ay, kv::kW, kv::kH - 120};
+            }
+            const plat::Box changes =
+                plat::Union(plat::Union(plat::Union(lastFigure, figure), kDefender), plat::Union(lastArrow, arrowNext));
+            const int x0 = std::max(changes.x, kScenePanel.x), y0 = std::max(changes.y, kScenePanel.y);
+            const int x1 = std::min(changes.x + changes.w, kScenePanel.x + kScenePanel.w);
+            const int y1 = std::min(changes.y + changes.h, kScenePanel.y + kScenePanel.h);
+            ground = x1 > x0 && y1 > y0 ? plat::Box{x0, y0, x1 - x0, y1 - y0} : plat::Box{};
+        }
+        if (!ground.empty())
+            BlitRect(kv::SurfaceId::Back, ground.x, ground.y, ground.w, ground.h, back, ground.x - kScenePanel.x,
+                     ground.y - kScenePanel.y, kv::BlitMode::Copy);
         BlitRect(kv::SurfaceId::Back, figure.x, figure.y, figure.w, figure.h, left, kLeftW * i, f.row,
                  kv::BlitMode::Copy);
         const int defenderColumn = std::min(i / f.defenderEvery, 2);
         BlitRect(kv::SurfaceId::Back, kDefender.x, kDefender.y, kDefender.w, kDefender.h, right,
                  kRightW * defenderColumn, defenderRow, kv::BlitMode::Copy);
         plat::Box arrow;  // where the troops shoot
-        if (f.arrows && (i == 1 || i == 2))
-            arrow = DrawBattlePicture(kv::SurfaceId::Back, i == 1 ? "Res\\Fight\\arrow1.sbp" : "Res\\Fight\\arrow2.sbp",
-                                      270 + 70 * i, 230);
+        if (shoots(i)) arrow = DrawBattlePicture(kv::SurfaceId::Back, arrowPicture(i), 270 + 70 * i, 230);
         ShowSceneFlags(attacker, defender, kScenePanel.x, kScenePanel.w);
         if (i == 0 && !arrowJustShown) {
             PresentNow();
@@ -194,8 +331,8 @@ void Fight::ShowSceneFlags(int32_t left, int32_t right, int sceneX, int sceneW) 
     const bool leftB = left >= kSideB, rightB = right >= kSideB;
     band(SideBanner(leftB), leftB, sceneX + kEdge, mid - 4);
     band(SideBanner(rightB), rightB, mid + 4, end - kEdge);
-    kv::DrawBannerFlag(SideBanner(leftB), sceneX + 15, kTop);
-    kv::DrawBannerFlag(SideBanner(rightB), end - 26, kTop);
+    DrawBattleFlag(SideBanner(leftB), sceneX + 15, kTop);
+    DrawBattleFlag(SideBanner(rightB), end - 26, kTop);
 }
 
 void Fight::ShowHurt(int32_t damage, int32_t exp) {

@@ -164,7 +164,7 @@ void Fight::ShowUnit(int32_t slot, int32_t x, int32_t y, int32_t phase) {
     // flies in the other one.
     const bool right = units[slot].facing == 0;
     const int px = tileX + (right ? kTilePixels - kSideFlagInset - 14 : kSideFlagInset);
-    kv::DrawBannerFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
+    DrawBattleFlag(SideBanner(sideB), px, tileY + kSideFlagFoot);
 }
 
 void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY, bool spent) {
@@ -175,30 +175,56 @@ void Fight::ShowSideBase(int32_t banner, bool sideB, int tileX, int tileY, bool 
     kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
     back.NoteDrawnRows(tileY + kBaseY - kBaseRy - 1, tileY + kBaseY + kBaseRy + 2);
     // The ring's shape is the same in every tile: worked out once, by the
-    // distance from its centre (0 outside, 1 the rim, 2 the inside).
+    // distance from its centre (0 outside, 1 the rim, 2 the inside). Along a
+    // row the distance falls and rises again, so each row is a stretch of
+    // rim, one of inside and one of rim.
     constexpr int kBoxW = 2 * kBaseRx + 3, kBoxH = 2 * kBaseRy + 3;
-    static const auto ring = [] {
-        std::array<std::array<uint8_t, kBoxW>, kBoxH> shape{};
-        for (int j = 0; j < kBoxH; ++j)
+    struct RingRow {
+        int rimFrom = 0, insideFrom = 0, insideTo = 0, rimTo = 0;  // [rimFrom, rimTo) drawn
+    };
+    static const auto rows = [] {
+        std::array<RingRow, kBoxH> out{};
+        for (int j = 0; j < kBoxH; ++j) {
+            int shape[kBoxW];
             for (int i = 0; i < kBoxW; ++i) {
                 const double dx = static_cast<double>(i - kBaseRx - 1) / kBaseRx;
                 const double dy = static_cast<double>(j - kBaseRy - 1) / kBaseRy;
                 const double d = dx * dx + dy * dy;
-                shape[j][i] = d > 1.0 ? 0 : d > 0.55 ? 1 : 2;
+                shape[i] = d > 1.0 ? 0 : d > 0.55 ? 1 : 2;
             }
-        return shape;
+            RingRow& r = out[j];
+            int i = 0;
+            while (i < kBoxW && shape[i] == 0) ++i;
+            r.rimFrom = i;
+            while (i < kBoxW && shape[i] == 1) ++i;
+            r.insideFrom = i;
+            while (i < kBoxW && shape[i] == 2) ++i;
+            r.insideTo = i;
+            while (i < kBoxW && shape[i] == 1) ++i;
+            r.rimTo = i;
+        }
+        return out;
     }();
     const int left = tileX + kBaseX - kBaseRx - 1, top = tileY + kBaseY - kBaseRy - 1;
-    for (int j = 0; j < kBoxH; ++j)
-        for (int i = 0; i < kBoxW; ++i) {
-            const int px = left + i, py = top + j;
-            if (px < 0 || px >= kv::kW || py < 0 || py >= kv::kH || ring[j][i] == 0) continue;
-            uint32_t c = ring[j][i] == 1 ? 0x000000 : inside;
-            // Spent: every other pixel of the inside grey (white in the plain
-            // styles), a shade neither side's own ring has.
-            if (spent && ring[j][i] == 2 && (i + j) % 2 == 0) c = kv::ColourStyle() ? 0x808080 : 0xFFFFFF;
-            back.px[py * kv::kW + px] = c;
-        }
+    const uint32_t spentShade = kv::ColourStyle() ? 0x808080 : 0xFFFFFF;
+    for (int j = 0; j < kBoxH; ++j) {
+        const int py = top + j;
+        if (py < 0 || py >= kv::kH) continue;
+        const RingRow& r = rows[j];
+        uint32_t* row = &back.px[py * kv::kW];
+        // [from, to) of the box's row, kept on the screen.
+        const auto put = [&](int from, int to, auto colourAt) {
+            for (int i = std::max(from, -left); i < std::min(to, kv::kW - left); ++i) row[left + i] = colourAt(i);
+        };
+        put(r.rimFrom, r.insideFrom, [](int) { return 0x000000u; });
+        // Spent: every other pixel of the inside grey (white in the plain
+        // styles), a shade neither side's own ring has.
+        if (spent)
+            put(r.insideFrom, r.insideTo, [&](int i) { return (i + j) % 2 == 0 ? spentShade : inside; });
+        else
+            put(r.insideFrom, r.insideTo, [&](int) { return inside; });
+        put(r.insideTo, r.rimTo, [](int) { return 0x000000u; });
+    }
 }
 
 uint32_t Fight::SideFill(int32_t banner, bool sideB) {

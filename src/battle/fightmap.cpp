@@ -2,6 +2,8 @@
 #include "fightmap.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "battle_pictures.h"
 #include "toolkit/canvas.h"
@@ -81,14 +83,60 @@ void FightMap::DrawView(int32_t top, int32_t left) {
         WriteLog(2, "FightMap::DrawView", "Res\\Fight\\tiles.sbp missing", 0);
         return;
     }
-    for (int32_t i = 0; i < kViewRows; ++i) {
-        for (int32_t j = 0; j < kViewCols; ++j) {
-            const int32_t t = tiles[top + i][left + j];
-            if (t < 1 || t > kTileNumbers) continue;  // no picture for it
-            BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, sheet, 0,
-                     kTilePixels * t, kv::BlitMode::Copy);
-        }
-    }
+    for (int32_t i = 0; i < kViewRows; ++i)
+        for (int32_t j = 0; j < kViewCols; ++j) DrawCell(*sheet, top, left, i, j);
+}
+
+void FightMap::DrawCell(const kv::Picture& sheet, int32_t top, int32_t left, int32_t i, int32_t j) {
+    const int32_t t = tiles[top + i][left + j];
+    if (t < 1 || t > kTileNumbers) return;  // no picture for it
+    BlitRect(kv::SurfaceId::Back, kTilePixels * j, kTilePixels * i + 50, kTilePixels, kTilePixels, &sheet, 0,
+             kTilePixels * t, kv::BlitMode::Copy);
+}
+
+void FightMap::RedrawCells(int32_t top, int32_t left, const bool cells[kViewRows][kViewCols]) {
+    if (!OverflowCheck("fightmap", __LINE__, kViewTopMax + 1, top)) return;
+    if (!OverflowCheck("fightmap", __LINE__, kViewLeftMax + 1, left)) return;
+    const kv::Picture* sheet = BattlePicture("Res\\Fight\\tiles.sbp");
+    if (!sheet) return;
+    for (int32_t i = 0; i < kViewRows; ++i)
+        for (int32_t j = 0; j < kViewCols; ++j)
+            if (cells[i][j]) DrawCell(*sheet, top, left, i, j);
+}
+
+bool FightMap::ScrollView(int32_t top, int32_t left, int32_t newTop, int32_t newLeft) {
+    const auto inRange = [](int32_t t, int32_t l) { return t >= 0 && t <= kViewTopMax && l >= 0 && l <= kViewLeftMax; };
+    if (!inRange(top, left) || !inRange(newTop, newLeft)) return false;
+    const int32_t dr = newTop - top, dc = newLeft - left;
+    if (std::abs(dr) >= kViewRows || std::abs(dc) >= kViewCols) return false;
+    // A cell without a picture keeps whatever was under it: it would not
+    // move with the view.
+    const auto pictured = [this](int32_t t, int32_t l) {
+        for (int32_t i = 0; i < kViewRows; ++i)
+            for (int32_t j = 0; j < kViewCols; ++j)
+                if (tiles[t + i][l + j] < 1 || tiles[t + i][l + j] > kTileNumbers) return false;
+        return true;
+    };
+    if (!pictured(top, left) || !pictured(newTop, newLeft)) return false;
+    kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+    constexpr int kTop = 50, kRows = kViewRows * kTilePixels, kWidth = kViewCols * kTilePixels;
+    back.NoteDrawnRows(kTop, kTop + kRows);
+    const int dy = dr * kTilePixels, dx = dc * kTilePixels;
+    const int width = kWidth - std::abs(dx);
+    const int to = std::max(0, -dx), from = std::max(0, dx);
+    // Rows are taken before they are written over: upward when the picture
+    // moves up, downward when it moves down.
+    const auto move = [&](int y) {
+        const int source = y + dy;
+        if (source < 0 || source >= kRows) return;
+        std::memmove(&back.px[(kTop + y) * kv::kW + to], &back.px[(kTop + source) * kv::kW + from],
+                     static_cast<size_t>(width) * sizeof(uint32_t));
+    };
+    if (dy >= 0)
+        for (int y = 0; y < kRows; ++y) move(y);
+    else
+        for (int y = kRows - 1; y >= 0; --y) move(y);
+    return true;
 }
 
 void FightMap::LoadFromBMP() {

@@ -7,6 +7,10 @@
 
 #include "tile_info.h"
 
+namespace kv {
+class Picture;
+}
+
 constexpr int32_t kViewRows = 5;
 constexpr int32_t kViewCols = 10;
 constexpr int32_t kViewTopMax = 26;  // the view never shows grid row 31
@@ -30,6 +34,14 @@ public:
     // the caller sends the parts that changed itself.
     enum class Shown { Whole, OnlyView, ByCaller };
     void ShowMove(int32_t top, int32_t left, Shown shown = Shown::Whole);
+    // The bare ground back on the view's cells that are set, the rest of
+    // the back buffer as it is (nothing goes to the window).
+    void RedrawCells(int32_t top, int32_t left, const bool cells[kViewRows][kViewCols]);
+    // Moves the view drawn on the back buffer from origin (top, left) to
+    // (newTop, newLeft), the cells both views show keeping their pictures;
+    // the others are left for the caller. False, with nothing done, when the
+    // views share no cell or a cell of either has no picture of its own.
+    bool ScrollView(int32_t top, int32_t left, int32_t newTop, int32_t newLeft);
     void LoadFromBMP();
     void LoadFromBMPStart();
     void ShowArrow();
@@ -56,4 +68,5 @@ public:
 private:
     // Paints the visible cells, the window's corner at grid (top, left).
     void DrawView(int32_t top, int32_t left);
+    void DrawCell(const kv::Picture& sheet, int32_t top, int32_t left, int32_t i, int32_t j);
 };

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "fight_fixture.h"
+#include "test_platform.h"
+#include "toolkit/gbk.h"
+#include "toolkit/log.h"
 
 namespace {
 
@@ -357,6 +360,48 @@ TEST_F(BattleAITest, ASeedReplaysTheTurnExactly) {
     const auto first = run(11);
     EXPECT_EQ(run(11), first);
     EXPECT_NE(run(12), first);
+}
+
+// The computer's turn gathers its trace lines: they are on disk at every
+// pause of a scene and when the turn is over, none lost and in order.
+TEST_F(BattleAITest, TheTurnsTraceIsOnDiskAtEveryPauseAndAtItsEnd) {
+    struct LogReader final : kvtest::TestPlatform {
+        kvtest::TempRoot* root = nullptr;
+        std::vector<std::string> atPauses;
+        bool NextEvent(plat::Event&, int ms) override {
+            atPauses.push_back(kv::GbkToUtf8(root->Read("Res/Log/20270101.log")));
+            now += static_cast<uint32_t>(ms > 0 ? ms : 0);
+            return false;
+        }
+    } window;
+    window.root = &root;
+    kv::SetLogClock([] {
+        std::tm tm{};
+        tm.tm_year = 127, tm.tm_mon = 0, tm.tm_mday = 1;
+        return tm;
+    });
+    kv::InitCanvas(&window);
+    MenuShow() = 0;
+    MenuMove() = 0;
+    Place(0, 10, 11, 800);
+    Place(kSideB, 10, 10, 800);
+    Place(kSideB + 1, 11, 12, 800);
+    f->warType = 1;
+    f->provisionsA = f->provisionsB = 500;
+    f->AIRun();
+    WriteLog(1, "After::Turn", kLogBegin, 0);
+    kv::ResetCanvas();
+    kv::SetLogClock(nullptr);
+    ASSERT_FALSE(window.atPauses.empty()) << "the blows are shown, with pauses";
+    EXPECT_NE(window.atPauses.front().find("Fight::AIRun"), std::string::npos);
+    EXPECT_NE(window.atPauses.front().find("Fight::AIShowArrowAt"), std::string::npos);
+    const std::string all = kv::GbkToUtf8(root.Read("Res/Log/20270101.log"));
+    size_t moves = 0;
+    for (size_t at = all.find("Fight::AIMoveHero"); at != std::string::npos; at = all.find("Fight::AIMoveHero", at + 1))
+        ++moves;
+    EXPECT_EQ(moves, 2u) << all;
+    // The line written after the turn comes last: nothing was held back.
+    EXPECT_EQ(all.rfind("After::Turn"), all.size() - std::string("After::Turn开始\n").size());
 }
 
 }  // namespace

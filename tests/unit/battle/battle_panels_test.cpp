@@ -385,14 +385,11 @@ TEST_F(BattlePanelsTest, TheComputersMoveShownSlowOrFast) {
         MenuSpeed() = speed;
         u.row = 12, u.col = 12;
         f->SetArrive(12, 12, kSideB + 1);
-        int32_t inView = 0;  // the reach inside the view around the unit
-        for (int32_t r = 10; r < 15; ++r)
-            for (int32_t c = 8; c < 18; ++c) inView += f->reachGrid[r][c];
         f->otherUnit = kSideB + 1;
         const auto [presents, ms] = Play("ai-move-speed" + std::to_string(speed), [&] { f->AIMoveHero(); });
-        // The view, each marker, the unit's tile and the bar with its name;
-        // the view after the move, the unit's tile and the bar.
-        EXPECT_EQ(presents, 1 + inView + 2 + 1 + 2);
+        // Two frames, each sent once: the view with the markers, the units
+        // and the bar naming the unit; the view after the move.
+        EXPECT_EQ(presents, 2);
         EXPECT_EQ(ms, 2u * static_cast<uint32_t>(speed * 800 + 200));
         EXPECT_NE(u.row * 32 + u.col, 12 * 32 + 12);
     }

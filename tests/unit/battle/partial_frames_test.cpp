@@ -2,6 +2,7 @@
 // changed. Played once that way and once with every frame sent whole, each
 // animation must put the very same frames on screen, one after the other:
 // those a window shows while the game waits.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "test_platform.h"
 #include "toolkit/name_tables.h"
 #include "toolkit/string_table.h"
+#include "toolkit/style.h"
 
 namespace {
 
@@ -188,6 +190,114 @@ TEST_F(PartialFramesTest, APartWithUnseenWindowDrawingShowsTheWholeFrame) {
     // A part off the screen is clipped to nothing.
     PresentPartNow(plat::Box{900, 700, 10, 10});
     EXPECT_EQ(keeper.parts, 1);
+    kv::ResetCanvas();
+}
+
+// A shown move keeps the cells both of its views show and draws only the
+// others again: the field it leaves on the back buffer is the one a fresh
+// drawing of the new view and its units gives, tile for tile.
+TEST_F(PartialFramesTest, AShownMoveLeavesTheFieldAFreshDrawingGives) {
+    struct Case {
+        const char* name;
+        int32_t fromRow, fromCol;  // of side B's moving unit
+        int32_t bareRow, bareCol;  // a cell without a picture, or -1
+    };
+    const Case cases[] = {
+        {"a step, the view moving with it", 12, 12, -1, -1},
+        {"a long march, the views sharing little", 14, 20, -1, -1},
+        {"inside the corner's view", 1, 1, -1, -1},
+        {"by ground without a picture", 12, 12, 11, 10},
+    };
+    MenuShow() = 0;
+    MenuMove() = 1;
+    for (const Case& c : cases) {
+        kv::ResetCanvas();
+        FrameKeeper keeper;
+        kv::InitCanvas(&keeper);
+        SeedGameRand(3);
+        Battle();
+        // Every cell's ground differs from its neighbours', so that a cell
+        // in the wrong place shows.
+        for (int r = 0; r < kGridSize; ++r)
+            for (int col = 0; col < kGridSize; ++col) f->map.tiles[r][col] = 1 + (r * 7 + col * 3) % 9;
+        if (c.bareRow >= 0) f->map.tiles[c.bareRow][c.bareCol] = 0;
+        FightHero& mover = f->units[kSideB + 1];
+        mover.row = c.fromRow, mover.col = c.fromCol;
+        mover.troopType = 1;  // the horsemen go far
+        f->units[0].row = c.fromRow - 1, f->units[0].col = c.fromCol + 1;
+        f->Show(0);
+        PresentNow();
+        f->SetArrive(c.fromRow, c.fromCol, kSideB + 1);
+        f->otherUnit = kSideB + 1;
+        f->AIMoveHero();
+        EXPECT_FALSE(mover.row == c.fromRow && mover.col == c.fromCol) << c.name << ": it moved";
+        const kv::PixelPlane after = kv::SurfaceOf(kv::SurfaceId::Back).px;
+        // The new view drawn afresh over the same back buffer.
+        f->map.viewTop = std::clamp(mover.row - 2, 0, kViewTopMax);
+        f->map.viewLeft = std::clamp(mover.col - 4, 0, kViewLeftMax);
+        f->map.ShowMove(f->map.viewTop, f->map.viewLeft, FightMap::Shown::ByCaller);
+        for (int32_t s = 0; s < kUnitSlots; ++s) {
+            const int32_t x = f->units[s].col - f->map.viewLeft, y = f->units[s].row - f->map.viewTop;
+            if (f->Living(s) && x >= 0 && x < kViewCols && y >= 0 && y < kViewRows) f->ShowUnit(s, x, y, 0);
+        }
+        const kv::PixelPlane& fresh = kv::SurfaceOf(kv::SurfaceId::Back).px;
+        int wrong = 0;
+        for (int y = 50; y < 50 + kViewRows * kTilePixels; ++y)
+            for (int x = 0; x < kViewCols * kTilePixels; ++x) wrong += after.data()[y * 800 + x] != fresh.data()[y * 800 + x];
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+    kv::ResetCanvas();
+}
+
+// The damage number on the field, light-rimmed: what the window first shows
+// is the number drawn light at every offset up to two pixels and dark on
+// top, over any ground, up to the screen's edge.
+TEST_F(PartialFramesTest, TheRimmedDamageNumberIsTheTextDrawnAtEveryOffset) {
+    struct FirstFrame final : kvtest::TestPlatform {
+        std::vector<uint32_t> frame;
+        void Present(const uint32_t* px) override {
+            if (frame.empty()) frame.assign(px, px + kv::PixelPlane::kCount);
+        }
+    };
+    struct Case {
+        int32_t damage, row, col;
+    };
+    const Case cases[] = {{7, 2, 4}, {123, 0, 0}, {4096, 4, 9}, {88, 3, 8}};
+    MenuShow() = 0;
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        for (const Case& c : cases) {
+            kv::ResetCanvas();
+            FirstFrame window;
+            kv::InitCanvas(&window);
+            // Ground of every shade, so that each copy's blending shows.
+            kv::Surface& screen = kv::SurfaceOf(kv::SurfaceId::Window);
+            SeedGameRand(5);
+            for (uint32_t& px : screen.px) px = static_cast<uint32_t>(GameRand()) * 2654435761u & 0xFFFFFFu;
+            const kv::PixelPlane ground = screen.px;
+            const kv::PixelPlane scratch = kv::SurfaceOf(kv::SurfaceId::Scratch).px;
+            f->ShowHurtOf(kSideB, 0, c.damage, 1, c.row, c.col);
+            // The same number drawn copy by copy over the same ground.
+            screen.px = ground;
+            const std::string text = "-" + std::to_string(c.damage);
+            const kv::GameFont font = MakeGameFont(1.0);
+            screen.transparentText = true;
+            screen.textColour = 0xFFFFFF;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (dx != 0 || dy != 0)
+                        kv::DrawText(kv::SurfaceId::Window, text.c_str(), c.col * 80 + dx, c.row * 80 + 50 + dy, font);
+            screen.textColour = 0xB00000;
+            kv::DrawText(kv::SurfaceId::Window, text.c_str(), c.col * 80, c.row * 80 + 50, font);
+            ASSERT_EQ(window.frame.size(), kv::PixelPlane::kCount);
+            int wrong = 0;
+            for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) wrong += window.frame[i] != screen.px.data()[i];
+            EXPECT_EQ(wrong, 0) << text << " at " << c.row << "," << c.col << ", style " << style;
+            EXPECT_EQ(std::memcmp(kv::SurfaceOf(kv::SurfaceId::Scratch).px.data(), scratch.data(), kv::PixelPlane::kBytes),
+                      0)
+                << "the scratch surface is put back";
+        }
+    }
     kv::ResetCanvas();
 }
 

@@ -4,10 +4,12 @@
 // read the drawn screen; with KELVARIN_TEST_SHOTS naming a folder the
 // screens are also saved there for a look.
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "battle/battle_pictures.h"
 #include "fight_fixture.h"
 #include "platform/platform.h"
 #include "toolkit/banner_flag.h"
@@ -138,6 +140,28 @@ TEST_F(SideColoursTest, TheSidesDifferEvenWithoutBannersOrWithTheSameOne) {
         f->bannerB = c.b;
         EXPECT_EQ(f->SideBanner(false), c.shownA) << c.a << " " << c.b;
         EXPECT_EQ(f->SideBanner(true), c.shownB) << c.a << " " << c.b;
+    }
+}
+
+// The battle draws the flags from the pictures it holds: the very pixels of
+// the flags' own drawing, for every banner, in both styles, also where the
+// flag runs off the screen.
+TEST_F(SideColoursTest, TheBattlesFlagsAreTheFlagsOwnDrawing) {
+    const int places[][2] = {{300, 200}, {1, 30}, {795, 599}, {400, 5}};
+    for (int style = 0; style <= 1; ++style) {
+        kv::Config().color = style;
+        for (int32_t banner = 0; banner < kv::kBannerCount; ++banner)
+            for (const auto& at : places) {
+                kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
+                for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) back.px.data()[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+                const kv::PixelPlane ground = back.px;
+                kv::DrawBannerFlag(banner, at[0], at[1]);
+                const kv::PixelPlane theirs = back.px;
+                back.px = ground;
+                DrawBattleFlag(banner, at[0], at[1]);
+                EXPECT_EQ(std::memcmp(back.px.data(), theirs.data(), kv::PixelPlane::kBytes), 0)
+                    << "banner " << banner << " at " << at[0] << "," << at[1] << ", style " << style;
+            }
     }
 }
 
