@@ -9,38 +9,13 @@
 #include <vector>
 
 #include "campaign_fixture.h"
-#include "platform/frame_copies.h"
 #include "test_platform.h"
 #include "toolkit/picture.h"
 #include "toolkit/profile.h"
 
 namespace {
 
-// Keeps the frame a window would show and a fingerprint of it at every
-// wait, when a window draws it.
-class FrameKeeper final : public kvtest::TestPlatform {
-public:
-    void Present(const uint32_t* px) override { frames.Give(px); }
-    void PresentPart(const uint32_t* px, const plat::Box& part) override {
-        frames.GivePart(px, part);
-        ++parts;
-    }
-    bool NextEvent(plat::Event&, int ms) override {
-        if (frames.waiting()) {
-            frames.Take();
-            uint64_t h = 1469598103934665603ull;  // FNV-1a
-            const uint32_t* p = frames.shown();
-            for (size_t i = 0; i < kv::PixelPlane::kCount; ++i) h = (h ^ p[i]) * 1099511628211ull;
-            shown.push_back(h);
-        }
-        now += static_cast<uint32_t>(ms > 0 ? ms : 0);
-        return false;
-    }
-
-    plat::FrameCopies frames;
-    std::vector<uint64_t> shown;
-    int parts = 0;
-};
+using kvtest::FrameKeeper;
 
 class MapRedrawTest : public CampaignTest {
 protected:
