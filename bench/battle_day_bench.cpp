@@ -17,6 +17,7 @@
 
 #include "battle/fight.h"
 #include "bench_battlefield.h"
+#include "frame_copy_floor.h"
 #include "platform/frame_copies.h"
 #include "platform/platform.h"
 #include "temp_root.h"
@@ -89,17 +90,6 @@ BENCHMARK(BM_BattleDay)
     ->Repetitions(30)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
-
-// The floor: copying a whole frame once, both buffers warm.
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint32_t> from(static_cast<size_t>(kv::kW) * kv::kH, 0x123456u), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "data/realm_record.h"
 #include "flow/who.h"
+#include "frame_copy_floor.h"
 #include "month_end_player.h"
 #include "temp_root.h"
 #include "toolkit/app_control.h"
@@ -82,17 +83,6 @@ void BM_DrawChart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawChart)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The yardstick: copying the frame once, both buffers warm.
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint32_t> from(kv::kW * kv::kH, 0x123456u), to(kv::kW * kv::kH);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 1000 month ends of a campaign in which the player only ends months, and
 // the size of the record they leave.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/who.h"
+#include "frame_copy_floor.h"
 #include "temp_root.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paths.h"
@@ -29,17 +30,6 @@ void BM_MapShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The yardstick: copying the frame once, both buffers warm.
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint32_t> from(kv::kW * kv::kH, 0x123456u), to(kv::kW * kv::kH);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
