@@ -6,11 +6,7 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/game_root.sh"
 GAME="$1"; RES="$2"
 kv_temp_game_root "$RES"
-run() {  # script text on stdin
-  "$GAME" --headless --root "$ROOT" --script - > "$ROOT/out.txt" 2>&1
-  local rc=$?
-  [ $rc = 0 ] || { echo "run failed ($rc)"; cat "$ROOT/out.txt"; exit 1; }
-}
+run() { kv_run_script "$GAME"; }  # script text on stdin
 run <<'SCRIPT'
 seed 11
 menu 40024

@@ -18,3 +18,12 @@ kv_temp_game_root() {
   trap 'rm -rf "$ROOT"' EXIT
   kv_game_root "$ROOT" "$1"
 }
+
+# kv_run_script GAME: runs the script on stdin, headless, in the game root
+# ROOT; its output goes to ROOT/out.txt and is shown when the run fails,
+# which ends the test.
+kv_run_script() {
+  "$1" --headless --root "$ROOT" --script - > "$ROOT/out.txt" 2>&1
+  local rc=$?
+  [ $rc = 0 ] || { echo "run failed ($rc)"; cat "$ROOT/out.txt"; exit 1; }
+}
