@@ -2,6 +2,7 @@
 // upkeep and famine, the calamity pass, the generals' stamina, age and
 // death, the successor's choice, the whole sequence and the victory test.
 #include <algorithm>
+#include <functional>
 
 #include "campaign_fixture.h"
 #include "data/realm_record.h"
@@ -39,6 +40,20 @@ protected:
     void QuietCities() {
         for (City& c : map->cityList.cities) c.state = 1, c.food = 100000, c.garrison = 0, c.floodControl = 0;
         for (HeroRecord& h : map->heroList.heroes) h.soldiers = 0;
+    }
+    // Month ends, each on a fresh campaign and seed, until `over` holds: the
+    // player's ruler is 130 and nobody else serves him, so his house may die
+    // with him.
+    void OutliveHisHouse(const std::function<bool()>& over) {
+        const int32_t lord = map->playerRuler - 1;
+        for (uint32_t seed = 1; seed < 100 && !over(); ++seed) {
+            SetUp();
+            for (int32_t i = 0; i < kHeroCount; ++i)
+                if (i != lord && Hero(i).ruler == map->playerRuler) Hero(i).ruler = 0;
+            Hero(lord).age = 130;
+            SeedGameRand(seed);
+            map->DoEndEvent();
+        }
     }
     int32_t home = -1;
 };
@@ -287,14 +302,7 @@ TEST_F(MonthEndTest, TheRulerDiesAndAnHeirIsChosen) {
 // campaign instead of waiting on an empty heir list.
 TEST_F(MonthEndTest, TheRulerDiesWithNoHeirAndTheCampaignIsLost) {
     const int32_t lord = map->playerRuler - 1;
-    for (uint32_t seed = 1; seed < 100 && Hero(lord).ruler != 0; ++seed) {
-        SetUp();
-        for (int32_t i = 0; i < kHeroCount; ++i)
-            if (i != lord && Hero(i).ruler == map->playerRuler) Hero(i).ruler = 0;
-        Hero(lord).age = 130;
-        SeedGameRand(seed);
-        map->DoEndEvent();
-    }
+    OutliveHisHouse([&] { return Hero(lord).ruler == 0; });
     ASSERT_EQ(Hero(lord).ruler, 0);
     EXPECT_EQ(map->successorFlag, 0) << "no empty choice is left open";
     EXPECT_EQ(map->gameLost, 1);
@@ -317,15 +325,7 @@ TEST_F(MonthEndTest, TheEndGoesToTheClosingScreenWhenThereIsOne) {
     // The house dies out: its ruler old, nobody in his service.
     SetUp();
     told.clear();
-    const int32_t lord = map->playerRuler - 1;
-    for (uint32_t seed = 1; seed < 100 && told.empty(); ++seed) {
-        SetUp();
-        for (int32_t i = 0; i < kHeroCount; ++i)
-            if (i != lord && Hero(i).ruler == map->playerRuler) Hero(i).ruler = 0;
-        Hero(lord).age = 130;
-        SeedGameRand(seed);
-        map->DoEndEvent();
-    }
+    OutliveHisHouse([&] { return !told.empty(); });
     EXPECT_EQ(told, std::vector<int>{kv::kHouseDiedOut});
     EXPECT_FALSE(kv::QuitPosted());
     kv::SetCampaignEnd(nullptr);
