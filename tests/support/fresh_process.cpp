@@ -20,4 +20,11 @@ void StartAfresh(const TempRoot& root) {
     kv::ResetAudio();
 }
 
+std::unique_ptr<plat::Platform> StartAfreshOnScreen(const TempRoot& root) {
+    StartAfresh(root);
+    auto platform = plat::MakeHeadlessPlatform();
+    kv::InitCanvas(platform.get());
+    return platform;
+}
+
 }  // namespace kvtest

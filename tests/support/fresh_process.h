@@ -4,8 +4,15 @@
 // case never leans on what an earlier one left behind.
 #pragma once
 
+#include <memory>
+
+#include "platform/platform.h"
 #include "temp_root.h"
 
 namespace kvtest {
 void StartAfresh(const TempRoot& root);
+
+// The same with a screen: the headless platform, with the canvas drawing on
+// it. The case keeps the platform for as long as it draws.
+std::unique_ptr<plat::Platform> StartAfreshOnScreen(const TempRoot& root);
 }  // namespace kvtest

@@ -18,9 +18,7 @@ namespace {
 class ChronicleViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         kv::ChronicleClear();
         for (int i = 0; i < 40; ++i) kv::ChronicleAdd(190 + i / 12, i % 12 + 1, "report " + std::to_string(i));
     }

@@ -15,9 +15,7 @@ namespace {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         kv::ClearQuit();
         game = Game{};
         game.Game_Init();
@@ -99,9 +97,7 @@ TEST_F(GameTest, ConfiguredKeysDriveTheStartScreen) {
 // screen; the screens outside the campaign put the resting bars back.
 TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
     kvtest::TempRoot root;
-    kvtest::StartAfresh(root);
-    auto platform = plat::MakeHeadlessPlatform();
-    kv::InitCanvas(platform.get());
+    auto platform = kvtest::StartAfreshOnScreen(root);
     const kv::Surface resting = kv::SurfaceOf(kv::SurfaceId::Back);
     auto barsKept = [&] {
         const kv::Surface& back = kv::SurfaceOf(kv::SurfaceId::Back);
@@ -132,9 +128,7 @@ TEST(GameScreens, StartLoadAndPeriodScreensPutTheirBarsBack) {
 // margin or below the band, where the title picture shows untouched.
 TEST(GameScreens, TitleKeyLegendStaysOnItsBand) {
     kvtest::TempRoot root;
-    kvtest::StartAfresh(root);
-    auto platform = plat::MakeHeadlessPlatform();
-    kv::InitCanvas(platform.get());
+    auto platform = kvtest::StartAfreshOnScreen(root);
     DrawPicture("Res\\01.sbp", 0, 0);
     const kv::Surface title = kv::SurfaceOf(kv::SurfaceId::Back);
     Game game;

@@ -50,9 +50,7 @@ std::map<int, Strength> FromRecord(const nlohmann::json& month) {
 class RealmDumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         kv::ClearQuit();
         kv::ConnectCampaignDump();
         TheGame() = Game{};

@@ -31,9 +31,7 @@ kv::RealmHouse House(int32_t ruler, int32_t cities, int32_t soldiers) {
 class RealmScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         LoadConstStrings();
         kv::ChronicleClear();
         kv::RealmRecordClear();

@@ -30,9 +30,7 @@ namespace {
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         LoadConstStrings();
     }
     kvtest::TempRoot root{true};

@@ -41,9 +41,7 @@ std::string ChronicleLines() {
 class SlotFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::StartAfresh(root);
-        platform = plat::MakeHeadlessPlatform();
-        kv::InitCanvas(platform.get());
+        platform = kvtest::StartAfreshOnScreen(root);
         LoadConstStrings();
         kv::TheDialogs() = kv::Dialogs{};
         kv::ShellNotices().clear();
