@@ -2,11 +2,11 @@
 // automatic battle that settles a war between two computer rulers at once,
 // and the war task queued against the player for the month's war run.
 #include "computer_rulers.h"
+#include "data/roads.h"
 #include "data/tasks.h"
 #include "toolkit/log.h"
 #include "toolkit/random.h"
 #include "toolkit/saturate.h"
-#include "toolkit/text_tables.h"
 #include "war_states.h"
 
 namespace {
@@ -16,18 +16,15 @@ constexpr int32_t kLeastArmy = 1000;  // fewer soldiers than this stay at home
 
 int32_t ComputerRulers::GetEnemyCity(int32_t cityNumber) {
     LogBegin("ComputerRulers::GetEnemyCity", cityNumber);
-    kv::IntReader in("Res\\arrive.sdt");
+    if (cityNumber < 1 || cityNumber > kCityCount) return 0;
+    const Roads roads = ReadRoads();
     // A ruler marches only on what is not his: his own cities are left out
     // before the choice is made.
-    const int32_t house = cityNumber >= 1 && cityNumber <= kCityCount ? cities_[cityNumber - 1].owner : 0;
+    const int32_t house = cities_[cityNumber - 1].owner;
     const bool ruled = house >= 1 && house < kHeroCount;
-    int32_t link[2];
     int32_t first = 0, chosen = 0;
-    while (in.NextRecord(link, 2)) {
-        if (link[0] != cityNumber) continue;
-        const int32_t n = link[1];
-        // A road to a city outside the table leads nowhere.
-        if (n < 1 || n > kCityCount) continue;
+    for (int32_t i = 0; i < roads.count[cityNumber - 1]; ++i) {
+        const int32_t n = roads.to[cityNumber - 1][i] + 1;
         if (ruled && cities_[n - 1].owner == house) continue;
         if (first == 0) first = n;
         int32_t men = 0;

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "data/map_cells.h"
+#include "data/roads.h"
 #include "game_map.h"
 #include "map_choices.h"
 #include "toolkit/log.h"
 #include "toolkit/name_tables.h"
-#include "toolkit/text_tables.h"
 
 namespace {
 // The last cell whose name the side panel shows.
@@ -51,9 +51,5 @@ int32_t GameMap::ArriveEnable() {
     LogBegin("GameMap::ArriveEnable", commandCity);
     const int32_t target = GetCityNum();
     if (target < 0) return 0;
-    kv::IntReader in("Res\\arrive.sdt");
-    int32_t link[2];
-    while (in.NextRecord(link, 2))
-        if (link[0] == commandCity && link[1] == target + 1) return 1;
-    return 0;
+    return ReadRoads().Joins(commandCity - 1, target) ? 1 : 0;
 }

@@ -4,28 +4,12 @@
 // the generals' moves gather most of his men, would never fight, and his
 // borders, held by two men each, could not muster an army either.
 #include "computer_rulers.h"
+#include "data/roads.h"
 #include "toolkit/log.h"
-#include "toolkit/text_tables.h"
 
 namespace {
 // The ruler and three men: the fewest a city needs to go to war.
 constexpr int32_t kMusterGenerals = 4;
-
-struct Roads {
-    int32_t to[kCityCount][kCityCount];
-    int32_t count[kCityCount] = {};
-};
-
-void ReadRoads(Roads& roads) {
-    kv::IntReader in("Res\\arrive.sdt");
-    int32_t link[2];
-    while (in.NextRecord(link, 2)) {
-        const int32_t from = link[0] - 1, to = link[1] - 1;
-        // A road from or to a city outside the table leads nowhere.
-        if (from < 0 || from >= kCityCount || to < 0 || to >= kCityCount) continue;
-        if (roads.count[from] < kCityCount) roads.to[from][roads.count[from]++] = to;
-    }
-}
 }  // namespace
 
 bool ComputerRulers::Muster(int32_t c, int32_t k, ComputerDeed& deed) {
@@ -34,8 +18,7 @@ bool ComputerRulers::Muster(int32_t c, int32_t k, ComputerDeed& deed) {
         !OverflowCheck("computer_muster", __LINE__, kHeroCount, k))
         return false;
     const int32_t house = cities_[c].owner;
-    Roads roads;
-    ReadRoads(roads);
+    const Roads roads = ReadRoads();
     auto foreign = [&](int32_t d) { return cities_[d].owner != house; };
     for (int32_t i = 0; i < roads.count[c]; ++i)
         if (foreign(roads.to[c][i])) return false;  // a road out: a war is fought from here
