@@ -115,15 +115,18 @@ void ShowWindowSurface() {
     c.windowDirty = false;
 }
 
-void ServiceRepaint() {
+void TakePendingRepaint() {
     Canvas& c = TheCanvas();
-    if (c.repaintPending) {
-        std::memcpy(c.window.px, c.back.px, PixelPlane::kBytes);
-        WindowTookBack(c);
-        c.repaintPending = false;
-        c.windowDirty = true;
-    }
-    if (c.windowDirty) ShowWindowSurface();
+    if (!c.repaintPending) return;
+    std::memcpy(c.window.px, c.back.px, PixelPlane::kBytes);
+    WindowTookBack(c);
+    c.repaintPending = false;
+    c.windowDirty = true;
+}
+
+void ServiceRepaint() {
+    TakePendingRepaint();
+    if (TheCanvas().windowDirty) ShowWindowSurface();
 }
 
 }  // namespace kv
@@ -450,12 +453,7 @@ UnderPlank MessagePanel(int left, int top, int wCells, int hCells) {
     } else {
         // The frame goes over what the back buffer shows now, not over a
         // window still showing what was there before (a menu just closed).
-        kv::Canvas& c = kv::TheCanvas();
-        if (c.repaintPending) {
-            std::memcpy(c.window.px, c.back.px, kv::PixelPlane::kBytes);
-            c.repaintPending = false;
-            c.windowDirty = true;
-        }
+        kv::TakePendingRepaint();
         DrawFrameRect(SurfaceId::Window, left, top, left + 60 * wCells, top + 60 * hCells);
     }
     return under;

@@ -119,6 +119,10 @@ void ShowWindowSurface();
 // What the message loop does when it runs: a pending repaint copies the back
 // buffer to the window surface and shows it.
 void ServiceRepaint();
+// The first half of it: when a repaint is pending, the window surface takes
+// the back buffer now, not yet shown, so what is drawn on the window next
+// goes over the picture as it is.
+void TakePendingRepaint();
 
 }  // namespace kv
 
