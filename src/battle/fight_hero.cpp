@@ -4,6 +4,7 @@
 #include "battle_pictures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "battle_pictures.h"
@@ -12,13 +13,17 @@
 #include "toolkit/log.h"
 #include "toolkit/text_tables.h"
 
-void FightHero::Init(int32_t p, int32_t city) {
-    LogBegin("FightHero::Init", city);
+void FightHero::Reset(int32_t p, int32_t city) {
     period = p;
     battlefield = city;
     canAct = 1;
     skillPoints = atk = def = status = skillCount = isRuler = 0;
     std::fill(std::begin(skillList), std::end(skillList), -1);
+}
+
+void FightHero::Init(int32_t p, int32_t city) {
+    LogBegin("FightHero::Init", city);
+    Reset(p, city);
     const int32_t n = BattleMapOf(battlefield);
     for (int32_t r = 0; r < kGridSize; ++r)
         for (int32_t c = 0; c < kGridSize; ++c) tiles[r][c] = TileTables().maps[n][r][c];
@@ -28,23 +33,20 @@ void FightHero::Init(int32_t p, int32_t city) {
 }
 
 void FightHero::InitLike(const FightHero& first) {
-    period = first.period;
-    battlefield = first.battlefield;
-    canAct = 1;
-    skillPoints = atk = def = status = skillCount = isRuler = 0;
-    std::fill(std::begin(skillList), std::end(skillList), -1);
-    std::copy(&first.tiles[0][0], &first.tiles[0][0] + kGridSize * kGridSize, &tiles[0][0]);
-    std::copy(std::begin(first.troopSkillCount), std::end(first.troopSkillCount), troopSkillCount);
-    std::copy(&first.troopSkills[0][0], &first.troopSkills[0][0] + kTroopTypes * kSkillListSize, &troopSkills[0][0]);
-    std::copy(std::begin(first.defStartRow), std::end(first.defStartRow), defStartRow);
-    std::copy(std::begin(first.defStartCol), std::end(first.defStartCol), defStartCol);
-    std::copy(std::begin(first.approachRow), std::end(first.approachRow), approachRow);
-    std::copy(std::begin(first.approachCol), std::end(first.approachCol), approachCol);
+    Reset(first.period, first.battlefield);
+    // What Init read from the tables, and the start places it worked out.
+    std::memcpy(tiles, first.tiles, sizeof tiles);
+    std::memcpy(troopSkillCount, first.troopSkillCount, sizeof troopSkillCount);
+    std::memcpy(troopSkills, first.troopSkills, sizeof troopSkills);
+    std::memcpy(defStartRow, first.defStartRow, sizeof defStartRow);
+    std::memcpy(defStartCol, first.defStartCol, sizeof defStartCol);
+    std::memcpy(approachRow, first.approachRow, sizeof approachRow);
+    std::memcpy(approachCol, first.approachCol, sizeof approachCol);
+    std::memcpy(formationRow, first.formationRow, sizeof formationRow);
+    std::memcpy(formationCol, first.formationCol, sizeof formationCol);
     defenderRow = first.defenderRow, defenderCol = first.defenderCol;
-    approach = first.approach;
     attackerRow = first.attackerRow, attackerCol = first.attackerCol;
-    std::copy(&first.formationRow[0][0], &first.formationRow[0][0] + kApproaches * kSideSlots, &formationRow[0][0]);
-    std::copy(&first.formationCol[0][0], &first.formationCol[0][0] + kApproaches * kSideSlots, &formationCol[0][0]);
+    approach = first.approach;
 }
 
 int32_t FightHero::KeyDown(int32_t /*key*/) { return 0; }

@@ -98,6 +98,8 @@ public:
     int32_t formationCol[kApproaches][kSideSlots] = {};
 
 private:
+    // What a fresh unit starts the battle with, before any table is read.
+    void Reset(int32_t period, int32_t battlefield);
     void ReadTroopSkills();
     void ReadFormations();
     // The sprite column pair: the troop type's, or the boats' on water;
