@@ -47,7 +47,13 @@ protected:
         kv::TheDialogs() = kv::Dialogs{};
         kv::ShellNotices().clear();
     }
-    void TearDown() override { kv::ResetCanvas(); }
+    // A case may leave the run read-only or a write failing: the next case,
+    // of whatever suite, starts with neither.
+    void TearDown() override {
+        kv::SetReadOnlyRun(false);
+        kv::SetWriteFault({});
+        kv::ResetCanvas();
+    }
 
     void Answer(std::vector<std::string> words) {
         std::string why;
